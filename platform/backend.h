@@ -1,0 +1,38 @@
+// The contract between the core and what reaches a person or a test. A backend
+// delivers input, waits until input or a deadline, shows finished frames and plays
+// tones; it knows nothing of pages.
+#pragma once
+
+#include <limits>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace tarnivel {
+
+struct InputEvent {
+    enum class Kind { Key, Quit };
+    Kind kind = Kind::Key;
+    Key key;  // readKey form, for Kind::Key
+};
+
+inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Ticks since start-up on this backend's clock (fractional in real time).
+    virtual double nowTicks() = 0;
+    // Sleeps until the tick comes or input arrives (kNoDeadline: until input).
+    virtual void sleepUntil(double tick) = 0;
+    // The next input that arrived, if any.
+    virtual bool takeEvent(InputEvent& event) = 0;
+    // The page changed: show it (at most once per display refresh, never blocking long).
+    virtual void present(const Screen& page) = 0;
+    // Queues a square-wave tone; returns at once.
+    virtual void playTone(int frequencyHz, int ticks) = 0;
+    // The run ends; with letTonesSound, after the queued tones have sounded.
+    virtual void finish(bool letTonesSound) = 0;
+};
+
+}  // namespace tarnivel

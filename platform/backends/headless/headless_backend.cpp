@@ -1,0 +1,14 @@
+#include "platform/backends/headless/headless_backend.h"
+
+#include <cmath>
+
+#include "platform/control.h"
+
+namespace tarnivel {
+
+void HeadlessBackend::sleepUntil(double tick) {
+    if (std::isinf(tick)) throw ScriptFinished{};
+    if (tick > ticks_) ticks_ = std::ceil(tick);
+}
+
+}  // namespace tarnivel

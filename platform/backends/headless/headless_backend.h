@@ -1,0 +1,24 @@
+// No window and no sound: a virtual clock that jumps to each deadline at once, so a
+// 40-second animation runs in milliseconds.
+#pragma once
+
+#include "platform/backend.h"
+
+namespace tarnivel {
+
+class HeadlessBackend final : public Backend {
+public:
+    double nowTicks() override { return ticks_; }
+    // With no input source, a sleep without a deadline would last for ever: the run
+    // has nothing more to do.
+    void sleepUntil(double tick) override;
+    bool takeEvent(InputEvent&) override { return false; }
+    void present(const Screen&) override {}
+    void playTone(int, int) override {}
+    void finish(bool) override {}
+
+private:
+    double ticks_ = 0;
+};
+
+}  // namespace tarnivel

@@ -1,0 +1,16 @@
+// The window backend: the page in a window, the keyboard, and tones as a square wave.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/command_line.h"
+
+namespace tarnivel {
+
+// Opens the window (scale and full screen from the options); with no display, returns
+// nothing and a one-line reason that points to --headless.
+std::unique_ptr<Backend> makeSdlBackend(const Options& options, std::string& error);
+
+}  // namespace tarnivel

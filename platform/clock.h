@@ -1,0 +1,19 @@
+// The tick clock: one clock for the whole run, like a PC's timer. Tick k falls at
+// start + k / 18.2065 s, whatever the drawing costs.
+#pragma once
+
+namespace tarnivel {
+
+// The PC timer: 1193182 Hz / 65536 = 18.2065 ticks per second.
+inline constexpr double kTicksPerSecond = 18.2065;
+
+// Whole ticks since start-up.
+long currentTick();
+// round(seconds x 18.2065), never negative.
+int ticksFor(double seconds);
+// Waits that many tick boundaries; every tick is a poll point (key handlers run there).
+// Keys do not end it.
+void delaySeconds(double seconds);
+void delayTicks(int ticks);
+
+}  // namespace tarnivel

@@ -1,0 +1,77 @@
+#include "platform/command_line.h"
+
+#include <charconv>
+
+namespace tarnivel {
+
+namespace {
+constexpr int kLargestScale = 16;
+}
+
+std::string usageText() {
+    return "Usage: tarnivel [OPTION]...\n"
+           "Interaktives Lernprogramm zu den Grundlagen der Wechselspannung.\n\n"
+           "  --scale N       window scale factor (default: the largest that fits the screen)\n"
+           "  --fullscreen    start in full screen; Alt+Enter toggles it at any time\n"
+           "  --headless      no window and no sound; a virtual clock\n"
+           "  --keys SCRIPT   scripted key presses, e.g. \"3 a <Up> <wait:2> <Right> <shot:a.png>\"\n"
+           "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
+           "  --trace FILE    write a line per text drawn, key, tone and beep (- for standard output)\n"
+           "  --help          show this help\n"
+           "  --version       show the version\n";
+}
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const bool takesValue = name == "--scale" || name == "--keys" || name == "--png" || name == "--trace";
+        if (takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                error = "option '" + name + "' needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        } else if (!takesValue && value) {
+            error = "option '" + name + "' takes no value";
+            return std::nullopt;
+        }
+        if (name == "--scale") {
+            int scale = 0;
+            const auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), scale);
+            if (ec != std::errc{} || end != value->data() + value->size() || scale < 1 || scale > kLargestScale) {
+                error = "option '--scale' wants a whole number from 1 to " + std::to_string(kLargestScale) +
+                        ", not '" + *value + "'";
+                return std::nullopt;
+            }
+            options.scale = scale;
+        } else if (name == "--keys") {
+            options.keys = *value;
+        } else if (name == "--png" || name == "--trace") {
+            if (value->empty()) {
+                error = "option '" + name + "' needs a file name";
+                return std::nullopt;
+            }
+            (name == "--png" ? options.pngFile : options.traceFile) = *value;
+        } else if (name == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--help" || name == "-h") {
+            options.help = true;
+        } else if (name == "--version") {
+            options.version = true;
+        } else {
+            error = (name.starts_with("-") ? "unknown option '" : "unexpected argument '") + name + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,27 @@
+// The command line: options and their one-line errors.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnivel {
+
+struct Options {
+    int scale = 0;  // 0: the largest whole factor that fits the screen
+    bool fullscreen = false;
+    bool headless = false;
+    std::optional<std::string> keys;
+    std::optional<std::string> pngFile;
+    std::optional<std::string> traceFile;  // "-": standard output
+    bool help = false;
+    bool version = false;
+};
+
+// Parses the arguments after the program name; on a bad one, sets error to a one-line
+// message naming it and returns nothing.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+std::string usageText();
+
+}  // namespace tarnivel

@@ -1,0 +1,24 @@
+// Draw-command strings ("TA0BU5BR38ND20R30"): moves from the pen position, turned by
+// the current turn angle, in the draw-command colour.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnivel {
+
+// Interprets a string of commands: U D L R G H n (moves, drawing), prefixes B (move
+// only) and N (pen back afterwards), BM x,y, TA n (turn, kept across strings), C n
+// (draw colour), P f,b (fill). An unknown command or a turn outside -360..360 is a
+// programming error and throws std::invalid_argument.
+void runDrawCommands(std::string_view commands);
+
+// The draw-command colour and turn, as the interpreter keeps them between strings.
+int drawCommandColour();
+int drawCommandTurn();
+void resetDrawCommandState();
+
+// A command with a number taken from a variable: drawCommand("TA", angle) == "TA30".
+std::string drawCommand(std::string_view command, double value);
+
+}  // namespace tarnivel

@@ -1,0 +1,203 @@
+#include "platform/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/draw_commands.h"
+#include "platform/screen.h"
+#include "platform/text_cells.h"
+
+namespace tarnivel {
+
+namespace {
+
+struct PenState {
+    PenPosition pen{kPageWidth / 2, kPageHeight / 2};
+    int colour = 15;
+};
+
+PenState& state() {
+    static PenState s;
+    return s;
+}
+
+int px(double v) { return static_cast<int>(std::lround(v)); }
+
+void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
+    Screen& page = screen();
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int bit = 15;
+    for (int x = x1, y = y1;;) {
+        if ((pattern >> bit) & 1) page.plot(x, y, colour);
+        bit = (bit + 15) % 16;
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    page.touch();
+}
+
+// The points of a circle, one octant mirrored eight times (midpoint algorithm).
+template <typename Visit>
+void circlePoints(int radius, Visit visit) {
+    int x = radius, y = 0, err = 1 - radius;
+    while (x >= y) {
+        for (auto [a, b] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
+            visit(a, b);
+        }
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+}
+
+}  // namespace
+
+void setGraphicsMode() {
+    Screen& page = screen();
+    page.pixels.fill(0);
+    page.backgroundColour = 0;
+    page.touch();
+    state() = PenState{};
+    resetDrawCommandState();
+    homeTextCursor();
+}
+
+void clearPage() {
+    screen().pixels.fill(0);
+    screen().touch();
+    homeTextCursor();
+}
+
+void setColours(int foreground) { state().colour = foreground & 15; }
+
+void setColours(int foreground, int background) {
+    setColours(foreground);
+    screen().backgroundColour = background & 63;
+    screen().touch();
+}
+
+int currentColour() { return state().colour; }
+
+PenPosition penPosition() { return state().pen; }
+void setPenPosition(int x, int y) { state().pen = {x, y}; }
+
+void drawLine(double x1, double y1, double x2, double y2) { drawLine(x1, y1, x2, y2, state().colour); }
+
+void drawLine(double x1, double y1, double x2, double y2, int colour, LineStyle style) {
+    plotLine(px(x1), px(y1), px(x2), px(y2), colour, static_cast<std::uint16_t>(style));
+    setPenPosition(px(x2), px(y2));
+}
+
+void drawBox(double x1, double y1, double x2, double y2) { drawBox(x1, y1, x2, y2, state().colour); }
+
+void drawBox(double x1, double y1, double x2, double y2, int colour) {
+    const int l = px(x1), t = px(y1), r = px(x2), b = px(y2);
+    plotLine(l, t, r, t, colour, 0xFFFF);
+    plotLine(r, t, r, b, colour, 0xFFFF);
+    plotLine(r, b, l, b, colour, 0xFFFF);
+    plotLine(l, b, l, t, colour, 0xFFFF);
+    setPenPosition(r, b);
+}
+
+void fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y2, state().colour); }
+
+void fillBox(double x1, double y1, double x2, double y2, int colour) {
+    const int left = std::max(0, std::min(px(x1), px(x2)));
+    const int right = std::min(kPageWidth - 1, std::max(px(x1), px(x2)));
+    const int top = std::max(0, std::min(px(y1), px(y2)));
+    const int bottom = std::min(kPageHeight - 1, std::max(px(y1), px(y2)));
+    Screen& page = screen();
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) page.plot(x, y, colour);
+    }
+    page.touch();
+    setPenPosition(px(x2), px(y2));
+}
+
+void drawCircle(double cx, double cy, double radius, int colour) {
+    const int x0 = px(cx), y0 = px(cy), r = px(radius);
+    if (r > 0) {
+        Screen& page = screen();
+        circlePoints(r, [&](int dx, int dy) { page.plot(x0 + dx, y0 + dy, colour); });
+        page.touch();
+    }
+    setPenPosition(x0, y0);
+}
+
+void drawArc(double cx, double cy, double radius, int colour, double startRadians, double endRadians) {
+    const int x0 = px(cx), y0 = px(cy), r = px(radius);
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const auto normalised = [&](double a) { return a - kTurn * std::floor(a / kTurn); };
+    const double start = normalised(startRadians);
+    double span = normalised(endRadians) - start;
+    if (span < 0) span += kTurn;
+    if (r > 0) {
+        Screen& page = screen();
+        const double slack = 0.5 / r;  // half a pixel of angle, so the ends are reached
+        circlePoints(r, [&](int dx, int dy) {
+            const double along = normalised(std::atan2(-dy, dx) - start + slack) - slack;
+            if (along <= span + slack) page.plot(x0 + dx, y0 + dy, colour);
+        });
+        page.touch();
+    }
+    setPenPosition(x0, y0);
+}
+
+void setPoint(double x, double y) { setPoint(x, y, state().colour); }
+
+void setPoint(double x, double y, int colour) {
+    screen().plot(px(x), px(y), colour);
+    screen().touch();
+    setPenPosition(px(x), px(y));
+}
+
+void erasePoint(double x, double y) { setPoint(x, y, 0); }
+
+void floodFill(double x, double y, int fillColour, int borderColour) {
+    Screen& page = screen();
+    const int sx = px(x), sy = px(y);
+    const int border = borderColour & 15;
+    if (!Screen::onPage(sx, sy) || page.at(sx, sy) == border) return;
+    std::vector<bool> visited(kPageWidth * kPageHeight, false);
+    const auto open = [&](int cx, int cy) {
+        return Screen::onPage(cx, cy) && !visited[cy * kPageWidth + cx] && page.at(cx, cy) != border;
+    };
+    std::vector<PenPosition> seeds{{sx, sy}};
+    while (!seeds.empty()) {
+        auto [cx, cy] = seeds.back();
+        seeds.pop_back();
+        if (!open(cx, cy)) continue;
+        int left = cx, right = cx;
+        while (open(left - 1, cy)) --left;
+        while (open(right + 1, cy)) ++right;
+        for (int i = left; i <= right; ++i) {
+            visited[cy * kPageWidth + i] = true;
+            page.plot(i, cy, fillColour);
+        }
+        for (int ny : {cy - 1, cy + 1}) {
+            for (int i = left; i <= right; ++i) {
+                if (open(i, ny) && !open(i - 1, ny)) seeds.push_back({i, ny});
+                else if (i == left && open(i, ny)) seeds.push_back({i, ny});
+            }
+        }
+    }
+    page.touch();
+}
+
+}  // namespace tarnivel

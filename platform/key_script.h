@@ -1,0 +1,46 @@
+// Scripted key presses: "3 a <Up> <wait:2.5> <Right> <shot:page.png>".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace tarnivel {
+
+class KeyScript {
+public:
+    struct Step {
+        enum class Kind { Key, Wait, Shot };
+        Kind kind = Kind::Key;
+        Key key;            // Kind::Key
+        int ticks = 0;      // Kind::Wait
+        std::string file;   // Kind::Shot
+    };
+
+    // Parses a script; a malformed token gives a one-line message naming it.
+    static std::optional<KeyScript> parse(std::string_view text, std::string& error);
+    KeyScript() = default;
+
+    // The next key or shot that is due at this poll point, if any. A step after a wait
+    // is due once its time has come, whatever the program does; any other step only
+    // when the program waits for the learner (and, for a plain wait for a key, no key
+    // is waiting yet).
+    std::optional<Step> takeDue(long tick, bool waitingForLearner, bool keyIsWaiting);
+    // The tick at which a timed step falls due, or none.
+    std::optional<long> nextDeadline() const;
+    // Everything has been delivered (and a trailing wait has run out).
+    bool finished(long tick) const;
+
+private:
+    void absorbWaits();
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    long lastDelivery_ = 0;
+    std::optional<long> deadline_;
+};
+
+}  // namespace tarnivel

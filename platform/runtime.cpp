@@ -1,0 +1,97 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/clock.h"
+#include "platform/control.h"
+#include "platform/key_queue.h"
+#include "platform/key_script.h"
+#include "platform/png_writer.h"
+
+namespace tarnivel::runtime {
+
+namespace {
+
+struct Run {
+    Backend* backend = nullptr;
+    KeyScript* script = nullptr;
+    bool endsWithScript = true;
+    std::uint64_t shownGeneration = ~std::uint64_t{0};
+};
+
+Run& run() {
+    static Run r;
+    return r;
+}
+
+// Unit tests draw and wait without installing anything: they get a virtual clock.
+Backend& fallbackBackend() {
+    static HeadlessBackend headless;
+    return headless;
+}
+
+void takeScriptSteps(Wait wait) {
+    KeyScript* script = run().script;
+    if (!script) return;
+    const long tick = currentTick();
+    const bool forLearner = wait != Wait::Step;
+    while (auto step = script->takeDue(tick, forLearner, wait == Wait::ForKey && key_queue::hasWaitingKey())) {
+        if (step->kind == KeyScript::Step::Kind::Shot) {
+            if (const std::string error = writePng(step->file, screen()); !error.empty()) {
+                std::cerr << "tarnivel: " << error << '\n';
+            }
+            continue;
+        }
+        key_queue::deliver(step->key);
+        break;  // one key per poll point
+    }
+}
+
+}  // namespace
+
+void install(Backend* backend, KeyScript* script) {
+    run().backend = backend;
+    run().script = script;
+    run().shownGeneration = ~std::uint64_t{0};
+}
+
+Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
+bool installed() { return run().backend != nullptr; }
+void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
+
+double nowTicks() { return backend().nowTicks(); }
+
+void pollPoint(Wait wait) {
+    takeScriptSteps(wait);
+    InputEvent event;
+    while (backend().takeEvent(event)) {
+        if (event.kind == InputEvent::Kind::Quit) throw QuitRequested{};
+        key_queue::deliver(event.key);
+    }
+    if (screen().generation != run().shownGeneration) {
+        backend().present(screen());
+        run().shownGeneration = screen().generation;
+    }
+    key_queue::runPendingHandlers();
+}
+
+void sleepUntil(double tick) {
+    if (run().script) {
+        if (const auto deadline = run().script->nextDeadline()) tick = std::min(tick, static_cast<double>(*deadline));
+    }
+    backend().sleepUntil(tick);
+}
+
+void endIfScriptDone() {
+    if (!run().endsWithScript) return;
+    if (!run().script || run().script->finished(currentTick())) throw ScriptFinished{};
+}
+
+void idle() {
+    endIfScriptDone();
+    sleepUntil(kNoDeadline);
+}
+
+}  // namespace tarnivel::runtime

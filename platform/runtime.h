@@ -1,0 +1,42 @@
+// The run: which backend serves the core, the key script, and the poll point where
+// input is taken in, frames are shown and key handlers run.
+#pragma once
+
+#include "platform/backend.h"
+
+namespace tarnivel {
+
+class KeyScript;
+
+namespace runtime {
+
+// What the program is doing at a poll point, which decides whether a scripted key
+// may arrive and whether the window may sleep until input.
+enum class Wait {
+    Step,          // a tick of a delay, or any other poll between steps
+    ForKey,        // waiting for the learner; a key already waiting answers the wait
+    ForNewPress,   // waiting for a new press (waitForKey): a waiting key does not count
+};
+
+// Installs the backend (and optional script) for the run; both must outlive it.
+void install(Backend* backend, KeyScript* script);
+Backend& backend();
+bool installed();
+
+double nowTicks();
+// Takes in script keys and backend input, shows the frame if it changed, runs the
+// pending key handlers. Throws QuitRequested when the window is closed and
+// ScriptFinished when a scripted run waits for the learner with no keys left.
+void pollPoint(Wait wait);
+// Sleeps until the tick or input; a pending scripted key or shot shortens the sleep.
+void sleepUntil(double tick);
+// The program waits for the learner and nothing has come: sleep until input or the
+// script's next timed key; a scripted run that has used up its script ends here.
+void idle();
+// Ends a scripted run whose script is used up (throws ScriptFinished), else nothing.
+void endIfScriptDone();
+// Whether the run ends when its script is used up (headless), or the learner goes on.
+void setEndsWithScript(bool ends);
+
+}  // namespace runtime
+}  // namespace tarnivel

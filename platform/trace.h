@@ -1,0 +1,21 @@
+// The trace: one line per text drawn, key delivered, tone and beep, so that tests and
+// scripts can read what the learner saw and heard.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace tarnivel::trace {
+
+// Starts writing to the stream (nullptr stops). The stream must outlive the run.
+void open(std::ostream* out);
+bool enabled();
+
+// Texts are passed as code page 437 bytes and written as UTF-8.
+void text(int x, int y, int font, int colour, int spacing, std::string_view cp437);
+void print(int row, int column, int colour, std::string_view cp437);
+void key(std::string_view scriptName);
+void tone(int hz, int ticks);
+void beep();
+
+}  // namespace tarnivel::trace

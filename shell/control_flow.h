@@ -1,0 +1,18 @@
+// The program's non-local jumps, each thrown where it happens and caught once where
+// control continues.
+#pragma once
+
+namespace tarnivel {
+
+// Back to step 1 of the menu loop, which redraws the menu from nothing.
+struct BackToMenu {};
+
+// Start the program again from its start sequence (globals, scheme, text layer, menu).
+struct RestartStartSequence {};
+
+// The program ends: the window closes once the queued tones have sounded.
+struct EndProgram {
+    int exitStatus = 0;
+};
+
+}  // namespace tarnivel

@@ -1,0 +1,29 @@
+// tarnivel: the program's entry. Reads the command line, opens the window (or runs
+// headless) and starts the program.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/backends/sdl/sdl_backend.h"
+#include "platform/command_line.h"
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+    using namespace tarnivel;
+    std::string error;
+    const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "tarnivel: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "tarnivel " << TARNIVEL_VERSION << '\n';
+        return 0;
+    }
+    return runProgram(*options, makeSdlBackend, runTarnivel);
+}

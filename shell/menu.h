@@ -1,0 +1,10 @@
+// The main menu: the hub every topic returns to.
+#pragma once
+
+namespace tarnivel {
+
+// Draws the menu, waits for a choice and runs it, for ever; leaves only by ending the
+// program (EndProgram) or restarting the start sequence.
+[[noreturn]] void runMenuLoop();
+
+}  // namespace tarnivel

@@ -1,0 +1,41 @@
+#include "shell/startup.h"
+
+#include "platform/drawing.h"
+#include "platform/text_layer.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/globals.h"
+#include "shell/menu.h"
+#include "shell/text_layer_failure.h"
+
+namespace tarnivel {
+
+std::string colourSelectionKey;
+
+namespace {
+
+void runStartSequence() {
+    // The note pitches and pi are constants (shell/globals.h).
+    applyColourScheme(ColourScheme::WindowsColourPrint);
+    if (!startTextLayer(kTextWorkBufferBytes)) reportTextLayerFailure();
+    colourSelectionKey.clear();
+    setGraphicsMode();
+    runMenuLoop();
+}
+
+}  // namespace
+
+int runTarnivel() {
+    try {
+        for (;;) {
+            try {
+                runStartSequence();
+            } catch (const RestartStartSequence&) {
+            }
+        }
+    } catch (const EndProgram& end) {
+        return end.exitStatus;
+    }
+}
+
+}  // namespace tarnivel

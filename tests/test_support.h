@@ -1,0 +1,26 @@
+// Helpers shared by the tests: a fresh page and run, and pixel checks that report the
+// first difference.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+
+namespace tarnivel::testing {
+
+// A fresh page, pen, keys and a headless run with an optional key script.
+void freshRun(const std::string& script = "");
+void endRun();
+
+// The number of pixels of the attribute in the rectangle (inclusive).
+int countPixels(int attribute, int x1, int y1, int x2, int y2);
+
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override { freshRun(); }
+    void TearDown() override { endRun(); }
+};
+
+}  // namespace tarnivel::testing
