@@ -9,8 +9,9 @@ namespace tarnivel {
 
 std::vector<std::uint8_t> pageRgb(const Screen& page) {
     std::vector<std::uint8_t> rgb(kPageWidth * kPageHeight * 3);
+    const std::array<Rgb, 16> palette = currentPalette(page);
     for (int i = 0; i < kPageWidth * kPageHeight; ++i) {
-        const Rgb c = attributeRgb(page, page.pixels[i]);
+        const Rgb c = palette[page.pixels[i] & 15];
         rgb[i * 3] = c.r;
         rgb[i * 3 + 1] = c.g;
         rgb[i * 3 + 2] = c.b;

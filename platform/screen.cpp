@@ -30,4 +30,10 @@ Rgb attributeRgb(const Screen& s, int attribute) {
     return attribute == 0 ? backgroundRgb(s.backgroundColour) : kVgaPalette[attribute];
 }
 
+std::array<Rgb, 16> currentPalette(const Screen& s) {
+    std::array<Rgb, 16> palette = kVgaPalette;
+    palette[0] = backgroundRgb(s.backgroundColour);
+    return palette;
+}
+
 }  // namespace tarnivel

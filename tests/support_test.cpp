@@ -39,3 +39,25 @@ int countPixels(int attribute, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace tarnivel::testing
+
+#include <sstream>
+
+#include "platform/app.h"
+#include "platform/trace.h"
+#include "shell/startup.h"
+
+namespace tarnivel::testing {
+
+ProgramRun runTarnivelHeadless(const std::string& keys) {
+    Options options;
+    options.headless = true;
+    options.keys = keys;
+    std::ostringstream traceText;
+    trace::open(&traceText);
+    ProgramRun run;
+    run.exitStatus = runProgram(options, nullptr, runTarnivel);
+    run.trace = traceText.str();
+    return run;
+}
+
+}  // namespace tarnivel::testing

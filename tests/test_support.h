@@ -24,3 +24,16 @@ protected:
 };
 
 }  // namespace tarnivel::testing
+
+namespace tarnivel::testing {
+
+// The whole program, headless, with a key script: its trace and exit status; the page
+// stays on screen() afterwards for pixel checks.
+struct ProgramRun {
+    std::string trace;
+    int exitStatus = 0;
+    bool contains(const std::string& fragment) const { return trace.find(fragment) != std::string::npos; }
+};
+ProgramRun runTarnivelHeadless(const std::string& keys);
+
+}  // namespace tarnivel::testing

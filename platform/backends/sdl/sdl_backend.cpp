@@ -8,7 +8,8 @@
 #include <deque>
 #include <iostream>
 
-#include "platform/backends/sdl/square_wave.h"
+#include "platform/backends/sdl/sdl_display.h"
+#include "platform/backends/sdl/sdl_speaker.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
@@ -17,7 +18,6 @@ namespace tarnivel {
 
 namespace {
 
-constexpr int kAudioRateHz = 44100;
 constexpr double kFrameSeconds = 1.0 / 60.0;  // show a changed page at most this often
 
 using Clock = std::chrono::steady_clock;
@@ -42,10 +42,8 @@ std::optional<Key> keyOf(const SDL_Keysym& sym) {
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
-        if (audio_) SDL_CloseAudioDevice(audio_);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        speaker_.reset();
+        display_.reset();
         SDL_Quit();
     }
 
@@ -54,31 +52,11 @@ public:
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
             return false;
         }
-        const int scale = options.scale > 0 ? options.scale : fittingScale();
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow("Tarnivel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPageWidth * scale,
-                                   kPageHeight * scale, flags);
-        if (!window_) {
-            error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
-            return false;
-        }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
-            error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
-            return false;
-        }
-        SDL_RenderSetLogicalSize(renderer_, kPageWidth, kPageHeight);  // keeps the aspect when resized
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, kPageWidth,
-                                     kPageHeight);
-        if (!texture_) {
-            error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
-            return false;
-        }
+        display_ = std::make_unique<SdlDisplay>();
+        if (!display_->open(options, error)) return false;
         SDL_StartTextInput();
-        openAudio();
+        speaker_ = std::make_unique<SdlSpeaker>();
+        speaker_->start();
         start_ = Clock::now();
         return true;
     }
@@ -89,9 +67,8 @@ public:
 
     void sleepUntil(double tick) override {
         showPendingFrame();
-        if (!events_.empty()) return;
-        double seconds = (tick - nowTicks()) / kTicksPerSecond;
-        if (framePending_) seconds = std::min(seconds, secondsUntilNextFrame());
+        double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker_->rest());
+        if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
         if (seconds <= 0) return;
         if (std::isinf(seconds)) {
             SDL_WaitEvent(nullptr);
@@ -110,94 +87,26 @@ public:
     }
 
     void present(const Screen& page) override {
-        for (int i = 0; i < kPageWidth * kPageHeight; ++i) {
-            const Rgb c = attributeRgb(page, page.pixels[i]);
-            frame_[i * 3] = c.r;
-            frame_[i * 3 + 1] = c.g;
-            frame_[i * 3 + 2] = c.b;
-        }
-        framePending_ = true;
+        display_->setPage(page);
         showPendingFrame();
     }
 
-    void playTone(int frequencyHz, int ticks) override {
-        if (!audio_) return;
-        SDL_LockAudioDevice(audio_);
-        wave_.queue(frequencyHz, ticks / kTicksPerSecond);
-        SDL_UnlockAudioDevice(audio_);
-    }
+    void playTone(int frequencyHz, int ticks) override { speaker_->play(frequencyHz, ticks / kTicksPerSecond); }
 
     void finish(bool letTonesSound) override {
-        framePending_ = true;
-        lastFrame_ = {};
-        showPendingFrame();
-        if (!audio_ || !letTonesSound) return;
-        for (;;) {
-            SDL_LockAudioDevice(audio_);
-            const bool idle = wave_.idle();
-            SDL_UnlockAudioDevice(audio_);
-            if (idle) break;
-            SDL_Delay(10);
-        }
-        SDL_Delay(50);  // the last buffer leaves the device
+        display_->show();
+        if (letTonesSound) speaker_->drain();
     }
 
 private:
-    static int fittingScale() {
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-        // Leave room for the window's title bar and borders.
-        const int scale = std::min(usable.w / kPageWidth, (usable.h - 40) / kPageHeight);
-        return std::max(1, scale);
-    }
-
-    void openAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::cerr << "tarnivel: no sound (" << SDL_GetError() << "); running silently\n";
-            return;
-        }
-        SDL_AudioSpec want{};
-        want.freq = kAudioRateHz;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = 512;
-        want.callback = [](void* self, Uint8* stream, int bytes) {
-            static_cast<SdlBackend*>(self)->wave_.render(reinterpret_cast<std::int16_t*>(stream), bytes / 2);
-        };
-        want.userdata = this;
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-        if (!audio_) {
-            std::cerr << "tarnivel: no sound (" << SDL_GetError() << "); running silently\n";
-            return;
-        }
-        SDL_PauseAudioDevice(audio_, 0);
-    }
-
     double secondsUntilNextFrame() const {
         return kFrameSeconds - std::chrono::duration<double>(Clock::now() - lastFrame_).count();
     }
 
     void showPendingFrame() {
-        if (!framePending_ || secondsUntilNextFrame() > 0) return;
-        SDL_UpdateTexture(texture_, nullptr, frame_.data(), kPageWidth * 3);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        if (!display_->pending() || secondsUntilNextFrame() > 0) return;
+        display_->show();
         lastFrame_ = Clock::now();
-        framePending_ = false;
-    }
-
-    void toggleFullscreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        repaint();
-    }
-
-    void repaint() {
-        framePending_ = true;
-        lastFrame_ = {};
-        showPendingFrame();
     }
 
     void pumpEvents() {
@@ -207,13 +116,14 @@ private:
                 case SDL_QUIT: events_.push_back({InputEvent::Kind::Quit, {}}); break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        repaint();
+                        display_->invalidate();
+                        display_->show();
                     }
                     break;
                 case SDL_KEYDOWN:
                     if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                         (e.key.keysym.mod & KMOD_ALT)) {
-                        if (!e.key.repeat) toggleFullscreen();
+                        if (!e.key.repeat) display_->toggleFullscreen();
                     } else if (auto key = keyOf(e.key.keysym)) {
                         events_.push_back({InputEvent::Kind::Key, *key});
                     }
@@ -243,13 +153,8 @@ private:
         }
     }
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    SDL_AudioDeviceID audio_ = 0;
-    SquareWave wave_{kAudioRateHz};
-    std::array<std::uint8_t, kPageWidth * kPageHeight * 3> frame_{};
-    bool framePending_ = false;
+    std::unique_ptr<SdlDisplay> display_;
+    std::unique_ptr<SdlSpeaker> speaker_;
     Clock::time_point lastFrame_{};
     Clock::time_point start_{};
     std::deque<InputEvent> events_;

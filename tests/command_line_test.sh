@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The command line: bad options and scripts give one line naming the fault and status 2;
+# a headless run writes its PNG and trace and exits 0.
+set -u
+program=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+
+expect_error() {  # expected-fragment, arguments...
+  local fragment=$1; shift
+  local out status
+  out=$("$program" "$@" 2>&1 >/dev/null); status=$?
+  if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]]; then
+    echo "FAIL: $* -> status $status, message '$out' (wanted '$fragment')"; failures=$((failures + 1))
+  fi
+}
+
+expect_error "--bogus" --bogus
+expect_error "--scale" --scale 0
+expect_error "--scale" --scale two
+expect_error "--png" --headless --png
+expect_error "<Nope>" --headless --keys "1 <Nope>"
+expect_error "<wait:soon>" --headless --keys "<wait:soon>"
+expect_error "extra" --headless extra
+
+"$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
+"$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
+
+if ! "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.txt"; then
+  echo "FAIL: headless run"; failures=$((failures + 1))
+fi
+[ -s "$dir/menu.png" ] || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
+grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || { echo "FAIL: trace lacks the title"; failures=$((failures + 1)); }
+
+if DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER= "$program" 2>"$dir/err"; then
+  echo "FAIL: started without a display"; failures=$((failures + 1))
+fi
+grep -q -- "--headless" "$dir/err" || { echo "FAIL: no-display message lacks --headless: $(cat "$dir/err")"; failures=$((failures + 1)); }
+
+if [ "$failures" -eq 0 ]; then echo "command line: all checks passed"; fi
+exit $((failures > 0))

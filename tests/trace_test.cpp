@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/drawing.h"
+#include "platform/key_queue.h"
+#include "platform/sound.h"
+#include "platform/text_cells.h"
+#include "platform/text_out.h"
+#include "platform/trace.h"
+#include "test_support.h"
+
+namespace tarnivel {
+namespace {
+
+class TraceTest : public testing::PageTest {
+protected:
+    void SetUp() override {
+        PageTest::SetUp();
+        trace::open(&out_);
+    }
+    void TearDown() override {
+        trace::open(nullptr);
+        PageTest::TearDown();
+    }
+    std::ostringstream out_;
+};
+
+TEST_F(TraceTest, LinesCarryTickPlaceFontColourAndTheTextAsDrawn) {
+    TextOut(466, 222, 63, 31, 1, "ein »Nortavo" + cp437Char(13) + "« -Programm \"a\\b\"");
+    delaySeconds(0.2);
+    setColours(14);
+    setTextCursor(10, 72);
+    printText("¿");
+    key_queue::deliver(keys::function(6));
+    key_queue::deliver("j");
+    playTone(698, 3);
+    EXPECT_EQ(out_.str(),
+              "@0 text x=222 y=466 font=31 colour=15 spacing=1 \"ein »Nortavo♪« -Programm \\\"a\\\\b\\\"\"\n"
+              "@4 print row=10 col=72 colour=14 \"¿\"\n"
+              "@4 key <F6>\n"
+              "@4 key j\n"
+              "@4 tone hz=698 ticks=3\n");
+}
+
+TEST_F(TraceTest, BeepIsTracedAndTakesItsTime) {
+    beep();
+    EXPECT_EQ(out_.str(), "@0 beep\n");
+    EXPECT_EQ(currentTick(), 13);
+}
+
+}  // namespace
+}  // namespace tarnivel

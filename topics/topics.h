@@ -1,0 +1,14 @@
+// The topics the menu opens. Each draws its pages, runs its own loop and leaves by
+// going back to the menu (BackToMenu).
+#pragma once
+
+namespace tarnivel {
+
+// Menu "1": the single-phase generator animation.
+[[noreturn]] void runSinglePhaseGenerator();
+// Menu "2": the three-phase generator animation.
+[[noreturn]] void runThreePhaseGenerator();
+// Menu "3": the characteristic quantities, pages a, b and c (second choice on the menu page).
+[[noreturn]] void runCharacteristicQuantities();
+
+}  // namespace tarnivel
