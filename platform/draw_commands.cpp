@@ -85,8 +85,10 @@ private:
         const double rx = dx * std::cos(theta) + dy * std::sin(theta);
         const double ry = -dx * std::sin(theta) + dy * std::cos(theta);
         const PenPosition from = penPosition();
-        lineTo(from, from.x + static_cast<int>(std::lround(rx)), from.y + static_cast<int>(std::lround(ry)),
-               drawing, returning);
+        // cos and sin carry errors of about 1e-16; snapped off, a move that lands on a half
+        // pixel (U5 turned by 120 degrees: 2.5 down) rounds as its exact value does.
+        const auto whole = [](double v) { return static_cast<int>(std::lround(std::round(v * 1e9) / 1e9)); };
+        lineTo(from, from.x + whole(rx), from.y + whole(ry), drawing, returning);
     }
 
     void moveTo(bool drawing, bool returning) {

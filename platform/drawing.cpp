@@ -23,14 +23,19 @@ PenState& state() {
     return s;
 }
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+// Whole pixels; values far off the page are held where they still clip correctly.
+int px(double v) {
+    constexpr double kFarOff = 1 << 24;
+    if (!(v > -kFarOff)) return -static_cast<int>(kFarOff);  // also NaN
+    if (v > kFarOff) return static_cast<int>(kFarOff);
+    return static_cast<int>(std::lround(v));
+}
 
-void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
+void rasterLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern, int bit) {
     Screen& page = screen();
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
-    int bit = 15;
     for (int x = x1, y = y1;;) {
         if ((pattern >> bit) & 1) page.plot(x, y, colour);
         bit = (bit + 15) % 16;
@@ -45,7 +50,51 @@ void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern)
             y += sy;
         }
     }
-    page.touch();
+}
+
+// Cuts the line to the part that can reach the page (Liang-Barsky), so that a line
+// with far-off ends costs no more than one across the page. False if none is left.
+bool clipToPage(double& x1, double& y1, double& x2, double& y2) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    constexpr double kMargin = 1;  // rounding the cut ends must not lose an edge pixel
+    if (!edge(-dx, x1 + kMargin) || !edge(dx, kPageWidth - 1 + kMargin - x1) || !edge(-dy, y1 + kMargin) ||
+        !edge(dy, kPageHeight - 1 + kMargin - y1)) {
+        return false;
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
+    if (Screen::onPage(x1, y1) && Screen::onPage(x2, y2)) {
+        rasterLine(x1, y1, x2, y2, colour, pattern, 15);
+    } else {
+        double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+        if (clipToPage(cx1, cy1, cx2, cy2)) {
+            const int sx = px(cx1), sy = px(cy1);
+            // Keep the pattern in step with the pixels cut off before the page.
+            const long skipped = std::max(std::labs(static_cast<long>(sx) - x1), std::labs(static_cast<long>(sy) - y1));
+            rasterLine(sx, sy, px(cx2), px(cy2), colour, pattern, static_cast<int>(((15 - skipped) % 16 + 16) % 16));
+        }
+    }
+    screen().touch();
 }
 
 // The points of a circle, one octant mirrored eight times (midpoint algorithm).

@@ -118,3 +118,23 @@ TEST_F(DrawingTest, ColoursAndBackgroundRegister) {
 
 }  // namespace
 }  // namespace tarnivel
+
+namespace tarnivel {
+namespace {
+
+using LineClippingTest = testing::PageTest;
+
+TEST_F(LineClippingTest, FarOffEndsDrawTheSamePixelsOnThePageAndCostNothing) {
+    drawLine(-1e12, 100, 1e12, 100, 5);  // would take for ever pixel by pixel
+    EXPECT_EQ(testing::countPixels(5, 0, 100, 639, 100), 640);
+    drawLine(320, 240, 320, 1e9, 6);
+    EXPECT_EQ(testing::countPixels(6, 320, 240, 320, 479), 240);
+}
+
+TEST_F(LineClippingTest, ADottedLineKeepsItsPatternWhereItEntersThePage) {
+    drawLine(-5, 10, 20, 10, 2, LineStyle::Dotted);  // on at x -5, so on at every odd x
+    for (int x = 0; x <= 20; ++x) EXPECT_EQ(screen().at(x, 10), x % 2 ? 2 : 0) << "x " << x;
+}
+
+}  // namespace
+}  // namespace tarnivel

@@ -22,7 +22,9 @@ TEST(TypedNumber, AcceptsNumbersWithPointOrCommaAndRejectsText) {
     for (const Case& c : cases) {
         double value = -1;
         EXPECT_EQ(parseTypedNumber(c.typed, value), c.ok) << c.typed;
-        if (c.ok) EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.typed;
+        }
     }
 }
 

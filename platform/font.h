@@ -1,0 +1,56 @@
+// The bitmap fonts: the four proportional fonts that TextOut draws in, by slot number,
+// and the 8 x 16 cell font of printText. All are indexed by code page 437 code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnivel {
+
+// The slots the pages name their fonts by.
+inline constexpr int kFontBold = 31;    // cell 12, bold: menu items, headings, key hints, prompts
+inline constexpr int kFontSmall = 32;   // cell 8: diagram labels, formulas, small print
+inline constexpr int kFontTitle = 34;   // cell 16, bold: the menu's title banner
+inline constexpr int kFontNormal = 35;  // cell 12: explanatory text
+inline constexpr int kFontSlots[] = {kFontBold, kFontSmall, kFontTitle, kFontNormal};
+
+struct Glyph {
+    bool present = false;  // the font defines this code (perhaps as an empty glyph)
+    int width = 0;         // advance in pixels
+    // Bitmap rows from the top line of the cell, bit 31 the leftmost pixel. A glyph
+    // may be shorter than the cell (symbols); its height is the number of rows.
+    std::vector<std::uint32_t> rows;
+
+    int height() const { return static_cast<int>(rows.size()); }
+    bool ink(int x, int y) const {
+        return x >= 0 && x < 32 && y >= 0 && y < height() && (rows[y] >> (31 - x) & 1u);
+    }
+};
+
+struct Font {
+    std::string name;
+    int cellHeight = 0;
+    int ascent = 0;  // rows above the baseline
+    std::array<Glyph, 256> glyphs{};
+
+    const Glyph& glyph(std::uint8_t code) const { return glyphs[code]; }
+};
+
+// The font of a slot (31, 32, 34, 35), built from the embedded data on first use.
+// Throws std::invalid_argument for any other slot.
+const Font& fontForSlot(int fontSlot);
+// The 8 x 16 font of code page 437 for the text cells.
+const Font& cellFont();
+
+// The glyph of code in the font of the slot; throws std::invalid_argument naming the
+// character if the font has none (a page's text uses a sign its font lacks).
+const Glyph& requireGlyph(int fontSlot, std::uint8_t code);
+
+// How far TextOut advances x for the text: the sum of width + spacing over its
+// characters. Throws as TextOut does.
+int textWidth(int fontSlot, int spacing, std::string_view utf8);
+
+}  // namespace tarnivel

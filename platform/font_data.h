@@ -1,0 +1,16 @@
+// The font files embedded into the program at build time (platform/fonts/*.bdf).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tarnivel {
+
+struct EmbeddedFile {
+    std::string_view name;  // file name, e.g. "tarnivel-bold12.bdf"
+    std::string_view text;
+};
+
+std::span<const EmbeddedFile> embeddedFontFiles();
+
+}  // namespace tarnivel

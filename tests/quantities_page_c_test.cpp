@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+#include "quantities_test_support.h"
+#include "shell/colours.h"
+#include "test_support.h"
+
+namespace tarnivel::testing {
+namespace {
+
+using PageC = QuantitiesTest;
+
+std::string steps(int n) {
+    std::string script;
+    for (int i = 0; i < n; ++i) script += "<Right> ";
+    return script;
+}
+
+// The third λ mark: a line of 180 pixels at y 130 from x1 - offset.
+void expectFinishMark(int left) {
+    EXPECT_EQ(countPixels(inkDarkGrey, left, 130, left + 180, 130), 181) << left;
+    EXPECT_NE(screen().at(left - 1, 130), inkDarkGrey) << left;
+    EXPECT_NE(screen().at(left + 181, 130), inkDarkGrey) << left;
+}
+
+TEST_F(PageC, EnterWithoutAStepDrawsTheThirdLambdaMarkOverTheLine) {
+    EXPECT_EQ(runTopic("c <Enter>"), TopicEnd::ScriptUsedUp);  // the topic end waits for a key
+    expectFinishMark(303 - 5);
+    EXPECT_EQ(textCount(63, 62, 32, inkBlue, "U"), 1);
+    EXPECT_EQ(textCount(52, 72, 32, inkRed, "I"), 1);
+    EXPECT_NE(trace().find("beep"), std::string::npos);
+}
+
+// Its place follows the moving marks, with the field mark's offset once the field has moved.
+TEST_F(PageC, TheThirdLambdaMarkFollowsTheMovingMarks) {
+    struct Case {
+        int steps;
+        int left;
+    };
+    const Case cases[] = {
+        {1, 236 + 82 + 2},
+        {2, 251 - 97 + 2},  // from 240 on the mark stands left of the moving ones
+                {14, 431 - 97 + 2},
+        {15, 86 + 82 + 2},  // 446 is beyond 440: the marks start again at 86
+    };
+    for (const Case& c : cases) {
+        runTopic("c " + steps(c.steps) + "<Enter>");
+        expectFinishMark(c.left);
+    }
+}
+
+TEST_F(PageC, TheWaveLabelsMoveOnAndReturnTo185) {
+    runTopic("c " + steps(31));
+    EXPECT_EQ(lastTextAt(528, 62), "U");
+    runTopic("c " + steps(32));
+    EXPECT_TRUE(drewText(185, 62, inkBlue, "U"));
+    EXPECT_TRUE(drewText(528, 62, colBackground, "U"));  // the old label erased
+}
+
+// fieldStep runs up to 585 and goes on with 60: every pass still finds its field update.
+TEST_F(PageC, ManyStepsKeepThePictureGoing) {
+    EXPECT_EQ(runTopic("c " + steps(45) + "<Enter>"), TopicEnd::ScriptUsedUp);
+    EXPECT_GT(countPixels(inkMagenta, 0, 180, 639, 340), 0);
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/screen.h"
+#include "quantities_test_support.h"
+#include "shell/colours.h"
+#include "test_support.h"
+
+namespace tarnivel::testing {
+namespace {
+
+using SecondSignal = QuantitiesTest;
+
+// Page a, the first wait used up by "x", then F10 and the typed lines.
+std::string dialog(const std::string& typed) { return "a x <F10> " + typed; }
+
+TEST_F(SecondSignal, AnEmptyOrZeroU2LeavesForTheMenuAtOnce) {
+    for (const char* typed : {"<Enter>", "0 <Enter>"}) {
+        EXPECT_EQ(runTopic(dialog(typed)), TopicEnd::BackToMenu) << typed;
+        EXPECT_EQ(trace().find("beep"), std::string::npos) << typed;  // not the topic end
+    }
+}
+
+TEST_F(SecondSignal, AmplitudesAreLimitedTo100AndDrawnOnTheUpperScale) {
+    runTopic(dialog("2 5 0 <Enter> 9 0 <Enter>"));
+    EXPECT_EQ(lastTextAt(30, 435), "U2=100V");
+    EXPECT_EQ(lastTextAt(10, 447), "phi(U2)= 90°");
+    EXPECT_EQ(screen().at(90, 265), inkBlue);  // 80 pixels up from (90, 340)
+    EXPECT_EQ(screen().at(190, 340 - 80), inkBlue);  // the curve starts at its peak
+}
+
+TEST_F(SecondSignal, ANegativeAmplitudeReversesThePhasorAndInvertsTheCurve) {
+    runTopic(dialog("- 4 0 <Enter> 0 <Enter>"));
+    EXPECT_EQ(lastTextAt(30, 435), "U2=-40V");
+    EXPECT_EQ(screen().at(60, 340), inkBlue);  // 32 pixels to the left
+    EXPECT_EQ(screen().at(250, 340 + 32), inkBlue);  // t = 90: the curve's trough
+}
+
+TEST_F(SecondSignal, APhaseBeyondTheTurnsIsDrawnReducedByWholeTurns) {
+    runTopic(dialog("8 0 <Enter> 8 1 0 <Enter>"));
+    EXPECT_EQ(lastTextAt(10, 447), "phi(U2)= 90°");
+    EXPECT_EQ(screen().at(90, 280), inkBlue);
+    EXPECT_EQ(runTopic(dialog("8 0 <Enter> - 9 e 9 9 <Enter>")), TopicEnd::ScriptUsedUp);  // at the I2 prompt
+}
+
+TEST_F(SecondSignal, AnEmptyI2StartsTheDialogAgainAndKeepsWhatWasDrawn) {
+    EXPECT_EQ(runTopic(dialog("8 0 <Enter> 9 0 <Enter> <Enter>")), TopicEnd::ScriptUsedUp);
+    EXPECT_EQ(textCount(205, 437, 32, inkYellow, "Geben Sie ein:"), 2);
+    EXPECT_EQ(lastTextAt(30, 435), "U2=  0V");
+    EXPECT_EQ(screen().at(90, 280), inkBlue);
+}
+
+TEST_F(SecondSignal, TwoCompleteInputsLeaveFourPhasorsAndFourCurves) {
+    runTopic(dialog("8 0 <Enter> 9 0 <Enter> 4 0 <Enter> 0 <Enter> ") + "<F10> 8 0 <Enter> 1 8 0 <Enter> 4 0 <Enter> 2 7 0 <Enter>");
+    EXPECT_EQ(screen().at(90, 280), inkBlue);   // U2 at 90 degrees
+    EXPECT_EQ(screen().at(120, 340), inkRed);   // I2 at 0 degrees, 32 pixels
+    EXPECT_EQ(screen().at(30, 340), inkBlue);   // U2 at 180 degrees
+    EXPECT_EQ(screen().at(90, 360), inkRed);    // I2 at 270 degrees
+    EXPECT_EQ(lastTextAt(105, 447), "phi(i2)=270°");
+    // The upper half is drawn again after each input, the lower half keeps the curves.
+    EXPECT_EQ(screen().at(190, 340 - 64), inkBlue);
+    EXPECT_EQ(screen().at(250, 340 + 64), inkBlue);  // t = 90 of the second U2
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

@@ -1,0 +1,88 @@
+// Helpers of the topic "3" tests (kept in a *_test.cpp file so the test binary picks it up).
+#include <regex>
+
+#include "platform/control.h"
+#include "platform/drawing.h"
+#include "platform/text_layer.h"
+#include "platform/trace.h"
+#include "quantities_test_support.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "test_support.h"
+#include "topics/topics.h"
+
+namespace tarnivel::testing {
+
+namespace {
+
+struct TextLine {
+    int x, y, font, colour;
+    std::string text;
+};
+
+template <typename Visit>
+void forEachText(const std::string& trace, Visit visit) {
+    static const std::regex line(R"re(@\d+ text x=(-?\d+) y=(-?\d+) font=(\d+) colour=(\d+) spacing=\d+ "(.*)")re");
+    std::istringstream in(trace);
+    std::string text;
+    std::smatch m;
+    while (std::getline(in, text)) {
+        if (std::regex_match(text, m, line)) {
+            visit(TextLine{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), m[5]});
+        }
+    }
+}
+
+}  // namespace
+
+void QuantitiesTest::SetUp() {
+    applyColourScheme(ColourScheme::FullColour);  // every ink its own attribute
+    if (!textLayerStarted()) {
+        ASSERT_TRUE(startTextLayer(kTextWorkBufferBytes));
+    }
+}
+
+void QuantitiesTest::TearDown() {
+    trace::open(nullptr);
+    endRun();
+}
+
+TopicEnd QuantitiesTest::runTopic(const std::string& script) {
+    freshRun(script);
+    setColours(inkWhite, colBackground);  // as the menu page leaves them
+    trace_.str("");
+    trace::open(&trace_);
+    try {
+        runCharacteristicQuantities();
+    } catch (const ScriptFinished&) {
+        return TopicEnd::ScriptUsedUp;
+    } catch (const BackToMenu&) {
+    }
+    return TopicEnd::BackToMenu;
+}
+
+std::optional<std::string> QuantitiesTest::lastTextAt(int x, int y) const {
+    std::optional<std::string> found;
+    forEachText(trace(), [&](const TextLine& t) {
+        if (t.x == x && t.y == y) found = t.text;
+    });
+    return found;
+}
+
+int QuantitiesTest::textCount(int x, int y, int font, int colour, const std::string& text) const {
+    int n = 0;
+    forEachText(trace(), [&](const TextLine& t) {
+        n += t.x == x && t.y == y && t.font == font && t.colour == (colour & 15) && t.text == text;
+    });
+    return n;
+}
+
+bool QuantitiesTest::drewText(int x, int y, int colour, const std::string& text) const {
+    bool found = false;
+    forEachText(trace(), [&](const TextLine& t) {
+        if (t.x == x && t.y == y && t.text == text) found = t.colour == (colour & 15);
+    });
+    return found;
+}
+
+}  // namespace tarnivel::testing

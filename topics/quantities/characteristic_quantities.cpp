@@ -1,0 +1,77 @@
+// Wechselstromkenngrößen (menu "3"): the second choice a, b or c on the still visible
+// menu page, and the end of the topic that all three pages share.
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/drawing.h"
+#include "platform/keyboard.h"
+#include "platform/sound.h"
+#include "platform/text_cells.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/page_conventions.h"
+#include "topics/quantities/quantities_topic.h"
+#include "topics/topics.h"
+
+namespace tarnivel {
+
+namespace quantities {
+
+namespace {
+
+// The page the learner chose; forgotten when the topic ends.
+Key secondChoice;
+
+// The prompt cell beside the three sub-items of the menu page (pixel 400, 112).
+constexpr int kChoiceRow = 8;
+constexpr int kChoiceColumn = 51;
+
+void drawChoiceKeys() {
+    TextOut(96, 350, inkWhite, 35, 1, "= a");
+    TextOut(108, 350, inkWhite, 35, 1, "= b");
+    TextOut(120, 350, inkWhite, 35, 1, "= c");
+}
+
+// The chosen key stays in the prompt cell; an extended key has no character to show.
+void showChoice(const Key& key) {
+    if (key.size() != 1) return;
+    setTextCursor(kChoiceRow, kChoiceColumn);
+    printText(cp437ToUtf8(key));
+}
+
+}  // namespace
+
+void endQuantitiesTopic() {
+    secondChoice.clear();
+    fillBox(1, 464, 551, 478, colBackground);
+    drawMakerBanner();
+    drawLine(552, 464, 552, 478, inkWhite);
+    beep();
+    awaitKeyWaiting();
+    discardWaitingKeys();
+    throw BackToMenu{};
+}
+
+void drawHalvedPageFrame() {
+    drawPageFrame(inkWhite);
+    drawLine(1, 237, 638, 237, inkWhite);
+}
+
+}  // namespace quantities
+
+void runCharacteristicQuantities() {
+    using namespace quantities;
+    muteFunctionKeys();
+    drawChoiceKeys();
+    setColours(inkYellow);
+    secondChoice = cellPrompt(kChoiceRow, kChoiceColumn);
+    if (secondChoice == keys::kEnter) throw BackToMenu{};
+    showChoice(secondChoice);
+    if (secondChoice == "a") runAmplitudeFrequencyPhasePage();
+    if (secondChoice == "b") runPeakValuesPage();
+    if (secondChoice == "c") runWavelengthPage();
+    endQuantitiesTopic();
+}
+
+}  // namespace tarnivel
