@@ -3,8 +3,10 @@
 
 namespace tarnivel {
 
-// Draws the menu, waits for a choice and runs it, for ever; leaves only by ending the
-// program (EndProgram) or restarting the start sequence.
+// Draws the menu, waits for a choice and runs it, for ever: a topic or the colour
+// selection comes back by throwing BackToMenu, and the menu is drawn again from
+// nothing. Leaves only by ending the program (EndProgram) or restarting the start
+// sequence.
 [[noreturn]] void runMenuLoop();
 
 }  // namespace tarnivel

@@ -10,7 +10,7 @@ failures=0
 expect_error() {  # expected-fragment, arguments...
   local fragment=$1; shift
   local out status
-  out=$("$program" "$@" 2>&1 >/dev/null); status=$?
+  out=$(timeout 20 "$program" "$@" 2>&1 >/dev/null); status=$?
   if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]]; then
     echo "FAIL: $* -> status $status, message '$out' (wanted '$fragment')"; failures=$((failures + 1))
   fi
@@ -27,13 +27,13 @@ expect_error "extra" --headless extra
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
 
-if ! "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.txt"; then
+if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.txt"; then
   echo "FAIL: headless run"; failures=$((failures + 1))
 fi
 [ -s "$dir/menu.png" ] || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
 grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || { echo "FAIL: trace lacks the title"; failures=$((failures + 1)); }
 
-if DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER= "$program" 2>"$dir/err"; then
+if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>"$dir/err"; then
   echo "FAIL: started without a display"; failures=$((failures + 1))
 fi
 grep -q -- "--headless" "$dir/err" || { echo "FAIL: no-display message lacks --headless: $(cat "$dir/err")"; failures=$((failures + 1)); }

@@ -52,6 +52,10 @@ public:
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
             return false;
         }
+        if (!onARealDisplay()) {
+            error = "no display to open a window on; use --headless to run without one";
+            return false;
+        }
         display_ = std::make_unique<SdlDisplay>();
         if (!display_->open(options, error)) return false;
         SDL_StartTextInput();
@@ -99,6 +103,14 @@ public:
     }
 
 private:
+    // With no display SDL falls back to drawing nowhere; that is no window for a learner,
+    // unless someone asked for such a driver by name.
+    static bool onARealDisplay() {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const bool drawsNowhere = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+        return !drawsNowhere || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    }
+
     double secondsUntilNextFrame() const {
         return kFrameSeconds - std::chrono::duration<double>(Clock::now() - lastFrame_).count();
     }

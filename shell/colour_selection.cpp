@@ -1,0 +1,74 @@
+// Farbauswahl (menu "f"): five colour schemes, for the screen or for printed copies of
+// a page, listed in the lower information area of the menu page.
+#include "shell/colour_selection.h"
+
+#include <map>
+
+#include "platform/drawing.h"
+#include "platform/keyboard.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/globals.h"
+#include "shell/key_echo.h"
+#include "shell/page_conventions.h"
+
+namespace tarnivel {
+
+namespace {
+
+void clearInformationArea() { fillBox(1, 343, 638, 462, colBackground); }
+
+void drawSchemeList() {
+    constexpr int x = 30;
+    TextOut(360, x, inkWhite, 31, 1, "* Farbdarstellung in vollen Farben                        ");
+    TextOut(375, x, inkWhite, 31, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               ");
+    TextOut(390, x, inkWhite, 31, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               ");
+    TextOut(405, x, inkWhite, 31, 1, "* Hintergrund schwarz, sonst farbig für DOS-Farbdruck     ");
+    TextOut(420, x, inkWhite, 31, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ");
+}
+
+void drawSchemeKeys() {
+    constexpr int x = 470;
+    TextOut(360, x, inkWhite, 31, 1, "=  RETURN = ");
+    drawEnterSign(558, 360, inkWhite);
+    TextOut(375, x, inkWhite, 31, 1, "=  s ");
+    TextOut(390, x, inkWhite, 31, 1, "=  w ");
+    TextOut(405, x, inkWhite, 31, 1, "=  f ");
+    TextOut(420, x, inkWhite, 31, 1, "=  c ");
+}
+
+void drawBottomLine() { drawLine(0, 463, 639, 463, inkWhite); }
+
+Key askForScheme() {
+    const Key key = alternatingPrompt(560, 390, inkRed, inkLightGreen);
+    echoKey(27, 73, key);
+    return key;
+}
+
+// Any key but the five keeps the scheme in force.
+void applySchemeOfKey(const Key& key) {
+    static const std::map<Key, ColourScheme> schemes = {
+        {keys::kEnter, ColourScheme::FullColour},
+        {"s", ColourScheme::BlackOnWhite},
+        {"w", ColourScheme::WhiteOnBlack},
+        {"f", ColourScheme::DosColourPrint},
+        {"c", ColourScheme::WindowsColourPrint},
+    };
+    if (const auto it = schemes.find(key); it != schemes.end()) applyColourScheme(it->second);
+}
+
+}  // namespace
+
+void runColourSelection() {
+    clearInformationArea();
+    drawSchemeList();
+    drawSchemeKeys();
+    drawBottomLine();
+    colourSelectionKey = askForScheme();
+    applySchemeOfKey(colourSelectionKey);
+    clearInformationArea();
+    throw BackToMenu{};
+}
+
+}  // namespace tarnivel

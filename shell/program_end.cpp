@@ -1,0 +1,56 @@
+// Programmende (Enter in the menu): three rising tones, the question in red, and
+// three falling tones when the learner confirms.
+#include "shell/program_end.h"
+
+#include "platform/keyboard.h"
+#include "platform/numbers.h"
+#include "platform/sound.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/globals.h"
+#include "shell/page_conventions.h"
+
+namespace tarnivel {
+
+namespace {
+
+// The speaker takes whole hertz, halves rounded to even: 698.46 -> 698, 1046.5 -> 1046.
+int wholeHertz(float pitch) { return static_cast<int>(roundTo(pitch, 0)); }
+
+// Queued: they sound while the question is drawn.
+void playOpeningTones() {
+    playTone(wholeHertz(noteF5), 3);
+    playTone(wholeHertz(noteA4), 3);
+    playTone(wholeHertz(noteC6), 5);
+}
+
+void playClosingTones() {
+    playTone(wholeHertz(noteC6), 3);
+    playTone(wholeHertz(noteA4), 3);
+    playTone(wholeHertz(noteF5), 5);
+}
+
+// The gap after "j oder" holds the Enter-key sign: Enter answers "j" as well.
+void drawEndQuestion() {
+    TextOut(440, 50, inkRed, 31, 1, "=>    Wollen Sie das Programm wirklich verlassen  j oder      / n  ? ");
+    drawEnterSign(425, 440, inkRed);
+}
+
+Key askToLeave() {
+    const Key answer = alternatingPrompt(560, 440, inkRed, inkRed);
+    return answer == keys::kEnter ? Key("j") : answer;
+}
+
+}  // namespace
+
+void runProgramEnd() {
+    playOpeningTones();
+    drawEndQuestion();
+    const Key answer = askToLeave();
+    if (answer == "n" || answer == "N") throw BackToMenu{};
+    if (answer == "j" || answer == "J") playClosingTones();
+    throw EndProgram{0};
+}
+
+}  // namespace tarnivel

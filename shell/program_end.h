@@ -1,0 +1,11 @@
+// Programmende: the question whether the learner really wants to leave.
+#pragma once
+
+namespace tarnivel {
+
+// Menu Enter: asks in the lower information area; "j", "J" or Enter end the program
+// with the closing tones, "n" or "N" go back to the menu, any other key ends it at
+// once. Ends by throwing EndProgram or BackToMenu.
+[[noreturn]] void runProgramEnd();
+
+}  // namespace tarnivel
