@@ -20,7 +20,10 @@ void delayTicks(int ticks) {
     runtime::pollPoint(runtime::Wait::Step);  // even a zero-tick delay lets handlers run
     for (int i = 1; i <= ticks; ++i) {
         const double boundary = static_cast<double>(start + i);
-        while (runtime::nowTicks() < boundary) runtime::sleepUntil(boundary);
+        while (runtime::nowTicks() < boundary) {
+            runtime::sleepUntil(boundary);
+            if (runtime::scriptStepDue()) runtime::pollPoint(runtime::Wait::Step);  // a timed key comes at once
+        }
         runtime::pollPoint(runtime::Wait::Step);
     }
 }

@@ -112,6 +112,10 @@ std::optional<long> KeyScript::nextDeadline() const {
     return timed ? std::optional<long>(deadline) : std::nullopt;
 }
 
+bool KeyScript::nextStepIsUntimed() const {
+    return !deadline_ && next_ < steps_.size() && steps_[next_].kind != Step::Kind::Wait;
+}
+
 bool KeyScript::finished(long tick) const {
     std::size_t i = next_;
     while (i < steps_.size() && steps_[i].kind == Step::Kind::Wait) ++i;

@@ -77,8 +77,15 @@ void pollPoint(Wait wait) {
     key_queue::runPendingHandlers();
 }
 
+bool scriptStepDue() {
+    if (!run().script) return false;
+    const auto deadline = run().script->nextDeadline();
+    return deadline && *deadline <= currentTick();
+}
+
 void sleepUntil(double tick) {
     if (run().script) {
+        if (scriptStepDue()) return;
         if (const auto deadline = run().script->nextDeadline()) tick = std::min(tick, static_cast<double>(*deadline));
     }
     backend().sleepUntil(tick);
@@ -91,6 +98,9 @@ void endIfScriptDone() {
 
 void idle() {
     endIfScriptDone();
+    // A step for the learner comes at the next poll point (the one before may have taken
+    // a key that went to a trap).
+    if (run().script && run().script->nextStepIsUntimed()) return;
     sleepUntil(kNoDeadline);
 }
 

@@ -28,8 +28,11 @@ double nowTicks();
 // pending key handlers. Throws QuitRequested when the window is closed and
 // ScriptFinished when a scripted run waits for the learner with no keys left.
 void pollPoint(Wait wait);
-// Sleeps until the tick or input; a pending scripted key or shot shortens the sleep.
+// Sleeps until the tick or input; a scripted step that falls due earlier shortens the
+// sleep, and one that is due already ends it at once.
 void sleepUntil(double tick);
+// A timed scripted step is due: the next poll point takes it.
+bool scriptStepDue();
 // The program waits for the learner and nothing has come: sleep until input or the
 // script's next timed key; a scripted run that has used up its script ends here.
 void idle();

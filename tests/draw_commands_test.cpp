@@ -24,6 +24,7 @@ TEST_F(DrawCommandsTest, MovesDrawFromThePenAndPrefixesChangeThem) {
         {"H3", {97, 97}, 4},          {"BR10", {110, 100}, 0},     {"NR10", {100, 100}, 11},
         {"BM20,30", {20, 30}, 0},     {"R", {101, 100}, 2},        {"BL2 L3;D2", {95, 102}, 6},
         {"TA90R10", {100, 90}, 11},   {"TA-90R10", {100, 110}, 11}, {"TA180BU4", {100, 104}, 0},
+        {"TA120BU5", {96, 103}, 0},   {"TA240BU5", {104, 103}, 0},  // exact half pixels round away from zero
     };
     for (const Case& c : cases) {
         testing::freshRun();

@@ -256,18 +256,7 @@ TEST(TextLayer, AcceptsWorkBuffersFrom1024To65000Bytes) {
     EXPECT_TRUE(textLayerStarted());
 }
 
-class TextLayerFailure : public testing::PageTest {
-protected:
-    void SetUp() override {
-        PageTest::SetUp();
-        trace::open(&trace_);
-    }
-    void TearDown() override {
-        trace::open(nullptr);
-        PageTest::TearDown();
-    }
-    std::ostringstream trace_;
-};
+using TextLayerFailure = testing::TracedPageTest;
 
 TEST_F(TextLayerFailure, BeepsPrintsTheTwoLinesWaitsForAKeyAndEndsWithStatus1) {
     testing::freshRun("x");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/control.h"
 #include "platform/key_queue.h"
@@ -45,6 +47,26 @@ TEST_F(KeyboardTest, HandlersRunDuringTheTicksOfADelay) {
     delaySeconds(0.75);
     EXPECT_EQ(tickAtPress, 9);  // 0.5 s is 9 ticks
     EXPECT_EQ(currentTick(), 14);
+}
+
+TEST_F(KeyboardTest, TimedKeysWithNoTimeBetweenComeOneAfterTheOtherMidDelay) {
+    freshRun("<wait:3> <Right> <wait:0> <Right> x");
+    std::vector<long> presses;
+    setKeyHandler(KeyCursorRight, [&] { presses.push_back(currentTick()); });
+    enableKeyTrap(KeyCursorRight);
+    delaySeconds(5);
+    EXPECT_EQ(presses, (std::vector<long>{55, 55}));
+    EXPECT_EQ(currentTick(), 91);
+}
+
+TEST_F(KeyboardTest, PlainKeysAfterATrappedOneStillReachTheWait) {
+    freshRun("<Left> <Left> y");
+    int lefts = 0;
+    setKeyHandler(KeyCursorLeft, [&] { ++lefts; });
+    enableKeyTrap(KeyCursorLeft);
+    awaitKeyWaiting();
+    EXPECT_EQ(lefts, 2);
+    EXPECT_EQ(readKey(), "y");
 }
 
 TEST_F(KeyboardTest, WaitForKeyIgnoresAKeyAlreadyWaiting) {

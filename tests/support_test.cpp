@@ -7,6 +7,7 @@
 #include "platform/key_queue.h"
 #include "platform/key_script.h"
 #include "platform/runtime.h"
+#include "platform/trace.h"
 #include "test_support.h"
 
 namespace tarnivel::testing {
@@ -29,6 +30,16 @@ void freshRun(const std::string& text) {
 }
 
 void endRun() { runtime::install(nullptr, nullptr); }
+
+void TracedPageTest::SetUp() {
+    PageTest::SetUp();
+    trace::open(&trace_);
+}
+
+void TracedPageTest::TearDown() {
+    trace::open(nullptr);
+    PageTest::TearDown();
+}
 
 int countPixels(int attribute, int x1, int y1, int x2, int y2) {
     int n = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "platform/screen.h"
@@ -21,6 +22,14 @@ class PageTest : public ::testing::Test {
 protected:
     void SetUp() override { freshRun(); }
     void TearDown() override { endRun(); }
+};
+
+// A fresh page whose trace lines are collected in trace_.
+class TracedPageTest : public PageTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::ostringstream trace_;
 };
 
 }  // namespace tarnivel::testing

@@ -17,21 +17,12 @@ namespace {
 
 using testing::countPixels;
 
-class TextOutTest : public testing::PageTest {
+class TextOutTest : public testing::TracedPageTest {
 protected:
-    void SetUp() override {
-        PageTest::SetUp();
-        trace::open(&trace_);
-    }
-    void TearDown() override {
-        trace::open(nullptr);
-        PageTest::TearDown();
-    }
     static void fill(int x1, int y1, int x2, int y2, int colour) {
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x) screen().plot(x, y, colour);
     }
-    std::ostringstream trace_;
 };
 
 TEST_F(TextOutTest, DrawsOnlyTheGlyphsPixelsSoTheAreaShowsBetweenStrokes) {

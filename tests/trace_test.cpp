@@ -15,18 +15,7 @@
 namespace tarnivel {
 namespace {
 
-class TraceTest : public testing::PageTest {
-protected:
-    void SetUp() override {
-        PageTest::SetUp();
-        trace::open(&out_);
-    }
-    void TearDown() override {
-        trace::open(nullptr);
-        PageTest::TearDown();
-    }
-    std::ostringstream out_;
-};
+using TraceTest = testing::TracedPageTest;
 
 TEST_F(TraceTest, LinesCarryTickPlaceFontColourAndTheTextAsDrawn) {
     TextOut(466, 222, 63, 31, 1, "ein »Nortavo" + cp437Char(13) + "« -Programm \"a\\b\"");
@@ -37,7 +26,7 @@ TEST_F(TraceTest, LinesCarryTickPlaceFontColourAndTheTextAsDrawn) {
     key_queue::deliver(keys::function(6));
     key_queue::deliver("j");
     playTone(698, 3);
-    EXPECT_EQ(out_.str(),
+    EXPECT_EQ(trace_.str(),
               "@0 text x=222 y=466 font=31 colour=15 spacing=1 \"ein »Nortavo♪« -Programm \\\"a\\\\b\\\"\"\n"
               "@4 print row=10 col=72 colour=14 \"¿\"\n"
               "@4 key <F6>\n"
@@ -47,7 +36,7 @@ TEST_F(TraceTest, LinesCarryTickPlaceFontColourAndTheTextAsDrawn) {
 
 TEST_F(TraceTest, BeepIsTracedAndTakesItsTime) {
     beep();
-    EXPECT_EQ(out_.str(), "@0 beep\n");
+    EXPECT_EQ(trace_.str(), "@0 beep\n");
     EXPECT_EQ(currentTick(), 13);
 }
 

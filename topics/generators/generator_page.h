@@ -30,8 +30,8 @@ void enableSpeedKeys();
 void bindSpeedKeys();
 void disableSpeedKeys();
 
-// Page box and the two title lines in inkWhite, the double lines between the four
-// regions in inkDarkGrey, on a cleared page.
+// Clears the page (inkDarkGrey on colBackground), then the page box and the two title
+// lines in inkWhite and the double lines between the four regions in inkDarkGrey.
 void drawPageRegions();
 // The title in inkBlue and the four region headings in inkYellow.
 void drawHeadings(std::string_view title, std::string_view generatorHeading);
@@ -43,7 +43,8 @@ void drawSpeedHints();
 // The bar magnet at rotationAngle: the rotor cleared, axle, outline and the two halves
 // in their fixed colours (they look the same in every colour scheme).
 void drawMagnet();
-// The phasor diagram emptied: circle and axes only; the pen at the centre.
+// The phasor diagram emptied (the box around the circle, tip labels and all): circle
+// and axes only; the pen at the centre.
 void drawPhasorCircle();
 // A phasor of the diagram from the pen position: turned to angleDegrees, 80 pixels long,
 // with its two barbs; the pen ends at the tip.
