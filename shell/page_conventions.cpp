@@ -81,9 +81,10 @@ Key alternatingPrompt(double x, double y, int questionColour, int invertedColour
     }
 }
 
-void endTopic(double x1, double y1, double x2, double y2) {
+void endTopic(double x1, double y1, double x2, double y2, const std::function<void()>& beforeTheWait) {
     fillBox(x1, y1, x2, y2, colBackground);
     drawMakerBanner();
+    if (beforeTheWait) beforeTheWait();
     awaitKeyWaiting();
     discardWaitingKeys();
     throw BackToMenu{};

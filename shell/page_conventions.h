@@ -2,6 +2,7 @@
 // frame, key caps and the Enter-key sign, the blinking prompts and the topic end.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -39,8 +40,9 @@ Key flashingPrompt(double x, double y, int colour);
 Key alternatingPrompt(double x, double y, int questionColour, int invertedColour);
 
 // The topic end: erases the bottom-line hints (the given box) in colBackground, draws
-// the maker banner, waits until a key is waiting, discards the waiting keys and goes
-// back to the menu.
-[[noreturn]] void endTopic(double x1, double y1, double x2, double y2);
+// the maker banner, then what the topic adds (a separator, a beep), waits until a key
+// is waiting, discards the waiting keys and goes back to the menu.
+[[noreturn]] void endTopic(double x1, double y1, double x2, double y2,
+                           const std::function<void()>& beforeTheWait = {});
 
 }  // namespace tarnivel

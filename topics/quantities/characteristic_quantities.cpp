@@ -10,6 +10,7 @@
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
+#include "shell/key_echo.h"
 #include "shell/page_conventions.h"
 #include "topics/quantities/quantities_topic.h"
 #include "topics/topics.h"
@@ -33,24 +34,14 @@ void drawChoiceKeys() {
     TextOut(120, 350, inkWhite, 35, 1, "= c");
 }
 
-// The chosen key stays in the prompt cell; an extended key has no character to show.
-void showChoice(const Key& key) {
-    if (key.size() != 1) return;
-    setTextCursor(kChoiceRow, kChoiceColumn);
-    printText(cp437ToUtf8(key));
-}
-
 }  // namespace
 
 void endQuantitiesTopic() {
     secondChoice.clear();
-    fillBox(1, 464, 551, 478, colBackground);
-    drawMakerBanner();
-    drawLine(552, 464, 552, 478, inkWhite);
-    beep();
-    awaitKeyWaiting();
-    discardWaitingKeys();
-    throw BackToMenu{};
+    endTopic(1, 464, 551, 478, [] {
+        drawLine(552, 464, 552, 478, inkWhite);
+        beep();
+    });
 }
 
 void drawHalvedPageFrame() {
@@ -67,7 +58,7 @@ void runCharacteristicQuantities() {
     setColours(inkYellow);
     secondChoice = cellPrompt(kChoiceRow, kChoiceColumn);
     if (secondChoice == keys::kEnter) throw BackToMenu{};
-    showChoice(secondChoice);
+    echoKey(kChoiceRow, kChoiceColumn, secondChoice);
     if (secondChoice == "a") runAmplitudeFrequencyPhasePage();
     if (secondChoice == "b") runPeakValuesPage();
     if (secondChoice == "c") runWavelengthPage();
