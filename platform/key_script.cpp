@@ -112,6 +112,13 @@ std::optional<long> KeyScript::nextDeadline() const {
     return timed ? std::optional<long>(deadline) : std::nullopt;
 }
 
+bool KeyScript::timedStepDue(long tick) const {
+    std::size_t i = next_;
+    while (i < steps_.size() && steps_[i].kind == Step::Kind::Wait) ++i;
+    const auto deadline = nextDeadline();
+    return i < steps_.size() && deadline && *deadline <= tick;
+}
+
 bool KeyScript::nextStepIsUntimed() const {
     return !deadline_ && next_ < steps_.size() && steps_[next_].kind != Step::Kind::Wait;
 }

@@ -31,6 +31,8 @@ public:
     std::optional<Step> takeDue(long tick, bool waitingForLearner, bool keyIsWaiting);
     // The tick at which a timed step falls due, or none.
     std::optional<long> nextDeadline() const;
+    // A key or shot behind a wait has come due (a trailing wait has no step to bring).
+    bool timedStepDue(long tick) const;
     // The next step waits only for the learner (no wait stands before it).
     bool nextStepIsUntimed() const;
     // Everything has been delivered (and a trailing wait has run out).

@@ -77,16 +77,13 @@ void pollPoint(Wait wait) {
     key_queue::runPendingHandlers();
 }
 
-bool scriptStepDue() {
-    if (!run().script) return false;
-    const auto deadline = run().script->nextDeadline();
-    return deadline && *deadline <= currentTick();
-}
+bool scriptStepDue() { return run().script && run().script->timedStepDue(currentTick()); }
 
 void sleepUntil(double tick) {
     if (run().script) {
         if (scriptStepDue()) return;
-        if (const auto deadline = run().script->nextDeadline()) tick = std::min(tick, static_cast<double>(*deadline));
+        const auto deadline = run().script->nextDeadline();
+        if (deadline && *deadline > nowTicks()) tick = std::min(tick, static_cast<double>(*deadline));
     }
     backend().sleepUntil(tick);
 }

@@ -34,5 +34,15 @@ TEST(KeyScript, PlainKeysWaitForTheLearnerAndTimedKeysComeWhateverHappens) {
     EXPECT_TRUE(script->finished(21));
 }
 
+TEST(KeyScript, ATrailingWaitBringsNoStepButHoldsTheEnd) {
+    std::string error;
+    auto script = KeyScript::parse("x <wait:1>", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->takeDue(0, true, false)->key, "x");
+    EXPECT_FALSE(script->timedStepDue(100));
+    EXPECT_FALSE(script->finished(17));
+    EXPECT_TRUE(script->finished(18));
+}
+
 }  // namespace
 }  // namespace tarnivel

@@ -59,6 +59,14 @@ TEST_F(KeyboardTest, TimedKeysWithNoTimeBetweenComeOneAfterTheOtherMidDelay) {
     EXPECT_EQ(currentTick(), 91);
 }
 
+TEST_F(KeyboardTest, ATrailingWaitThatHasRunOutLetsDelaysGoOn) {
+    freshRun("x <wait:0.3>");
+    EXPECT_EQ(awaitKey(), "x");
+    delaySeconds(2);
+    EXPECT_EQ(currentTick(), 36);
+    EXPECT_THROW(awaitKey(), ScriptFinished);
+}
+
 TEST_F(KeyboardTest, PlainKeysAfterATrappedOneStillReachTheWait) {
     freshRun("<Left> <Left> y");
     int lefts = 0;
