@@ -45,7 +45,7 @@ constexpr MenuLine kMenuLines[] = {
     {277, 200, 31, "  Farbauswahl          ", "= f"},
     {289, 200, 31, "  Hinweise zum Programm", "= F1"},
     {301, 200, 31, "  Hinweise zum Drucken ", "= F2"},
-    {313, 200, 31, "  Programmende         ", "= "},  // followed by the Enter-key sign
+    {313, 200, 31, "  Programmende         ", "= <─┘"},
 };
 
 constexpr int kKeyColumnX = 500;
@@ -91,7 +91,6 @@ void drawMenuList() {
         TextOut(line.y, line.x, inkWhite, line.font, 1, line.text);
         if (line.key) TextOut(line.y, kKeyColumnX, inkWhite, 31, 1, line.key);
     }
-    drawEnterSign(513, 313, inkWhite);  // "= <─┘": Enter ends the program
 }
 
 void setInformationPageKeys() {
@@ -115,13 +114,15 @@ Key promptForChoice() {
 }
 
 // A key that selected nothing: "Auswahl" is asked once more beside the list, and the
-// answer counts as the choice.
+// answer counts as the choice. The menu's own colour comes back afterwards, so what
+// the answer opens finds the menu as a first answer leaves it.
 Key askAgain() {
     setColours(inkWhite);
     setTextCursor(kAgainRow, kAgainColumn);
     printText("Auswahl");
     const Key key = cellPrompt(kAgainRow, kAgainPromptColumn);
     echoKey(kAgainRow, kAgainPromptColumn, key);
+    setColours(inkYellow);
     return key;
 }
 
@@ -132,7 +133,6 @@ void resumeChoicePrompt() {
     printText(kAgainCells);
     enableKeyTrap(KeyF1);
     enableKeyTrap(KeyF2);
-    setColours(inkYellow);
 }
 
 MenuAction takeChoice() {

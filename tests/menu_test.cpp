@@ -54,7 +54,7 @@ TEST(MenuPage, DrawsEveryLineAndKeyTextAtItsPlace) {
         {277, 200, 31, "  Farbauswahl          ", "= f"},
         {289, 200, 31, "  Hinweise zum Programm", "= F1"},
         {301, 200, 31, "  Hinweise zum Drucken ", "= F2"},
-        {313, 200, 31, "  Programmende         ", "= "},
+        {313, 200, 31, "  Programmende         ", "= <─┘"},
     };
     const auto run = runTarnivelHeadless("");
     ASSERT_TRUE(run.contains(kMenuTitle));
@@ -64,10 +64,6 @@ TEST(MenuPage, DrawsEveryLineAndKeyTextAtItsPlace) {
             EXPECT_TRUE(run.contains(textLine(500, line.y, 31, 8, line.key))) << line.key;
         }
     }
-    // "= <─┘": the Enter-key sign right behind "= ".
-    EXPECT_TRUE(run.contains(textLine(513, 316, 31, 8, "•")));
-    EXPECT_TRUE(run.contains(textLine(517, 313, 31, 8, "─")));
-    EXPECT_TRUE(run.contains(textLine(523, 312, 31, 8, "┘")));
     EXPECT_TRUE(run.contains(textLine(222, 466, 31, 8, "ein »Nortavo♪« -Programm")));
     EXPECT_TRUE(run.contains(R"(print row=9 col=69 colour=6 "Auswahl")"));
 }
@@ -114,16 +110,18 @@ TEST(MenuDispatch, TopicsStillToComeReturnToTheMenuAtOnce) {
 }
 
 TEST(MenuDispatch, AKeyThatSelectsNothingAsksAgainAndTheAnswerCounts) {
-    const auto askedAgain = runTarnivelHeadless("x f");
+    const auto askedAgain = runTarnivelHeadless("x f x");
     EXPECT_TRUE(askedAgain.contains(R"(print row=10 col=72 colour=6 "x")"));
     EXPECT_TRUE(askedAgain.contains(R"(print row=4 col=61 colour=8 "?")"));
     EXPECT_TRUE(askedAgain.contains(R"(print row=4 col=61 colour=8 "f")"));
     EXPECT_NE(traceAfter(askedAgain.trace, kAskedAgain).find("Farbdarstellung"), std::string::npos);
+    // What the answer opens finds the menu's colour, as after a first answer.
+    EXPECT_TRUE(askedAgain.contains(R"(print row=27 col=73 colour=6 "x")"));
 
     // Nothing twice: the question goes and the menu prompt blinks again, F1 included.
     const auto again = runTarnivelHeadless("x y <F1> <Space> 1");
     const std::string afterSecond = traceAfter(again.trace, " key y");
-    EXPECT_NE(afterSecond.find(R"(print row=4 col=52 colour=8 "          ")"), std::string::npos);
+    EXPECT_NE(afterSecond.find(R"(print row=4 col=52 colour=6 "          ")"), std::string::npos);
     EXPECT_NE(afterSecond.find(kProgramHints), std::string::npos);
     EXPECT_NE(afterSecond.find(kSinglePhaseTitle), std::string::npos);
 }
