@@ -36,6 +36,14 @@ TEST_F(PageB, FirstDisplayShowsPeakInstantaneousAndEffectiveValues) {
     EXPECT_EQ(countPixels(inkYellow, 50, 40, 50, 200), 81);  // the dotted time marker
 }
 
+// Voltage and power are plotted point by point together: where they meet at the peak,
+// the voltage point of a later time covers the power point of an earlier one.
+TEST_F(PageB, AtThePeakTheLaterVoltagePointCoversThePowerPoint) {
+    runTopic("b");
+    EXPECT_EQ(screen().at(83, 260), inkBlue);
+    EXPECT_EQ(screen().at(85, 261), inkBlue);
+}
+
 TEST_F(PageB, TheTimePointWrapsAt0And366) {
     struct Case {
         std::string key;

@@ -59,6 +59,18 @@ TEST_F(PageC, TheWaveLabelsMoveOnAndReturnTo185) {
     EXPECT_TRUE(drewText(528, 62, colBackground, "U"));  // the old label erased
 }
 
+// A pass erases the waves one step back: two presses that reach the page before it has
+// drawn the first one must not leave an old wave standing beside the new one.
+TEST_F(PageC, PressesFasterThanThePageDrawsLeaveNoOldWave) {
+    runTopic("c x <wait:0> <Right> <wait:0> <Right> <wait:0> <Right> <wait:0> <Right> y");
+    int columnsWithTwoPoints = 0;  // the voltage wave has one point in each column
+    for (int x = 21; x <= 619; ++x) columnsWithTwoPoints += countPixels(inkBlue, x, 54, x, 126) > 1;
+    EXPECT_LT(columnsWithTwoPoints, 8);  // the label "U" may stand beside the wave
+    int standingLabels = 0;
+    for (int x = 63; x <= 528; x += 15) standingLabels += drewText(x, 62, inkBlue, "U");
+    EXPECT_EQ(standingLabels, 1);
+}
+
 // fieldStep runs up to 585 and goes on with 60: every pass still finds its field update.
 TEST_F(PageC, ManyStepsKeepThePictureGoing) {
     EXPECT_EQ(runTopic("c " + steps(45) + "<Enter>"), TopicEnd::ScriptUsedUp);

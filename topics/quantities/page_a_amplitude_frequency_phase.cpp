@@ -96,8 +96,7 @@ void drawUpperPhasors() {
 }
 
 void drawUpperCurves() {
-    plotSignalCurve(190, 120, s.amplitudeI, s.phaseI, s.frequencyFactor, inkRed);
-    plotSignalCurve(190, 120, s.amplitudeU, s.phaseU, s.frequencyFactor, inkBlue);
+    plotSignalCurves(190, 120, s.frequencyFactor, {{s.amplitudeI, s.phaseI, inkRed}, {s.amplitudeU, s.phaseU, inkBlue}});
 }
 
 // One period of U between two like peaks: from a negative peak, ticks below the plot,

@@ -197,11 +197,12 @@ void drawLowerFrame() {
 // The voltage and its power p(t) = u(t)² / 1 Ω in watts on the same scale: at 1.00 V
 // both reach 80 pixels.
 void drawEffectiveCurves() {
-    plotSignalCurve(20, 340, s.amplitudeI / kUnitsPerPixel, 0, s.frequencyFactor, inkBlue);
     for (int step = 0; step * kPlotDegreeStep <= kPlotLastDegree; ++step) {
         const float t = step * kPlotDegreeStep;
+        const float x = 20 + t / kDegreesPerPixel;
         const float v = s.amplitudeI / kUnitsPerPixel * std::sin(2 * pi * s.frequencyFactor * t / 360);
-        setPoint(20 + t / kDegreesPerPixel, 340 - v * v * kUnitsPerPixel / 100, inkGreen);
+        setPoint(x, 340 - v, inkBlue);
+        setPoint(x, 340 - v * v * kUnitsPerPixel / 100, inkGreen);
     }
     drawLine(21, effectiveLevelY(), 459, effectiveLevelY(), inkYellow);
     drawLine(21, meanPowerLevelY(), 459, meanPowerLevelY(), inkBrown);

@@ -32,6 +32,8 @@ float labelX = 63;    // the wave labels "U" and "I"
 float oldLabelX = 0;  // where they stood before the last step (0: nowhere yet)
 float markerX = 221;  // left end of the two moving λ marks
 float markerOffset = 5;  // shift of the λ mark drawn last (the finish uses it)
+// A step is taken, but the pass that draws it has not run yet.
+bool stepPending = false;
 // The centres of one group of highlighted field lines.
 float groupA = 0;
 float groupB = 0;
@@ -63,6 +65,7 @@ void setInitialValues() {
     oldLabelX = 0;
     markerX = 221;
     markerOffset = 5;
+    stepPending = false;
 }
 
 // The λ sign from (x, y) with draw commands.
@@ -294,11 +297,17 @@ void runPass() {
     drawConductor();
     drawWaveLabels();
     drawFieldLine(kAntennaArcX, colBackground);
+    stepPending = false;
 }
 
 // ---- keys ----
 
+// A pass erases what the pass before drew, one step back: a second press before the
+// step is drawn would leave the old waves, labels and field lines standing, so it is
+// dropped.
 void stepWaves() {
+    if (stepPending) return;
+    stepPending = true;
     wavePhase += stepSize;
     if (wavePhase >= kFullTurn) wavePhase -= kFullTurn;
     fieldStep += stepSize;

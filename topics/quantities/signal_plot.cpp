@@ -61,12 +61,18 @@ void drawSignalPhasor(float angleDegrees, float length, int colour) {
     runDrawCommands(drawCommand("TA", angleDegrees - kBarbTurnDegrees) + "NL7");
 }
 
-void plotSignalCurve(int leftX, int zeroY, float amplitude, float phaseDegrees, float frequencyFactor, int colour) {
+void plotSignalCurves(int leftX, int zeroY, float frequencyFactor, std::initializer_list<SineCurve> curves) {
     for (int step = 0; step * kPlotDegreeStep <= kPlotLastDegree; ++step) {
         const float t = step * kPlotDegreeStep;
-        const float y = zeroY - amplitude * std::sin(2 * pi * (frequencyFactor * t + phaseDegrees) / 360);
-        setPoint(leftX + t / kDegreesPerPixel, y, colour);
+        for (const SineCurve& curve : curves) {
+            const float y = zeroY - curve.amplitude * std::sin(2 * pi * (frequencyFactor * t + curve.phaseDegrees) / 360);
+            setPoint(leftX + t / kDegreesPerPixel, y, curve.colour);
+        }
     }
+}
+
+void plotSignalCurve(int leftX, int zeroY, float amplitude, float phaseDegrees, float frequencyFactor, int colour) {
+    plotSignalCurves(leftX, zeroY, frequencyFactor, {{amplitude, phaseDegrees, colour}});
 }
 
 }  // namespace tarnivel::quantities

@@ -5,6 +5,8 @@
 // the reference period, which is 240 pixels long.
 #pragma once
 
+#include <initializer_list>
+
 namespace tarnivel::quantities {
 
 // The volts or milliamperes one pixel of amplitude stands for.
@@ -24,8 +26,16 @@ float drawablePhase(double degrees);
 // A phasor from the pen position: turned to angleDegrees (-345 ... 360), length pixels
 // long, with the two 7-pixel barbs at 15 degrees at its tip.
 void drawSignalPhasor(float angleDegrees, float length, int colour);
-// The curve amplitude x sin(2 pi (f t + phase) / 360) for t = 0 ... 660 degrees in steps
-// of 0.5 (1321 points), at x = leftX + t / 1.5 around the zero line at zeroY.
+// A sine curve of the plots: amplitude x sin(2 pi (f t + phase) / 360).
+struct SineCurve {
+    float amplitude;
+    float phaseDegrees;
+    int colour;
+};
+// The curves point by point for t = 0 ... 660 degrees in steps of 0.5 (1321 points), at
+// x = leftX + t / 1.5 around the zero line at zeroY. At each t the points are set in the
+// order of the curves, so where two curves cross the point of the later t shows.
+void plotSignalCurves(int leftX, int zeroY, float frequencyFactor, std::initializer_list<SineCurve> curves);
 void plotSignalCurve(int leftX, int zeroY, float amplitude, float phaseDegrees, float frequencyFactor, int colour);
 
 // The same steps of t for curves of other shapes.
