@@ -35,10 +35,13 @@ std::string formatNumber(std::string_view picture, double value) {
         else (point ? after : before)++;
         ++end;
     }
-    if (point && after == 0 && picture[end - 1] == '.') {
-        // A point with no digits behind it still shows as the point of the field.
+    const std::string prefix(picture.substr(0, start)), suffix(picture.substr(end));
+    constexpr double kWidestExact = 1e15;  // beyond, whole digits are no longer exact
+    if (!std::isfinite(value) || std::fabs(value) >= kWidestExact) {
+        std::string text = numberToText(value);
+        if (text.front() == ' ') text.erase(0, 1);
+        return prefix + "%" + text + suffix;
     }
-
     const double scale = std::pow(10.0, after);
     const double scaled = std::round(std::fabs(value) * scale);  // halves away from zero
     const bool negative = value < 0 && scaled != 0;
@@ -62,7 +65,7 @@ std::string formatNumber(std::string_view picture, double value) {
     } else {
         field = std::string(static_cast<std::size_t>(width - used), ' ') + (negative ? "-" : "") + digits + fractionText;
     }
-    return std::string(picture.substr(0, start)) + field + std::string(picture.substr(end));
+    return prefix + field + suffix;
 }
 
 double roundTo(double value, int places) {
