@@ -58,7 +58,6 @@ void install(Backend* backend, KeyScript* script) {
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
-bool installed() { return run().backend != nullptr; }
 void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
 
 double nowTicks() { return backend().nowTicks(); }

@@ -21,7 +21,6 @@ enum class Wait {
 // Installs the backend (and optional script) for the run; both must outlive it.
 void install(Backend* backend, KeyScript* script);
 Backend& backend();
-bool installed();
 
 double nowTicks();
 // Takes in script keys and backend input, shows the frame if it changed, runs the

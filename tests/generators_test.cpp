@@ -183,6 +183,13 @@ TEST_F(GeneratorTest, TheRepeatPromptAndTheEndWait) {
     EXPECT_FALSE(keyTrapEnabled(KeyCursorLeft));
 }
 
+TEST_F(GeneratorTest, TheSpeedHintStartsWithTheLeftKeyCap) {
+    ASSERT_EQ(run(runSinglePhaseGenerator), Ended::ScriptUsedUp);
+    EXPECT_TRUE(traced("text x=10 y=466 font=31 colour=" + std::to_string(inkYellow) +
+                       " spacing=1 \"↕ langsamer <- Lauf -> schneller\""));
+    EXPECT_TRUE(traced("text x=12 y=468 font=31 colour=" + std::to_string(inkYellow) + " spacing=1 \"↑\""));
+}
+
 TEST_F(GeneratorTest, TheTopicEndAnnotatesThePeriod) {
     ASSERT_EQ(run(runSinglePhaseGenerator, "n"), Ended::ScriptUsedUp);
     EXPECT_TRUE(traced("\"1 Schwingungsdauer = 1 Periodendauer T\""));

@@ -101,8 +101,9 @@ void drawSineFrame() {
 }
 
 void drawSpeedHints() {
-    drawKeyCap(10, 466, glyph::solidArrowLeft, inkYellow);
-    TextOut(466, 22, inkYellow, 31, 1, " langsamer <- Lauf -> schneller");  // behind the key cap
+    // The left key cap and the hint are one text; its arrow sits 2 pixels inside the cap.
+    TextOut(468, 12, inkYellow, 31, 1, glyph::solidArrowLeft);
+    TextOut(466, 10, inkYellow, 31, 1, std::string(glyph::keyCap) + " langsamer <- Lauf -> schneller");
     drawKeyCap(233, 466, glyph::solidArrowRight, inkYellow);
     drawLine(260, 463, 260, 478, inkWhite);
 }
