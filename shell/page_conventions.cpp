@@ -57,13 +57,13 @@ Key cellPrompt(int row, int column) {
     }
 }
 
-Key flashingPrompt(double x, double y, int colour) {
+Key flashingPrompt(double x, double y, int colour, int spacing) {
     for (;;) {
         const Key key = promptReadKey();
         delaySeconds(kBlinkSeconds);
-        TextOut(y, x, colour, kPromptFont, 0, "?");
+        TextOut(y, x, colour, kPromptFont, spacing, "?");
         delaySeconds(kBlinkSeconds);
-        TextOut(y, x, colBackground, kPromptFont, 0, "?");
+        TextOut(y, x, colBackground, kPromptFont, spacing, "?");
         if (!key.empty()) return key;
     }
 }

@@ -31,9 +31,9 @@ void drawEnterSign(double x, double y, int colour);
 // every 0.2 s until a key has come; returns it.
 Key cellPrompt(int row, int column);
 
-// A "?" in font 31 (spacing 0) blinking at (x, y): read a key, wait 0.2 s, draw it,
-// wait 0.2 s, erase it; until a key has come.
-Key flashingPrompt(double x, double y, int colour);
+// A "?" in font 31 blinking at (x, y): read a key, wait 0.2 s, draw it, wait 0.2 s,
+// erase it; until a key has come.
+Key flashingPrompt(double x, double y, int colour, int spacing = 0);
 
 // "?" and "¿" in font 31 (spacing 0) in turn at (x, y), each shown 0.2 s and erased
 // before the next; reads a key at the start of each cycle until one has come.

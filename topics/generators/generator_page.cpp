@@ -159,7 +159,7 @@ void clearSineDiagram() { fillBox(181, 30, 638, 205, colBackground); }
 bool askForRepeat() {
     beep();
     drawRepeatPrompt();
-    if (flashingPrompt(380, 466, inkYellow) != "j") return false;
+    if (flashingPrompt(380, 466, inkYellow, 1) != "j") return false;
     clearSineDiagram();
     return true;
 }
