@@ -22,12 +22,12 @@ MenuAction menuActionFor(const Key& key) {
         {"1", runSinglePhaseGenerator},
         {"2", runThreePhaseGenerator},
         {"3", runCharacteristicQuantities},
-        {"4", topicNotBuiltYet},  // current and voltage at R, L, C
+        {"4", runCurrentAndVoltageAtRLC},
         {"5", topicNotBuiltYet},  // reactances XL and XC
         {"6", topicNotBuiltYet},  // series RL/RC circuits
         {"7", topicNotBuiltYet},  // parallel RL/RC circuits
-        {"8", topicNotBuiltYet},  // AC power
-        {"9", topicNotBuiltYet},  // calculation exercises
+        {"8", runAcPower},
+        {"9", runCalculationExercises},
         {keys::kEnter, runProgramEnd},
     };
     const auto it = actions.find(key);

@@ -102,7 +102,7 @@ TEST(MenuDispatch, OpensWhatEachKeyNames) {
 }
 
 TEST(MenuDispatch, TopicsStillToComeReturnToTheMenuAtOnce) {
-    for (const std::string key : {"4", "5", "6", "7", "8", "9"}) {
+    for (const std::string key : {"5", "6", "7"}) {
         const auto run = runTarnivelHeadless(key);
         EXPECT_EQ(occurrences(run.trace, kMenuTitle), 2) << key;
         EXPECT_EQ(occurrences(run.trace, kAskedAgain), 0) << key;

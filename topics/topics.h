@@ -10,5 +10,11 @@ namespace tarnivel {
 [[noreturn]] void runThreePhaseGenerator();
 // Menu "3": the characteristic quantities, pages a, b and c (second choice on the menu page).
 [[noreturn]] void runCharacteristicQuantities();
+// Menu "4": current and voltage at R, L and C with their phasor pictures.
+[[noreturn]] void runCurrentAndVoltageAtRLC();
+// Menu "8": the AC power page (active, reactive and apparent power).
+[[noreturn]] void runAcPower();
+// Menu "9": the calculation exercises (second choice on the menu page).
+[[noreturn]] void runCalculationExercises();
 
 }  // namespace tarnivel
