@@ -1,0 +1,156 @@
+// The AC power page (menu "8"): its values, the power triangle and the value keys.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/screen.h"
+#include "shell/colours.h"
+#include "test_support.h"
+
+namespace tarnivel::testing {
+namespace {
+
+// The last text the run drew with its left edge at (x, y).
+std::optional<std::string> lastTextAt(const std::string& trace, int x, int y) {
+    const std::regex line(" text x=" + std::to_string(x) + " y=" + std::to_string(y) + R"re( .*"(.*)"$)re");
+    std::optional<std::string> last;
+    std::istringstream lines(trace);
+    for (std::string l; std::getline(lines, l);) {
+        std::smatch m;
+        if (std::regex_search(l, m, line)) last = m[1];
+    }
+    return last;
+}
+
+std::string repeated(const std::string& key, int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += key + " ";
+    return script;
+}
+
+// The page with the keys after its first wait, which a key without a meaning ends.
+ProgramRun runPage(const std::string& keys) { return runTarnivelHeadless("8 x " + keys); }
+
+struct ShownValues {
+    std::string u, phiU, i, phiI, phiS, s, p, q;
+};
+
+ShownValues shownValues(const std::string& trace) {
+    return {lastTextAt(trace, 30, 212).value_or(""),  lastTextAt(trace, 10, 224).value_or(""),
+            lastTextAt(trace, 115, 212).value_or(""), lastTextAt(trace, 105, 227).value_or(""),
+            lastTextAt(trace, 50, 427).value_or(""),  lastTextAt(trace, 210, 427).value_or(""),
+            lastTextAt(trace, 210, 439).value_or(""), lastTextAt(trace, 210, 451).value_or("")};
+}
+
+TEST(AcPower, FirstDisplayShowsTheStartValuesAndThePowerTriangle) {
+    const ProgramRun run = runTarnivelHeadless("8");
+    const ShownValues v = shownValues(run.trace);
+    EXPECT_EQ(v.u, "U=100V");
+    EXPECT_EQ(v.phiU, "phi(U)= 60°");
+    EXPECT_EQ(v.i, "I= 80mA");
+    EXPECT_EQ(v.phiI, "phi(I)= 0°");
+    EXPECT_EQ(v.phiS, "phi(S)= 60°");
+    EXPECT_EQ(v.s, "S = U * I = 70.7V * 56.6mA =  4.0VA");
+    EXPECT_EQ(v.p, "P = S * cos(phiS) =  4.0VA * cos 60° =  4.0VA *  0.50 =  2.00W");
+    EXPECT_EQ(v.q, "Q = S * sin(phiS) =  4.0VA * sin 60° =  4.0VA *  0.87 =  3.46var");
+    EXPECT_TRUE(run.contains(
+        R"(text x=40 y=2 font=31 colour=)" + std::to_string(inkBlue) +
+        R"( spacing=1 ">>>>  Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung  <<<<")"));
+    EXPECT_TRUE(run.contains(R"(spacing=0 "Es gilt auch:            S =  P² + Q²")"));
+    EXPECT_FALSE(run.contains("Eingabe= F10"));
+
+    const Screen& page = screen();
+    // S: 64 pixels at 60 degrees; P: 32 pixels to the right; Q: about 55 pixels up.
+    EXPECT_EQ(page.at(90 + 16, 340 - 28), inkGreen);
+    EXPECT_EQ(page.at(121, 340), inkBrown);
+    EXPECT_EQ(countPixels(inkBrown, 123, 339, 170, 341), 0);
+    EXPECT_EQ(page.at(90, 340 - 54), inkMagenta);
+    EXPECT_EQ(countPixels(inkMagenta, 89, 260, 91, 283), 0);
+    // The P line 16 pixels above the power axis, at the mean of the power curve.
+    EXPECT_EQ(countPixels(inkBrown, 191, 324, 629, 324), 439);
+}
+
+TEST(AcPower, TheKeysStopAtTheirLimitsAndThePhasesWrapRound) {
+    struct Case {
+        std::string keys;
+        std::string u, phiU, i, phiI;
+    };
+    const Case cases[] = {
+        {"<Up>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},
+        {"<Down> <Down>", "U= 98V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},  // 78 pixels
+        {"i " + repeated("<Down>", 65), "U=100V", "phi(U)= 60°", "I=  0mA", "phi(I)= 0°"},
+        {"i " + repeated("<Up>", 17), "U=100V", "phi(U)= 60°", "I=100mA", "phi(I)= 0°"},
+        {"i <Right>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 359°"},
+        {"i <Right> <Left>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},
+        {repeated("<Left>", 299), "U=100V", "phi(U)= 359°", "I= 80mA", "phi(I)= 0°"},
+        {repeated("<Left>", 300), "U=100V", "phi(U)= 0°", "I= 80mA", "phi(I)= 0°"},
+        // The current's keys leave the voltage alone, and "u" goes on from its values.
+        {"i <Down> <Left> u <Down> <Left>", "U= 99V", "phi(U)= 61°", "I= 79mA", "phi(I)= 1°"},
+        {"<F5> <F6> <F6>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},
+    };
+    for (const Case& c : cases) {
+        const ShownValues v = shownValues(runPage(c.keys).trace);
+        EXPECT_EQ(v.u, c.u) << c.keys;
+        EXPECT_EQ(v.phiU, c.phiU) << c.keys;
+        EXPECT_EQ(v.i, c.i) << c.keys;
+        EXPECT_EQ(v.phiI, c.phiI) << c.keys;
+    }
+}
+
+TEST(AcPower, ThePowerValuesFollowThePhaseDifference) {
+    struct Case {
+        std::string keys;
+        std::string phiS, p, q;
+    };
+    const Case cases[] = {
+        // Equal phases: no reactive power.
+        {repeated("<Right>", 60), "phi(S)= 0°", "P = S * cos(phiS) =  4.0VA * cos 0° =  4.0VA *  1.00 =  4.00W",
+         "Q = S * sin(phiS) =  4.0VA * sin 0° =  4.0VA *  0.00 =  0.00var"},
+        // Only differences above 180 degrees are shown as negative angles.
+        {repeated("<Left>", 240), "phi(S)=-60°", "P = S * cos(phiS) =  4.0VA * cos-60° =  4.0VA *  0.50 =  2.00W",
+         "Q = S * sin(phiS) =  4.0VA * sin-60° =  4.0VA * -0.87 = -3.46var"},
+        {repeated("<Right>", 60) + "i " + repeated("<Right>", 60), "phi(S)=-300°",
+         "P = S * cos(phiS) =  4.0VA * cos-300° =  4.0VA *  0.50 =  2.00W",
+         "Q = S * sin(phiS) =  4.0VA * sin-300° =  4.0VA *  0.87 =  3.46var"},
+        {"i " + repeated("<Down>", 64), "phi(S)= 60°", "P = S * cos(phiS) =  0.0VA * cos 60° =  0.0VA *  0.50 =  0.00W",
+         "Q = S * sin(phiS) =  0.0VA * sin 60° =  0.0VA *  0.87 =  0.00var"},
+    };
+    for (const Case& c : cases) {
+        const ShownValues v = shownValues(runPage(c.keys).trace);
+        EXPECT_EQ(v.phiS, c.phiS) << c.keys;
+        EXPECT_EQ(v.p, c.p) << c.keys;
+        EXPECT_EQ(v.q, c.q) << c.keys;
+    }
+}
+
+TEST(AcPower, ANegativeReactivePowerPointsDown) {
+    runPage(repeated("<Left>", 240));  // phi(S) 300 degrees
+    const Screen& page = screen();
+    EXPECT_EQ(page.at(90, 340 + 54), inkMagenta);
+    EXPECT_EQ(countPixels(inkMagenta, 89, 300, 91, 335), 0);
+    EXPECT_EQ(page.at(121, 340), inkBrown);
+}
+
+// U at 0 and I at 359 degrees: the S arrow lies 359 degrees clockwise, one degree above
+// the axis, and is drawn there.
+TEST(AcPower, TheLargestNegativePhaseDifferenceIsDrawn) {
+    const ProgramRun run = runPage(repeated("<Right>", 60) + "i <Right>");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(lastTextAt(run.trace, 50, 427), "phi(S)=-359°");
+    EXPECT_GT(countPixels(inkGreen, 91, 336, 160, 341), 10);  // mostly under the P arrow
+}
+
+TEST(AcPower, EnterGoesBackToTheMenu) {
+    const ProgramRun run = runPage("<Enter>");
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string menuTitle = ">>>>>         Tarnivel         <<<<<";
+    const std::size_t page = run.trace.find("Wechselstromleistungen: Wirkleistung");
+    ASSERT_NE(page, std::string::npos);
+    EXPECT_NE(run.trace.find(menuTitle, page), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
