@@ -250,6 +250,7 @@ void drawExplanationC() {
     TextOut(408, 465, ink, 35, 1, "sich auf dem Kondensator die");
     TextOut(420, 465, ink, 35, 1, "Spannung Uc aufbauen kann.");
     TextOut(432, 465, inkYellow, 35, 1, "Uc eilt dem Ic um 90° nach.");
+    TextOut(433, 580, inkYellow, 32, 1, "°");  // as in the coil's text, a learner reads "90°"
     TextOut(444, 559, inkYellow, 35, 1, "phi(C) = -90");
     TextOut(445, 629, inkYellow, 32, 1, "°");
 }
