@@ -3,18 +3,10 @@
 #include <map>
 
 #include "shell/colour_selection.h"
-#include "shell/control_flow.h"
 #include "shell/program_end.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
-
-namespace {
-
-// A topic that is not part of the program yet: straight back to the menu.
-void topicNotBuiltYet() { throw BackToMenu{}; }
-
-}  // namespace
 
 MenuAction menuActionFor(const Key& key) {
     static const std::map<Key, MenuAction> actions = {
@@ -23,9 +15,9 @@ MenuAction menuActionFor(const Key& key) {
         {"2", runThreePhaseGenerator},
         {"3", runCharacteristicQuantities},
         {"4", runCurrentAndVoltageAtRLC},
-        {"5", topicNotBuiltYet},  // reactances XL and XC
-        {"6", topicNotBuiltYet},  // series RL/RC circuits
-        {"7", topicNotBuiltYet},  // parallel RL/RC circuits
+        {"5", runReactances},
+        {"6", runSeriesCircuits},
+        {"7", runParallelCircuits},
         {"8", runAcPower},
         {"9", runCalculationExercises},
         {keys::kEnter, runProgramEnd},

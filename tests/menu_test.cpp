@@ -101,14 +101,6 @@ TEST(MenuDispatch, OpensWhatEachKeyNames) {
     EXPECT_FALSE(runTarnivelHeadless("F").contains("Farbdarstellung"));
 }
 
-TEST(MenuDispatch, TopicsStillToComeReturnToTheMenuAtOnce) {
-    for (const std::string key : {"5", "6", "7"}) {
-        const auto run = runTarnivelHeadless(key);
-        EXPECT_EQ(occurrences(run.trace, kMenuTitle), 2) << key;
-        EXPECT_EQ(occurrences(run.trace, kAskedAgain), 0) << key;
-    }
-}
-
 TEST(MenuDispatch, AKeyThatSelectsNothingAsksAgainAndTheAnswerCounts) {
     const auto askedAgain = runTarnivelHeadless("x f x");
     EXPECT_TRUE(askedAgain.contains(R"(print row=10 col=72 colour=6 "x")"));

@@ -12,6 +12,12 @@ namespace tarnivel {
 [[noreturn]] void runCharacteristicQuantities();
 // Menu "4": current and voltage at R, L and C with their phasor pictures.
 [[noreturn]] void runCurrentAndVoltageAtRLC();
+// Menu "5": the reactances XL and XC, pages a, b and c (second choice on the menu page).
+[[noreturn]] void runReactances();
+// Menu "6": series RL and RC circuits.
+[[noreturn]] void runSeriesCircuits();
+// Menu "7": parallel RL and RC circuits.
+[[noreturn]] void runParallelCircuits();
 // Menu "8": the AC power page (active, reactive and apparent power).
 [[noreturn]] void runAcPower();
 // Menu "9": the calculation exercises (second choice on the menu page).
