@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+#include "shell/colours.h"
+#include "shell_test_support.h"
+#include "test_support.h"
+
+namespace tarnivel::testing {
+namespace {
+
+const std::string kOverviewHeading =
+    ">>>>         Berechnungsbeispiele zur Reihenschaltung R/L und R/C        <<<<";
+const std::string kMissingNotice = "*) <- fehlt noch, weiter mit RETURN";
+
+std::string textLine(int x, int y, int font, int colour, int spacing, const std::string& text) {
+    return "text x=" + std::to_string(x) + " y=" + std::to_string(y) + " font=" + std::to_string(font) +
+           " colour=" + std::to_string(colour & 15) + " spacing=" + std::to_string(spacing) + " \"" + text + "\"";
+}
+
+TEST(ExerciseSelection, NineOffersTheThreeSeriesOfExercisesOnTheMenuPage) {
+    const ProgramRun run = runTarnivelHeadless("9 <wait:1>");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.contains(textLine(60, 261, 35, inkWhite, 1, "RL/RC in Reihe = a")));
+    EXPECT_TRUE(run.contains(textLine(210, 261, 35, inkWhite, 1, "RL/RC parallel = b")));
+    EXPECT_TRUE(run.contains(textLine(360, 261, 35, inkWhite, 1, "P/Q/S = c")));
+    EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, "?")));
+    EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, "¿")));
+}
+
+// Only "a" is built; every other key shows itself, the notice, and leads back to the menu.
+TEST(ExerciseSelection, AnyChoiceButAShowsTheMissingNoticeAndReturnsToTheMenu) {
+    for (const std::string key : {"b", "c", "x"}) {
+        const ProgramRun run = runTarnivelHeadless("9 " + key + " q");
+        EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, key))) << key;
+        EXPECT_TRUE(run.contains(textLine(410, 249, 35, inkYellow, 1, "*)"))) << key;
+        EXPECT_TRUE(run.contains(textLine(30, 273, 35, inkYellow, 1, kMissingNotice))) << key;
+        EXPECT_FALSE(run.contains(kOverviewHeading)) << key;
+        EXPECT_EQ(occurrences(traceAfter(run.trace, kMissingNotice), kMenuTitle), 1) << key;
+    }
+}
+
+TEST(ExerciseSelection, EnterOnTheChoiceRowOrTheOverviewLeadsBackToTheMenu) {
+    for (const std::string script : {"9 <Enter>", "9 a <Enter>", "9 a x <Enter>", "9 a 3 q <Enter>"}) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        EXPECT_EQ(run.exitStatus, 0) << script;
+        EXPECT_EQ(occurrences(run.trace, kMenuTitle), 2) << script;
+        EXPECT_EQ(occurrences(traceAfterLastKey(run.trace), kMenuTitle), 1) << script;
+    }
+}
+
+TEST(ExerciseOverview, ShowsTheFourExercisesWithTheirKeysAndTheFooter) {
+    const ProgramRun run = runTarnivelHeadless("9 a <wait:1>");
+    const std::vector<std::string> expected = {
+        textLine(60, 2, 31, inkBlue, 1, kOverviewHeading),
+        textLine(3, 20, 32, inkWhite, 0,
+                 "1.  Die Induktivität einer Spule soll bestimmt werden.  Dazu hat man den ohmschen Widerstand"),
+        textLine(17, 75, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '1'  !"),
+        textLine(3, 94, 32, inkWhite, 0,
+                 "2. In einer Hochpass-Schaltung sind ein Widerstand von 1kΩ mit einer Spule von 15mH"),
+        textLine(18, 167, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '2'  !"),
+        textLine(3, 190, 32, inkWhite, 0,
+                 "3. Am Eingang einer Spannungsverstärkerschaltung mit einem N-Kanal-MOS-FET"),
+        textLine(18, 260, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '3'  !"),
+        textLine(18, 385, 32, inkWhite, 0, "Xc die Vorschalt-Kapazität Cv."),
+        textLine(18, 415, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '4'  !"),
+        textLine(470, 20, 32, inkDarkGrey, 1, "Ersatzschaltbild einer Spule"),
+        textLine(490, 94, 32, inkDarkGrey, 1, "RL-Glied als Hochpass"),
+        textLine(451, 189, 32, inkDarkGrey, 0, "kapazitive Einkopplung über Ck - Rg"),
+        textLine(455, 345, 32, inkDarkGrey, 0, "Heizwiderstand mit Vorschaltkapazität"),
+        textLine(5, 466, 31, colFooterText, 1, "Wählen Sie 1 - 2 - 3 - 4:"),
+        textLine(490, 466, 31, colFooterText, 1, "<┘=Menü"),
+        textLine(180, 466, 31, inkYellow, 1, "?"),
+    };
+    for (const auto& line : expected) EXPECT_TRUE(run.contains(line)) << line;
+    // The circuits at their places: the left terminals of exercises 1 to 4.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{480, 50}, {480, 124}, {451, 280}, {460, 385}})
+        EXPECT_EQ(screen().at(x + 2, y), inkWhite) << x << "," << y;
+}
+
+// The data of exercises 1 and 2 as their statements show them.
+TEST(ExerciseOverview, StatementsShowTheFormattedData) {
+    const ProgramRun run = runTarnivelHeadless("9 a");
+    for (const std::string& line :
+         {textLine(17, 30, 32, inkWhite, 0, "der Spule mit einem Multimeter zu RL=  45Ω gemessen."),
+          textLine(17, 40, 32, inkWhite, 0,
+                   "Legt man die Spule an  50Hz-Wechselspannung, so fließt bei  10V ein Strom von  82mA."),
+          textLine(17, 60, 32, inkWhite, 0,
+                   "Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (δ) .")})
+        EXPECT_TRUE(run.contains(line)) << line;
+}
+
+TEST(ExercisePages, ExerciseThreeAndFourShowStatementCircuitAndCaptionsThenTheOverviewAgain) {
+    struct Case {
+        std::string key, heading, firstLine;
+    };
+    for (const Case& c :
+         {Case{"3", ">>>>           Reihenschaltung Ck-Rg vor einer FET-Verstärkerstufe          <<<<",
+               "3. Am Eingang einer Spannungsverstärkerschaltung mit einem N-Kanal-MOS-FET"},
+          Case{"4", ">>>>                Vorschaltkapazität zur Leistungsminderung            <<<<",
+               "4. Zur Leistungsminderung soll eine Heizwicklung (z.B. Lötkolben) mit 230V/70W durch"}}) {
+        const ProgramRun page = runTarnivelHeadless("9 a " + c.key);
+        const std::string shown = traceAfterLastKey(page.trace);
+        for (const auto& line : {textLine(60, 2, 31, inkBlue, 1, c.heading),
+                                 textLine(3, 20, 32, inkWhite, 0, c.firstLine),
+                                 textLine(480, 466, 31, colFooterText, 1, "<┘=zurück"),
+                                 textLine(23, 85, 32, inkWhite, 0, "geg.:"), textLine(23, 97, 32, inkWhite, 0, "ges.:"),
+                                 textLine(6, 109, 32, inkWhite, 0, "Lösung:")})
+            EXPECT_NE(shown.find(line), std::string::npos) << c.key << ": " << line;
+        EXPECT_EQ(countPixels(inkWhite, 48, 80, 48, 463), 384) << c.key;
+
+        const ProgramRun back = runTarnivelHeadless("9 a " + c.key + " q");
+        EXPECT_NE(traceAfterLastKey(back.trace).find(kOverviewHeading), std::string::npos) << c.key;
+    }
+}
+
+TEST(ExerciseSolutions, ExerciseOneWorksOutInductanceAndLossAngle) {
+    const ProgramRun run = runTarnivelHeadless("9 a 1");
+    for (const auto& line : {
+             textLine(160, 135, 32, inkWhite, 1, "= 122Ω"),
+             textLine(285, 155, 32, inkWhite, 1, " = 113Ω"),
+             textLine(55, 179, 32, inkWhite, 1, "L = XL/(2∙π∙f) = 113Ω/(2∙π∙ 50Hz) = 361mH"),
+             textLine(55, 191, 32, inkWhite, 1, "δ = arctan(RL/XL) = arctan( 45Ω/113Ω) = 21.7°"),
+             textLine(60, 2, 31, inkBlue, 1,
+                      ">>>>            Induktivität und Verlustwiderstand einer Spule           <<<<"),
+         })
+        EXPECT_TRUE(run.contains(line)) << line;
+    // The coil's equivalent circuit sits at yBase 20 on its own page too.
+    EXPECT_EQ(screen().at(482, 50), inkWhite);
+}
+
+TEST(ExerciseSolutions, ExerciseTwoWorksOutBothFrequencies) {
+    const ProgramRun run = runTarnivelHeadless("9 a 2");
+    for (const auto& line : {
+             textLine(165, 119, 32, inkWhite, 1, "2∙π∙ 5kHz∙ 15mH = 0.47kΩ"),
+             textLine(168, 131, 32, inkWhite, 1, "1kΩ²+0.47kΩ² = 1.11kΩ"),
+             textLine(190, 143, 32, inkWhite, 1, "arctan(0.47kΩ/1kΩ) = 25.2°"),
+             textLine(162, 155, 32, inkWhite, 1, "90° - 25.2° = 64.8°"),
+             textLine(190, 167, 32, inkWhite, 1, "10Vss∙sin(25.2°) = 4.3Vss"),
+             textLine(165, 185, 32, inkWhite, 1, "2∙π∙15kHz∙ 15mH = 1.41kΩ"),
+             textLine(168, 197, 32, inkWhite, 1, "1kΩ²+1.41kΩ² = 1.73kΩ"),
+             textLine(162, 221, 32, inkWhite, 1, "90° - 54.7° = 35.3°"),
+             textLine(190, 233, 32, inkWhite, 1, "10Vss∙sin(54.7°) = 8.2Vss"),
+             textLine(55, 255, 32, inkWhite, 0,
+                      "Ergebnis: Die Ausgangsspannung hat bei 5kHz 4.3Vss und bei 15kHz 8.2Vss. "
+                      "Das zeigt den Hochpasscharakter."),
+         })
+        EXPECT_TRUE(run.contains(line)) << line;
+    // The high-pass moved with yBase: its resistor's upper edge at y0 - 5 = 45.
+    EXPECT_EQ(screen().at(510, 45), inkWhite);
+}
+
+TEST(ExerciseSolutions, AnyKeyEndsASolutionPageAndRedrawsTheOverview) {
+    for (const std::string key : {"1", "2"}) {
+        const ProgramRun run = runTarnivelHeadless("9 a " + key + " <Space>");
+        EXPECT_NE(traceAfterLastKey(run.trace).find(kOverviewHeading), std::string::npos) << key;
+    }
+}
+
+}  // namespace
+}  // namespace tarnivel::testing

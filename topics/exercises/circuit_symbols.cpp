@@ -1,0 +1,63 @@
+#include "topics/exercises/circuit_symbols.h"
+
+#include <string>
+
+#include "platform/draw_commands.h"
+#include "platform/drawing.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+constexpr double kTerminalRadius = 2;
+constexpr double kTurnRadius = 5;
+constexpr double kTurnPitch = 10;  // centre to centre of the coil's half-turns
+constexpr int kTurns = 3;
+constexpr double kStatementLinePitch = 10;
+}  // namespace
+
+void drawStatementLine(double x, double yBase, int line, const std::string& text) {
+    TextOut(yBase + kStatementLinePitch * line, x, inkWhite, 32, 0, text);
+}
+
+void drawSolutionText(double x, double y, const std::string& text, int spacing) {
+    TextOut(y, x, inkWhite, 32, spacing, text);
+}
+
+void drawLabel(double x, double y, std::string_view text, int colour) { TextOut(y, x, colour, 32, 1, text); }
+
+void drawTerminal(double x, double y) { drawCircle(x, y, kTerminalRadius, inkWhite); }
+
+void penTo(double x, double y) { drawCircle(x, y, 0, colBackground); }
+
+void drawSymbol(std::string_view commands, int colour) {
+    runDrawCommands(drawCommand("C", colour) + std::string(commands));
+}
+
+void drawHorizontalResistor() { drawSymbol("R20U5R20D10L20U5BR20R20", inkWhite); }
+
+void drawHorizontalCoil(double xRef, double y) {
+    drawSymbol("R20", inkWhite);
+    for (int turn = 0; turn < kTurns; ++turn)
+        drawArc(xRef + 27 + kTurnPitch * turn, y, kTurnRadius, inkWhite, pi, 0);
+    drawSymbol("BR5R20", inkWhite);
+}
+
+void drawVerticalCoil() {
+    drawSymbol("R17NR53L1U1R2D2L2U1R1D10", inkWhite);
+    const PenPosition top = penPosition();  // 10 pixels below the line, where the turns begin
+    for (int turn = 0; turn < kTurns; ++turn)
+        drawArc(top.x, top.y + 5 + kTurnPitch * turn, kTurnRadius, inkWhite, 3 * pi / 2, pi / 2);
+    drawSymbol("BD5D10L1U1R2D2L2U1R1", inkWhite);
+}
+
+void drawHorizontalCapacitor() { drawSymbol("R25ND8U8R1D16BR3U16R1D16U8R35", inkWhite); }
+
+void drawArrow(double x, double y, std::string_view commands, int colour) {
+    penTo(x, y);
+    drawSymbol(commands, colour);
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,35 @@
+// The pieces the exercise blocks are drawn from: statement and solution lines, labels, terminals,
+// the placed pen, resistor, coil and capacitor symbols and the voltage and current arrows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnivel::exercises {
+
+// Line n (from 0) of a statement at yBase + 10 n, font 32, spacing 0, inkWhite.
+void drawStatementLine(double x, double yBase, int line, const std::string& text);
+// A line of a worked solution: font 32, inkWhite, spacing 1 unless given.
+void drawSolutionText(double x, double y, const std::string& text, int spacing = 1);
+// A circuit label in font 32 (spacing 1).
+void drawLabel(double x, double y, std::string_view text, int colour);
+
+// A terminal: a circle of radius 2 in inkWhite; the pen stays at its centre.
+void drawTerminal(double x, double y);
+// Places the pen at (x, y) without drawing.
+void penTo(double x, double y);
+// A draw-command string in the given colour from the pen position.
+void drawSymbol(std::string_view commands, int colour);
+// 20-pixel lead, 20 x 10 box, 20-pixel lead, to the right of the pen.
+void drawHorizontalResistor();
+// A lead, three lower half-turns starting 27 pixels right of xRef, a lead.
+void drawHorizontalCoil(double xRef, double y);
+// From the pen: a line to the right with the coil hanging down from it 17 pixels on
+// (three right half-turns beginning 15 pixels below the line).
+void drawVerticalCoil();
+// 25-pixel lead, two plates 16 pixels high, 35-pixel lead, to the right of the pen.
+void drawHorizontalCapacitor();
+// An arrow (draw-command string) in the colour, starting at (x, y).
+void drawArrow(double x, double y, std::string_view commands, int colour);
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,85 @@
+// Rahmen, Fußzeilen und Auswahlmarke der Berechnungsbeispiele: what every page of the
+// exercises shares, and the fixed data of exercises 1 and 2 as the pages show them.
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/drawing.h"
+#include "platform/numbers.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "topics/exercises/exercises_topic.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+constexpr double kBlinkSeconds = 0.2;
+constexpr double kMarkBoxWidth = 10;
+
+// Only a printable ASCII key has a glyph in the bold face for sure.
+bool drawable(const Key& key) { return key.size() == 1 && key[0] > ' ' && key[0] < '\x7f'; }
+}  // namespace
+
+CoilTexts coilTexts() {
+    return {formatNumber("###Ω", kCoilResistanceOhm), formatNumber("###V", kCoilVoltageV),
+            formatNumber("###mA", 1000 * kCoilCurrentA), formatNumber("###Hz", kCoilFrequencyHz)};
+}
+
+HighPassTexts highPassTexts() {
+    return {formatNumber("#kΩ", kHighPassResistanceOhm / 1000), formatNumber("##Vss", kHighPassInputVpp),
+            formatNumber("###mH", 1000 * kHighPassInductanceH),
+            formatNumber("##kHz", kHighPassFrequency1Hz / 1000),
+            formatNumber("##kHz", kHighPassFrequency2Hz / 1000)};
+}
+
+void drawExerciseFrame(const std::string& heading) {
+    clearPage();
+    drawBox(0, 0, 639, 479, inkWhite);
+    drawLine(0, 16, 639, 16, inkWhite);
+    drawLine(0, 463, 639, 463, inkWhite);
+    TextOut(2, 60, inkBlue, 31, 1, heading);
+}
+
+void drawExercisePageFooter() {
+    TextOut(466, 490, colFooterText, 31, 1, "<┘=Menü");
+    drawLine(485, 464, 485, 478, inkWhite);
+    drawLine(552, 464, 552, 478, inkWhite);
+}
+
+void drawReturnFooter() {
+    fillBox(1, 464, 549, 478, colBackground);
+    TextOut(466, 480, colFooterText, 31, 1, "<┘=zurück");
+    drawLine(475, 464, 475, 478, inkWhite);
+}
+
+void awaitAnyKey() {
+    awaitKeyWaiting();
+    discardWaitingKeys();
+}
+
+void leaveToMenu() {
+    discardWaitingKeys();
+    clearPage();
+    throw BackToMenu{};
+}
+
+Key markPrompt(double x, double y, double boxBottom) {
+    for (;;) {
+        const Key key = promptReadKey();
+        fillBox(x, y, x + kMarkBoxWidth, boxBottom, colBackground);
+        TextOut(y, x, inkYellow, 31, 1, "?");
+        delaySeconds(kBlinkSeconds);
+        fillBox(x, y, x + kMarkBoxWidth, boxBottom, colBackground);
+        TextOut(y, x, inkYellow, 31, 1, "¿");
+        delaySeconds(kBlinkSeconds);
+        if (!key.empty()) return key;
+    }
+}
+
+void drawKeyInPromptBox(double x, double y, double boxBottom, const Key& key) {
+    fillBox(x, y, x + kMarkBoxWidth, boxBottom, colBackground);
+    if (drawable(key)) TextOut(y, x, inkYellow, 31, 1, cp437ToUtf8(key));
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,77 @@
+// Berechnungsbeispiele (menu "9"): what the overview, the exercise pages and the
+// solution pages share: the page frame and footers, the mark prompt, the fixed data of
+// exercises 1 and 2, and the statements and circuits of the four exercises. Every
+// exercise block is drawn below its top line yBase.
+#pragma once
+
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace tarnivel::exercises {
+
+inline constexpr float kKilo = 1000;
+
+// Exercise 1: a coil measured with a multimeter and at an AC voltage.
+inline constexpr double kCoilResistanceOhm = 45;
+inline constexpr double kCoilVoltageV = 10;
+inline constexpr double kCoilCurrentA = 0.082;
+inline constexpr double kCoilFrequencyHz = 50;
+
+// Exercise 2: an RL high-pass fed at two frequencies.
+inline constexpr double kHighPassResistanceOhm = 1000;
+inline constexpr double kHighPassInputVpp = 10;
+inline constexpr double kHighPassInductanceH = 0.015;
+inline constexpr double kHighPassFrequency1Hz = 5000;
+inline constexpr double kHighPassFrequency2Hz = 15000;
+
+// The data of exercises 1 and 2 as the pages show them (" 45Ω", "10Vss", " 5kHz").
+struct CoilTexts {
+    std::string resistance, voltage, current, frequency;
+};
+struct HighPassTexts {
+    std::string resistance, inputVoltage, inductance, frequency1, frequency2;
+};
+CoilTexts coilTexts();
+HighPassTexts highPassTexts();
+
+// The loss angle's sign (code 235).
+inline constexpr char kDelta[] = "δ";
+
+// Clears the page; frame, title line and bottom line in inkWhite; the heading at (60, 2).
+void drawExerciseFrame(const std::string& heading);
+// The bottom line of an exercise page: "<┘=Menü" with its separators.
+void drawExercisePageFooter();
+// The bottom line once the page is drawn: "<┘=zurück" with its separator.
+void drawReturnFooter();
+// Waits until a key is pressed and discards the waiting keys.
+void awaitAnyKey();
+// Discards the waiting keys, clears the page and goes back to the menu.
+[[noreturn]] void leaveToMenu();
+
+// "?" and "¿" in font 31 in turn at (x, y), each in a freshly erased 10-pixel box,
+// 0.2 s each; reads a key at the start of each cycle until one has come.
+Key markPrompt(double x, double y, double boxBottom);
+// The key itself in the prompt box (font 31, inkYellow); a key with nothing to show
+// leaves the box empty.
+void drawKeyInPromptBox(double x, double y, double boxBottom, const Key& key);
+
+void drawExercise1Statement(double yBase);
+void drawCoilEquivalentCircuit(double yBase);
+void drawExercise2Statement(double yBase);
+void drawHighPassCircuit(double yBase);
+void drawExercise3Statement(double yBase);
+void drawFetInputStage(double yBase);
+void drawExercise4Statement(double yBase);
+void drawHeatingResistorCircuit(double yBase);
+
+// The overview of the four exercises; returns to the menu with Enter.
+[[noreturn]] void runExerciseOverview();
+// The pages of exercises 3 and 4 (statement, circuit, captions); any key returns.
+void runExercise3Page();
+void runExercise4Page();
+// The worked solutions of exercises 1 and 2; any key returns.
+void runExercise1Solution();
+void runExercise2Solution();
+
+}  // namespace tarnivel::exercises
