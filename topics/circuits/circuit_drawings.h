@@ -1,0 +1,56 @@
+// The static parts of the RL/RC pages, drawn once at entry: the page frame, the circuit
+// block at the left of each half and the formula panel at the right of each half.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "topics/circuits/circuit_values.h"
+
+namespace tarnivel::circuits {
+
+// Outline and the lines at y 16, 463 and 240 (between circuit "1" and circuit "2").
+void drawRlRcFrame();
+
+// Both halves of the series page: number box, captions, circuit and its arrows.
+void drawSeriesCircuits();
+void drawSeriesCircuit(CircuitKind kind);
+
+// Both "Formeln:" panels of the series page.
+void drawSeriesFormulaPanels();
+void drawSeriesFormulaPanel(CircuitKind kind);
+
+// ---- the pieces the drawings of both pages are made of ----
+
+// A terminal: circle of radius 2 in inkDarkGrey; the pen at its centre.
+void drawTerminal(int x, int y);
+// Three right half-circles of radius 5 on x 107, centres 10 apart from topY; the pen at
+// the centre of the lowest.
+void drawCoil(int topY);
+// The number box of a half, with "1" or "2" in it.
+void drawCircuitNumberBox(CircuitKind kind);
+
+// A text of a formula box, at (x, y) of its top-left corner.
+struct PlacedText {
+    int x;
+    int y;
+    std::string text;
+};
+// A fraction of a formula box: numerator, bar from barX1 to barX2 at barY, denominator.
+struct Fraction {
+    PlacedText numerator;
+    int barX1;
+    int barX2;
+    int barY;
+    PlacedText denominator;
+};
+// A formula box: filled in colHighlightFill, then the first numerator, the formula
+// text, the first denominator and bar, then each further fraction (numerator,
+// denominator, bar); texts in font 32 inkBlue.
+void drawFormulaBox(int x1, int y1, int x2, int y2, const PlacedText& formula, const std::vector<Fraction>& fractions);
+// A root sign in inkBlue (BM x,y, the hook, the up-stroke and a bar of barLength).
+void drawFormulaRootSign(int x, int y, int barLength);
+// Root-sign draw commands: hook from (x, y), up-stroke, bar of barLength; turn back to 0.
+std::string rootSignCommands(int x, int y, int barLength);
+
+}  // namespace tarnivel::circuits

@@ -1,0 +1,147 @@
+#include "topics/circuits/phasor_triangles.h"
+
+#include <cmath>
+
+#include "platform/draw_commands.h"
+#include "platform/drawing.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+
+namespace tarnivel::circuits {
+
+namespace {
+
+constexpr float kBarbTurn = 15;
+constexpr float kFullTurn = 360;
+constexpr float kArcRadius = 14;
+constexpr float kPixelsPerAmpere = 1000.0f / 2;  // half a pixel per mA
+
+// Straight up and straight down on the screen.
+constexpr float kUp = 90;
+constexpr float kDown = 270;
+
+// A barb turn that reaches a full turn counts from 0 again; the draw commands turn by
+// no more than 360 degrees.
+float belowFullTurn(float degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
+float notBelowZero(float degrees) { return degrees < 0 ? degrees + kFullTurn : degrees; }
+
+std::string arrowCommands(int colour, float angleDegrees, float length) {
+    return drawCommand("C", colour) + drawCommand("TA", angleDegrees) + drawCommand("R", length) +
+           drawCommand("TA", belowFullTurn(angleDegrees + kBarbTurn)) + "NL7" +
+           drawCommand("TA", notBelowZero(angleDegrees - kBarbTurn)) + "NL7TA0";
+}
+
+// The circuit's left and right triangle, upper or lower half.
+struct SeriesHalf {
+    int eraseX1, eraseY1, eraseX2, eraseY2;
+    int originY;           // of both triangles
+    int currentArrowY;     // the current arrow lies one pixel off the axis
+    int totalVoltageX;     // the Uges arrow's start
+    float reactiveTurn;    // UX and X arrows: up for the coil, down for the capacitor
+    int labelBelowY;       // "UR", "I", "R" on the axis
+    const char* voltageName;
+    const char* reactanceName;
+};
+
+constexpr SeriesHalf kRlHalf{127, 42, 442, 239, 185, 186, 155, kUp, 188, "UL", "XL"};
+constexpr SeriesHalf kRcHalf{140, 270, 440, 426, 285, 284, 154, kDown, 276, "Uc", "XC"};
+
+void drawVoltageTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r) {
+    const bool rl = kind == CircuitKind::RL;
+    const float ipx = r.I * kPixelsPerAmpere;
+    drawAngleArc(155, h.originY, r.theta, rl);
+    drawArrowFrom(155, h.currentArrowY, inkRed, 0, ipx);
+    drawArrowFrom(155, h.originY, inkBlue, 0, r.UR);
+    drawChainedArrow(inkBlue, h.reactiveTurn, r.UX);
+    drawArrowFrom(h.totalVoltageX, h.originY, inkLightBlue, r.thetaDeg, v.U);
+    if (rl) {
+        drawLabel(r.UR / 2 + 132, 183 - r.UX / 1.5, inkLightBlue, "Uges");
+        drawLabel(r.UR / 1.5 + 153, h.labelBelowY, inkBlue, "UR");
+        drawLabel(r.UR + 160, 185 - r.UX / 1.5, inkBlue, h.voltageName);
+    } else {
+        drawLabel(r.UR / 2 + 130, r.UX / 2 + 291, inkLightBlue, "Uges");
+        drawLabel(r.UR / 1.5 + 153, h.labelBelowY, inkBlue, "UR");
+        drawLabel(r.UR + 160, r.UX / 1.5 + 285, inkBlue, h.voltageName);
+    }
+    drawLabel(ipx / 1.5 + 155, h.labelBelowY, inkRed, "I");
+    if (rl) {
+        drawLabel(147, 190, inkYellow, "phi");
+        drawLine(157, 189, 162, 182, inkYellow);
+    } else {
+        drawLabel(151, 271, inkYellow, "phi");
+        drawLine(157, 279, 162, 288, inkYellow);
+    }
+}
+
+void drawResistanceTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r) {
+    const bool rl = kind == CircuitKind::RL;
+    const float d = seriesOhmsPerPixel(kind, r.X);
+    const float rpx = v.R / d, xpx = r.X / d, zpx = r.Z / d;
+    drawAngleArc(320, h.originY, r.theta, rl);
+    drawArrowFrom(320, h.originY, inkBrown, 0, rpx);
+    drawChainedArrow(inkGreen, h.reactiveTurn, xpx);
+    drawArrowFrom(320, h.originY, inkLightGreen, r.thetaDeg, zpx);
+    drawLabel(320 + rpx / 1.5, h.labelBelowY, inkBrown, "R");
+    if (rl) {
+        drawLabel(rpx + 325, 185 - xpx / 1.5, inkGreen, h.reactanceName);
+        drawLabel(rpx / 2 + 315, 183 - xpx / 1.5, inkLightGreen, "Z");
+        drawLabel(312, 190, inkYellow, "phi");
+        drawLine(322, 189, 327, 182, inkYellow);
+    } else {
+        drawLabel(rpx + 325, 285 + xpx / 1.5, inkGreen, h.reactanceName);
+        drawLabel(rpx / 2 + 315, 283 + xpx / 1.5, inkLightGreen, "Z");
+        drawLabel(316, 271, inkYellow, "phi");
+        drawLine(322, 279, 327, 288, inkYellow);
+    }
+}
+
+}  // namespace
+
+float seriesOhmsPerPixel(CircuitKind kind, float reactance) {
+    if (reactance < 3000) return 20;
+    if (reactance < 4500) return 30;
+    if (reactance < 6000) return 40;
+    if (kind == CircuitKind::RL || reactance < 12000) return 80;
+    if (reactance < 20000) return 120;
+    if (reactance < 30000) return 200;
+    return 300;
+}
+
+void drawTriangleHeadings(CircuitKind kind, const char* leftName, int leftX, int leftColour,
+                          const char* rightName, int rightX, int rightColour) {
+    const bool rl = kind == CircuitKind::RL;
+    TextOut(rl ? 18 : 242, 245, inkWhite, 35, 1, "Zeigerbilder:");
+    TextOut(rl ? 30 : 255, leftX, leftColour, 35, 1, leftName);
+    TextOut(rl ? 30 : 255, rightX, rightColour, 35, 1, rightName);
+}
+
+void drawArrowFrom(double x, double y, int colour, float angleDegrees, float length) {
+    setPenPosition(x, y);
+    drawChainedArrow(colour, angleDegrees, length);
+}
+
+void drawChainedArrow(int colour, float angleDegrees, float length) {
+    runDrawCommands(arrowCommands(colour, angleDegrees, length));
+}
+
+void drawAngleArc(double x, double y, float theta, bool aboveAxis) {
+    if (aboveAxis) {
+        drawArc(x, y, kArcRadius, inkYellow, 0, theta);
+    } else {
+        drawArc(x, y, kArcRadius, inkYellow, theta, 0);
+    }
+}
+
+void drawLabel(double x, double y, int colour, const char* text) {
+    TextOut(std::round(y), std::round(x), colour, 32, 1, text);
+}
+
+void drawSeriesTriangles(CircuitKind kind, const CircuitValues& values, const SeriesResult& result) {
+    const SeriesHalf& h = kind == CircuitKind::RL ? kRlHalf : kRcHalf;
+    drawTriangleHeadings(kind, "Spannungsdreieck", 150, inkBlue, "Widerstandsdreieck", 305, inkGreen);
+    fillBox(h.eraseX1, h.eraseY1, h.eraseX2, h.eraseY2, colBackground);
+    drawVoltageTriangle(kind, h, values, result);
+    drawResistanceTriangle(kind, h, values, result);
+}
+
+}  // namespace tarnivel::circuits

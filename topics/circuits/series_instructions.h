@@ -1,0 +1,12 @@
+// The F10 text of the series page: how the phasor pictures are constructed.
+#pragma once
+
+#include "topics/circuits/circuit_values.h"
+
+namespace tarnivel::circuits {
+
+// Covers the lower triangles with the text, waits for any key (it is consumed), then
+// erases the text and redraws the lower triangles from the RC values.
+void showSeriesInstructions(const CircuitValues& rcValues);
+
+}  // namespace tarnivel::circuits

@@ -1,0 +1,132 @@
+#include "topics/circuits/series_values.h"
+
+#include <string>
+
+#include "platform/draw_commands.h"
+#include "platform/drawing.h"
+#include "platform/numbers.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "topics/circuits/circuit_drawings.h"
+#include "topics/circuits/lc_keys.h"
+
+namespace tarnivel::circuits {
+
+namespace {
+
+// The shown fields of one circuit, as the panel and the calculation lines write them.
+struct SeriesFields {
+    std::string f, U, I, R, L, C, X, Z, phi, UR, UX;
+};
+
+SeriesFields formatFields(CircuitKind kind, const CircuitValues& v, const SeriesResult& r) {
+    SeriesFields s;
+    s.f = formatNumber("#.##", v.f / 1000);
+    s.U = formatNumber("###", v.U);
+    s.I = formatNumber("###.#", 1000 * r.I);
+    s.R = formatNumber("#.##", v.R / 1000);
+    s.Z = formatNumber("##.##", r.Z / 1000);
+    s.UR = formatNumber("###", r.UR);
+    s.UX = formatNumber("###", r.UX);
+    if (kind == CircuitKind::RL) {
+        s.L = formatNumber("###", 1000 * indL);
+        s.X = formatNumber("##.##", r.X / 1000);
+        s.phi = formatNumber("##.#", r.thetaDeg);
+    } else {
+        s.C = formatNumber("###", 1e9 * capC);
+        s.X = formatNumber("##.##kΩ", r.X / 1000);
+        s.phi = formatNumber("###.#", r.thetaDeg - 360);  // shown as the negative angle
+    }
+    return s;
+}
+
+void panelText(int x, int y, const std::string& text) { TextOut(y, x, inkDarkGrey, 32, 1, text); }
+void calculationText(int x, int y, const std::string& text) { TextOut(y, x, inkWhite, 32, 1, text); }
+void erase(int x1, int y1, int x2, int y2) { fillBox(x1, y1, x2, y2, colBackground); }
+void calculationRootSign(int x, int y, int barLength) {
+    runDrawCommands(drawCommand("C", inkWhite) + rootSignCommands(x, y, barLength));
+}
+
+void drawRlValuePanel(const SeriesFields& s) {
+    erase(5, 149, 140, 188);
+    panelText(5, 149, "f = " + s.f + "kHz");
+    panelText(5, 159, "Uges= " + s.U + "V");
+    panelText(78, 159, "I =" + s.I + "mA");
+    panelText(5, 169, "R = " + s.R + "kΩ");
+    panelText(78, 169, "L = " + s.L + "mH");
+    panelText(5, 179, "Z =" + s.Z + "kΩ");
+    panelText(78, 179, "phi= " + s.phi + "°");
+}
+
+void drawRcValuePanel(const SeriesFields& s) {
+    erase(5, 373, 140, 413);
+    panelText(5, 373, "f = " + s.f + "kHz");
+    panelText(5, 383, "Uges= " + s.U + "V");
+    panelText(78, 383, "I =" + s.I + "mA");
+    panelText(5, 393, "R = " + s.R + "kΩ");
+    panelText(78, 393, "C = " + s.C + "nF");
+    panelText(5, 403, "Z =" + s.Z + "kΩ");
+    panelText(78, 403, "phi=" + s.phi + "°");
+}
+
+void drawRlCalculationLines(const SeriesFields& s) {
+    erase(5, 205, 200, 214);
+    calculationText(5, 205, "XL=2∙π∙f∙L = 2∙π∙" + s.f + "kHz∙" + s.L + "mH =" + s.X + "kΩ");
+    calculationText(5, 217, "Z= RL²+XL²");
+    calculationRootSign(19, 219, 48);
+    erase(90, 217, 400, 227);
+    calculationText(76, 217, "= (" + s.R + "kΩ)²+(" + s.X + "kΩ)²");
+    calculationRootSign(83, 219, 117);
+    calculationText(209, 217, "=" + s.Z + "kΩ");
+    erase(55, 228, 285, 239);
+    calculationText(5, 228, "phi=arctan(XL/R)=arctan(" + s.X + "kΩ/" + s.R + "kΩ)=" + s.phi + "°");
+    drawLine(285, 204, 285, 237, inkWhite);
+    erase(300, 205, 475, 216);
+    calculationText(290, 205, "I=Uges/Z=" + s.U + "V/" + s.Z + "kΩ=" + s.I + "mA");
+    erase(300, 217, 475, 227);
+    calculationText(290, 217, "UR=I∙RL=" + s.I + "mA∙" + s.R + "kΩ =" + s.UR + "V");
+    erase(320, 228, 475, 239);
+    calculationText(290, 228, "UL=I∙XL=" + s.I + "mA∙" + s.X + "kΩ =" + s.UX + "V");
+}
+
+void drawRcCalculationLines(const SeriesFields& s) {
+    erase(5, 427, 300, 438);
+    calculationText(5, 427, "Xc=1/(2∙π∙f∙C)=1/(2∙π∙" + s.f + "kHz∙" + s.C + "nF)=" + s.X);
+    calculationText(5, 440, "Z= Rc²+Xc²");
+    calculationRootSign(19, 442, 48);
+    erase(90, 440, 400, 451);
+    calculationText(76, 440, "= (" + s.R + "kΩ)²+(" + s.X + ")²");
+    calculationRootSign(83, 442, 117);
+    calculationText(209, 440, "=" + s.Z + "kΩ");
+    erase(115, 452, 290, 462);
+    calculationText(4, 452, "phi=arctan(Xc/R)=arctan(" + s.X + "/" + s.R + "kΩ)=" + s.phi + "°");
+    drawLine(287, 427, 287, 462, inkWhite);
+    erase(302, 427, 475, 438);
+    calculationText(292, 427, "I=Uges/Z=" + s.U + "V/" + s.Z + "kΩ=" + s.I + "mA");
+    erase(300, 440, 475, 451);
+    calculationText(292, 440, "UR=I∙Rc=" + s.I + "mA∙" + s.R + "kΩ=" + s.UR + "V");
+    erase(320, 452, 475, 462);
+    calculationText(292, 452, "Uc=I∙Xc=" + s.I + "mA∙" + s.X + "=" + s.UX + "V");
+}
+
+}  // namespace
+
+void drawSeriesValuePanel(CircuitKind kind, const CircuitValues& values, const SeriesResult& result) {
+    const SeriesFields s = formatFields(kind, values, result);
+    if (kind == CircuitKind::RL) {
+        drawRlValuePanel(s);
+    } else {
+        drawRcValuePanel(s);
+    }
+}
+
+void drawSeriesCalculationLines(CircuitKind kind, const CircuitValues& values, const SeriesResult& result) {
+    const SeriesFields s = formatFields(kind, values, result);
+    if (kind == CircuitKind::RL) {
+        drawRlCalculationLines(s);
+    } else {
+        drawRcCalculationLines(s);
+    }
+}
+
+}  // namespace tarnivel::circuits

@@ -1,0 +1,12 @@
+// The value panel ("Werte:") and the calculation lines ("Berechnungen:") of each half of
+// the series page, redrawn on every pass of its circuit.
+#pragma once
+
+#include "topics/circuits/circuit_values.h"
+
+namespace tarnivel::circuits {
+
+void drawSeriesValuePanel(CircuitKind kind, const CircuitValues& values, const SeriesResult& result);
+void drawSeriesCalculationLines(CircuitKind kind, const CircuitValues& values, const SeriesResult& result);
+
+}  // namespace tarnivel::circuits
