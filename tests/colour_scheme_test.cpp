@@ -53,7 +53,7 @@ TEST(ColourSelection, EachKeyRedrawsTheMenuInItsScheme) {
         {"f f", 0, 9, 15, 15},
         {"f w f c", 63, 9, 15, 8},
         {"f w f x", 0, 0, 15, 15},  // any other key keeps the scheme
-        {"f w 5", 0, 0, 15, 15},    // and it lasts past a topic
+        {"f w 5 <Enter>", 0, 0, 15, 15},  // and it lasts past a topic
     };
     for (const Case& c : cases) {
         const auto run = runTarnivelHeadless(c.keys);

@@ -43,7 +43,7 @@ void amplitudeUp() {
 }
 
 void amplitudeDown() {
-    adjustment.selectedAmplitude = notBelow(adjustment.selectedAmplitude - adjustment.amplitudeStep, 0);
+    adjustment.selectedAmplitude = notBelow(adjustment.selectedAmplitude - adjustment.amplitudeStep, pageTargets.amplitudeMin);
     writeSelectedAmplitude();
 }
 

@@ -19,7 +19,7 @@ enum SelectedQuantity : int {
 struct SignalAdjustment {
     SelectedQuantity selectedQuantity = QuantityU;  // the quantity the amplitude keys change
     float selectedAmplitude = 0;         // working value of Up/Down
-    float amplitudeMax = 0;              // upper limit of selectedAmplitude (the lower one is 0)
+    float amplitudeMax = 0;              // upper limit of selectedAmplitude (the lower one: ValueKeyTargets)
     float amplitudeStep = 1;             // one Up/Down press
     float frequencyFactor = 1;           // relative frequency of the curves; 1 = reference
     float frequencyStepMultiplier = 1;   // times the frequency step of 0.1 (0: F5/F6 do nothing)
@@ -54,6 +54,7 @@ struct ValueKeyTargets {
     float* workingPhase = &adjustment.selectedPhaseCopy;
     float* frequencyFactor = &adjustment.frequencyFactor;
     float* frequencyStepMultiplier = &adjustment.frequencyStepMultiplier;
+    float amplitudeMin = 0;  // lower limit of selectedAmplitude on the page
 };
 
 // The targets of the page being shown; a page sets them on entry.

@@ -1,8 +1,65 @@
+// Blindwiderstände XL/XC (menu "5"): the second choice a, b or c on the still visible
+// menu page. Enter there leads back to the menu; any other way out of the topic starts
+// the program again.
+#include "topics/reactance/reactance_topic.h"
+
+#include "platform/drawing.h"
+#include "platform/keyboard.h"
+#include "shell/colours.h"
 #include "shell/control_flow.h"
+#include "shell/page_conventions.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
 
-void runReactances() { throw BackToMenu{}; }
+namespace reactance {
+
+std::string subPage;
+float freq = 1000;
+float freqStep = 10;
+float xL = 1000;
+float xC = 1000;
+
+namespace {
+
+// The prompt beside the three choices, on the free line under the topic's menu line.
+constexpr double kPromptX = 350;
+constexpr double kPromptY = 167;
+
+void drawChoiceKeys() {
+    writeAt(60, 168, inkWhite, 35, "XL = a");
+    writeAt(120, 168, inkWhite, 35, "Xc = b");
+    writeAt(180, 168, inkWhite, 35, "XL+Xc/Berechnungen = c");
+}
+
+// The chosen key over the prompt; an extended key has no text to show.
+void echoChoice(const Key& key) {
+    if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= ' ') writeAt(kPromptX, kPromptY, inkYellow, 31, key);
+}
+
+}  // namespace
+
+void restartAfterTopic() {
+    awaitKeyWaiting();
+    discardWaitingKeys();
+    clearPage();
+    throw RestartStartSequence{};
+}
+
+}  // namespace reactance
+
+void runReactances() {
+    using namespace reactance;
+    muteFunctionKeys();
+    drawChoiceKeys();
+    const Key choice = alternatingPrompt(kPromptX, kPromptY, inkYellow, inkYellow);
+    if (choice == keys::kEnter) throw BackToMenu{};
+    echoChoice(choice);
+    subPage = choice;
+    if (choice == "a") runInductivePage();
+    if (choice == "b") runCapacitivePage();
+    if (choice == "c") runSeriesResonancePage();
+    restartAfterTopic();
+}
 
 }  // namespace tarnivel

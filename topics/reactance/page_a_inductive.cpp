@@ -1,0 +1,159 @@
+// Der induktive Blindwiderstand XL - Entstehung - Abhängigkeiten - Frequenzgang
+// (menu "5", page a): current and voltage at a coil as phasors and curves, XL from the
+// amplitudes by Ohm's law, L from XL and f, and the straight line XL = 2 pi f L.
+#include <cmath>
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/numbers.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/circuits/lc_keys.h"
+#include "topics/quantities/signal_adjustment.h"
+#include "topics/reactance/frequency_response.h"
+#include "topics/reactance/reactance_topic.h"
+
+namespace tarnivel::reactance {
+
+namespace {
+
+void setStartValues() {
+    SignalAdjustment& s = adjustment;
+    s.selectedQuantity = QuantityU;
+    s.amplitudeI = 80;
+    s.amplitudeU = 80;
+    s.selectedAmplitude = 80;
+    s.amplitudeStep = 0.4f;
+    freq = 1000;
+    freqStep = 10;
+    xL = 1000;
+    indL = xL / (2 * pi * freq);
+    s.phaseI = 0;
+    s.phaseU = 90;
+    bindReactAmplitudeTargets(kLowestAmplitude, kHighestAmplitude);
+}
+
+void drawCoilCircuit() {
+    drawCircle(515, 40, 2, inkDarkGrey);
+    drawCircle(515, 90, 2, inkDarkGrey);
+    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
+    drawFrom(515, 90, inkDarkGrey, "BR2R55U15R5U20L10D20R5BU20U15L55");
+    fillBox(567, 55, 577, 75, inkDarkGrey);
+    writeAt(483, 62, inkDarkGrey, 32, "≈");
+    writeAt(460, 60, inkDarkGrey, 35, "f");
+    writeAt(585, 60, inkDarkGrey, 35, "L");
+    drawFrom(515, 45, inkBlue, "TA270R40TA290NL6TA250NL6");
+    writeAt(518, 65, inkBlue, 32, "UL");
+    drawFrom(525, 45, inkRed, "TA0R30TA15NL6TA345NL6");
+    writeAt(540, 47, inkRed, 32, "IL");
+}
+
+void drawCoilTexts() {
+    writeAt(10, 2, inkBlue, 31,
+            ">>>>  Der induktive Blindwiderstand XL  - Entstehung - Abhängigkeiten - Frequenzgang  <<<<");
+    writeUnderlined(100, 18, inkWhite, "Zeigerbild und sinusförmige Darstellung", 99, 30, 321);
+    writeUnderlined(90, 222, inkWhite, "Frequenzgang  XL = f(f)   <- Bode-Diagramm", 89, 234, 340);
+    writeUnderlined(427, 18, inkWhite, "Schaltung mit Werten:", 426, 30, 550);
+    writeUnderlined(427, 96, inkWhite, "Wie entsteht der XL ?", 426, 108, 550);
+    writeAt(427, 110, inkWhite, 35, "Die induktive Spannung UL wirkt der");
+    writeAt(427, 122, inkWhite, 35, "Stromänderung immer entgegen. Sie");
+    writeAt(427, 134, inkWhite, 35, "hemmt den Strom wie ein ohmscher ");
+    writeAt(427, 146, inkWhite, 35, "Widerstand, allerdings ohne Reibung,");
+    writeAt(427, 158, inkWhite, 35, "daher ohne Wärmewirkung.");
+    writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
+    writeAt(427, 182, inkYellow, 35, "induktiver Blindwiderstand XL.    ");
+    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
+    fillBox(435, 208, 497, 236, colHighlightFill);
+    writeAt(477, 211, inkBlue, 32, "UL");
+    writeAt(442, 219, inkBlue, 32, "XL =");
+    writeAt(480, 226, inkBlue, 32, "IL");
+    drawLine(472, 222, 490, 222, inkBlue);
+    writeUnderlined(427, 241, inkWhite, "Abhängigkeit des XL von f und L:", 426, 253, 618);
+    writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,umso");
+    writeAt(427, 267, inkWhite, 35, "  größer ist auch die Induktionsspan-");
+    writeAt(427, 279, inkWhite, 35, "  nung und damit XL.");
+    writeAt(427, 291, inkWhite, 35, "* Je größer die Frequenz f ist, umso");
+    writeAt(427, 303, inkWhite, 35, "  schneller ändert sich der Strom,");
+    writeAt(427, 315, inkWhite, 35, "  damit wird die Induktionsspannung");
+    writeAt(427, 327, inkWhite, 35, "  größer, d.h. der XL wird größer.");
+    fillBox(485, 342, 577, 358, colHighlightFill);
+    writeAt(492, 347, inkBlue, 32, "XL = 2∙π∙f∙L");
+    writeUnderlined(427, 375, inkWhite, "Die Phasenlage von XL:", 426, 387, 560);
+    writeAt(426, 389, inkWhite, 35, "* Die Spannung verhält sich immer wie");
+    writeAt(427, 402, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");
+    writeAt(427, 414, inkWhite, 35, "* Somit hat auch XL die Phasenlage");
+    writeAt(427, 426, inkWhite, 35, "  wie UL, nämlich  -> phi(XL) = +90  .");
+    writeAt(626, 427, inkWhite, 32, "°");
+}
+
+// --- redraw steps -------------------------------------------------------------------
+
+void drawCoilPhasors() {
+    const float reactanceLength = drawReactPhasors(inkLightGreen);
+    drawArc(16, 120, 20, inkDarkGrey, 0, pi / 2);
+    drawFrom(16, 100, inkDarkGrey, "TA335NR6TA10R6TA0");
+    writeAt(33, 102, inkDarkGrey, 32, "+90°");
+    writeAt(adjustment.amplitudeI + 2, 122, inkRed, 32, "IL");
+    writeAt(18, 130 - adjustment.amplitudeU, inkBlue, 32, "UL");
+    writeAt(3, 130 - reactanceLength, inkLightGreen, 32, "XL");
+}
+
+void drawCoilValues() {
+    const SignalAdjustment& s = adjustment;
+    const float u = kUnitsPerPixel * s.amplitudeU;
+    const float i = kUnitsPerPixel * s.amplitudeI;
+    const std::string uText = formatNumber("###.#", u);
+    const std::string iText = formatNumber("###.#", i);
+    const std::string fText = formatNumber("#.##", freq / 1000);
+    writeAt(10, 146, inkBlue, 32, "UL=" + uText + "V");
+    writeAt(10, 158, inkBlue, 32, "phi(UL)=" + numberToText(s.phaseU) + "°");
+    writeAt(10, 175, inkRed, 32, "IL=" + iText + "mA");
+    writeAt(10, 187, inkRed, 32, "phi(IL)=" + numberToText(s.phaseI) + "°");
+    fillBox(425, 77, 483, 87, colBackground);
+    writeAt(428, 77, inkDarkGrey, 32, "= " + fText + "kHz");
+    xL = (u / i) * 1000;
+    const std::string xText = formatNumber("##.##", xL / 1000);
+    fillBox(500, 209, 630, 236, colBackground);
+    writeAt(523, 211, inkDarkGrey, 32, uText + "V");
+    writeAt(505, 218, inkDarkGrey, 32, "=            = " + xText + "kΩ");
+    writeAt(519, 226, inkDarkGrey, 32, iText + "mA");
+    drawLine(515, 222, 565, 222, inkDarkGrey);
+    indL = xL / (2 * pi * freq);
+    const std::string lText = formatNumber("####.#", 1000 * indL);
+    fillBox(575, 77, 638, 87, colBackground);
+    writeAt(580, 77, inkDarkGrey, 32, "=" + lText + "mH");
+    fillBox(465, 363, 638, 373, colBackground);
+    writeAt(433, 363, inkDarkGrey, 32, "= 2∙π∙" + fText + "kHz∙" + lText + "mH =" + xText + "kΩ");
+}
+
+// --- keys: F5/F6 keep XL and move the frequency ------------------------------------------
+
+void frequencyFromInductance() { freq = xL / (2 * pi * indL); }
+void lowerInductance() {
+    inductanceDown();
+    frequencyFromInductance();
+}
+void raiseInductance() {
+    inductanceUp();
+    frequencyFromInductance();
+}
+
+}  // namespace
+
+void runInductivePage() {
+    const KeyTable keys = {
+        {KeyCursorUp, amplitudeUp},     {KeyCursorDown, amplitudeDown}, {KeyCursorRight, frequencyUp},
+        {KeyCursorLeft, frequencyDown}, {KeyF6, raiseInductance},       {KeyF5, lowerInductance},
+    };
+    enableReactKeyTraps(keys);
+    setStartValues();
+    setColours(inkDarkGrey, colBackground);
+    clearPage();
+    drawReactFrame();
+    drawCoilCircuit();
+    drawCoilTexts();
+    drawReactLegend();
+    runReactPage({drawSineBox, drawCoilPhasors, drawReactCurves, drawCoilValues, drawXLResponse}, keys);
+}
+
+}  // namespace tarnivel::reactance

@@ -1,0 +1,163 @@
+// Der kapazitive Blindwiderstand Xc - Entstehung - Abhängigkeiten - Frequenzgang
+// (menu "5", page b): current and voltage at a capacitor as phasors and curves, Xc
+// from the amplitudes by Ohm's law, C from Xc and f, and the hyperbola Xc = 1/(2 pi f C).
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/numbers.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/circuits/lc_keys.h"
+#include "topics/quantities/signal_adjustment.h"
+#include "topics/reactance/frequency_response.h"
+#include "topics/reactance/reactance_topic.h"
+
+namespace tarnivel::reactance {
+
+namespace {
+
+void setStartValues() {
+    SignalAdjustment& s = adjustment;
+    s.selectedQuantity = QuantityU;
+    s.amplitudeI = 80;
+    s.amplitudeU = 80;
+    s.selectedAmplitude = 80;
+    s.amplitudeStep = 0.4f;
+    freq = 1000;
+    freqStep = 10;
+    s.phaseI = 0;
+    s.phaseU = -90;
+    xC = 1000;
+    capC = 1 / (2 * pi * freq * xC);
+    bindReactAmplitudeTargets(kLowestAmplitude, kHighestAmplitude);
+}
+
+void drawCapacitorCircuit() {
+    drawCircle(515, 40, 2, inkDarkGrey);
+    drawCircle(515, 90, 2, inkDarkGrey);
+    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
+    drawFrom(515, 90, inkDarkGrey, "BR2R55U22L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23L55");
+    writeAt(483, 62, inkDarkGrey, 32, "≈");
+    writeAt(460, 60, inkDarkGrey, 35, "f");
+    writeAt(585, 60, inkDarkGrey, 35, "C");
+    drawFrom(515, 45, inkBlue, "TA270R40TA290NL6TA250NL6");
+    writeAt(518, 65, inkBlue, 32, "Uc");
+    drawFrom(525, 45, inkRed, "TA0R30TA15NL6TA345NL6");
+    writeAt(540, 47, inkRed, 32, "Ic");
+}
+
+void drawCapacitorTexts() {
+    writeAt(10, 2, inkBlue, 31,
+            ">>>>  Der kapazitive Blindwiderstand Xc  - Entstehung - Abhängigkeiten - Frequenzgang  <<<<");
+    writeUnderlined(100, 18, inkWhite, "Zeigerbild und sinusförmige Darstellung", 99, 30, 321);
+    writeUnderlined(90, 445, inkWhite, "Frequenzgang  Xc = f(f)   <- Bode-Diagramm", 89, 457, 340);
+    writeUnderlined(427, 18, inkWhite, "Schaltung mit Werten:", 426, 30, 550);
+    writeUnderlined(427, 96, inkWhite, "Wie entsteht der Xc ?", 426, 108, 550);
+    writeAt(427, 110, inkWhite, 35, "Beim Laden und Umladen baut der");
+    writeAt(427, 122, inkWhite, 35, "Kondensator eine Spannung auf, die");
+    writeAt(427, 134, inkWhite, 35, "der angelegten Spannung gleich-");
+    writeAt(427, 146, inkWhite, 35, "gerichtet ist und damit dem Strom");
+    writeAt(427, 158, inkWhite, 35, "entgegenwirkt, ohne Wärmewirkung.");
+    writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
+    writeAt(427, 182, inkYellow, 35, "kapazitiver Blindwiderstand Xc.    ");
+    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
+    fillBox(435, 208, 497, 236, colHighlightFill);
+    writeAt(477, 211, inkBlue, 32, "Uc");
+    writeAt(442, 219, inkBlue, 32, "Xc =");
+    writeAt(480, 226, inkBlue, 32, "Ic");
+    drawLine(472, 222, 490, 222, inkBlue);
+    writeUnderlined(427, 241, inkWhite, "Abhängigkeit des Xc von f und C:", 426, 253, 618);
+    writeAt(427, 255, inkWhite, 35, "* Je größer die Kapazität C ist,umso");
+    writeAt(427, 267, inkWhite, 35, "  größer ist auch der Lade-/Umlade- ");
+    writeAt(427, 279, inkWhite, 35, "  Strom, d.h. umso kleiner ist Xc.");
+    writeAt(427, 291, inkWhite, 35, "* Je größer die Frequenz f ist, umso");
+    writeAt(427, 303, inkWhite, 35, "  öfter lädt sich der Kondensator um.");
+    writeAt(427, 315, inkWhite, 35, "  Der Lade-/Umladestrom wird größer,");
+    writeAt(427, 327, inkWhite, 35, "  d.h. der Xc wird kleiner.");
+    fillBox(485, 341, 577, 368, colHighlightFill);
+    writeAt(547, 344, inkBlue, 32, "1");
+    writeAt(492, 350, inkBlue, 32, "Xc =");
+    writeAt(525, 357, inkBlue, 32, "2∙π∙f∙C");
+    drawLine(523, 353, 571, 353, inkBlue);
+    writeUnderlined(427, 398, inkWhite, "Die Phasenlage von Xc:", 426, 410, 560);
+    writeAt(426, 413, inkWhite, 35, "* Die Spannung verhält sich immer wie");
+    writeAt(427, 425, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");
+    writeAt(427, 437, inkWhite, 35, "* Somit hat auch Xc die Phasenlage");
+    writeAt(427, 449, inkWhite, 35, "  wie Uc, nämlich  -> phi(Xc) = -90  .");
+    writeAt(626, 450, inkWhite, 32, "°");
+}
+
+// --- redraw steps -------------------------------------------------------------------
+
+void drawCapacitorPhasors() {
+    const float reactanceLength = drawReactPhasors(inkMagenta);
+    drawArc(16, 120, 20, inkDarkGrey, 3 * pi / 2, 2 * pi);
+    drawFrom(16, 140, inkDarkGrey, "TA355NR6TA25R6TA0");
+    writeAt(33, 132, inkDarkGrey, 32, "-90°");
+    writeAt(adjustment.amplitudeI, 110, inkRed, 32, "Ic");
+    writeAt(18, adjustment.amplitudeU + 103, inkBlue, 32, "Uc");
+    writeAt(3, reactanceLength + 103, inkMagenta, 32, "Xc");
+}
+
+void drawCapacitorValues() {
+    const SignalAdjustment& s = adjustment;
+    const float u = kUnitsPerPixel * s.amplitudeU;
+    const float i = kUnitsPerPixel * s.amplitudeI;
+    const std::string uText = formatNumber("###.#", u);
+    const std::string iText = formatNumber("###.#", i);
+    const std::string fText = formatNumber("#.##", freq / 1000);
+    writeAt(10, 46, inkBlue, 32, "Uc=" + uText + "V");
+    writeAt(10, 58, inkBlue, 32, "phi(Uc)=" + numberToText(s.phaseU) + "°");
+    writeAt(10, 75, inkRed, 32, "Ic=" + iText + "mA");
+    writeAt(10, 87, inkRed, 32, "phi(Ic)=" + numberToText(s.phaseI) + "°");
+    fillBox(425, 77, 483, 87, colBackground);
+    writeAt(428, 77, inkDarkGrey, 32, "= " + fText + "kHz");
+    xC = (u / i) * 1000;
+    const std::string xText = formatNumber("##.##", xC / 1000);
+    fillBox(500, 209, 630, 236, colBackground);
+    writeAt(523, 211, inkDarkGrey, 32, uText + "V");
+    writeAt(505, 218, inkDarkGrey, 32, "=            = " + xText + "kΩ");
+    writeAt(519, 226, inkDarkGrey, 32, iText + "mA");
+    drawLine(515, 222, 565, 222, inkDarkGrey);
+    capC = 1 / (2 * pi * freq * xC);
+    const std::string cText = formatNumber("####.#", 1e9f * capC);
+    fillBox(575, 77, 638, 87, colBackground);
+    writeAt(580, 77, inkDarkGrey, 32, "=" + cText + "nF");
+    fillBox(465, 370, 638, 397, colBackground);
+    writeAt(500, 373, inkDarkGrey, 32, "1");
+    writeAt(433, 380, inkDarkGrey, 32, "=                             =" + xText + "kΩ");
+    writeAt(433, 386, inkDarkGrey, 32, "   2∙π∙" + fText + "kHz∙" + cText + "nF");
+    drawLine(442, 383, 577, 383, inkDarkGrey);
+}
+
+// --- keys: F7/F8 keep Xc and move the frequency ------------------------------------------
+
+void frequencyFromCapacitance() { freq = 1 / (2 * pi * capC * xC); }
+void lowerCapacitance() {
+    capacitanceDown();
+    frequencyFromCapacitance();
+}
+void raiseCapacitance() {
+    capacitanceUp();
+    frequencyFromCapacitance();
+}
+
+}  // namespace
+
+void runCapacitivePage() {
+    const KeyTable keys = {
+        {KeyCursorUp, amplitudeUp},     {KeyCursorDown, amplitudeDown}, {KeyCursorRight, frequencyUp},
+        {KeyCursorLeft, frequencyDown}, {KeyF8, raiseCapacitance},      {KeyF7, lowerCapacitance},
+    };
+    enableReactKeyTraps(keys);
+    setStartValues();
+    setColours(inkDarkGrey, colBackground);
+    clearPage();
+    drawReactFrame();
+    drawCapacitorCircuit();
+    drawCapacitorTexts();
+    drawReactLegend();
+    runReactPage({drawSineBox, drawCapacitorPhasors, drawReactCurves, drawCapacitorValues, drawXcResponse}, keys);
+}
+
+}  // namespace tarnivel::reactance

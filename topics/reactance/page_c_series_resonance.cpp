@@ -1,0 +1,195 @@
+// Die Reihenschaltung eines induktiven und eines kapazitiven Blindwiderstandes
+// (menu "5", page c): XL, Xc and their sum XLc over frequency, a frequency cursor, the
+// reactance phasors at the cursor and the current and partial voltages there. L and C
+// move the resonance frequency, where XL + Xc = 0 and the current has no bound.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/numbers.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/circuits/lc_keys.h"
+#include "topics/quantities/signal_adjustment.h"
+#include "topics/quantities/signal_plot.h"
+#include "topics/reactance/frequency_response.h"
+#include "topics/reactance/reactance_topic.h"
+
+namespace tarnivel::reactance {
+
+namespace {
+
+// Source voltage in volts (one unit of amplitude is 1 V on this page).
+constexpr float kLowestVoltage = 1;
+constexpr float kHighestVoltage = 30;
+// Below this the reactances cancel: the current is shown as unbounded.
+constexpr float kResonanceBandOhm = 1;
+constexpr float kLongestPhasor = 223;
+// The sum phasor gets its arrowhead only when it is at least this long.
+constexpr float kShortestArrowedPhasor = 10;
+
+float xLC = 0;  // Ω, xL - xC
+
+void setStartValues() {
+    SignalAdjustment& s = adjustment;
+    s.selectedQuantity = QuantityU;
+    s.amplitudeU = 10;
+    s.selectedAmplitude = s.amplitudeU;
+    s.amplitudeStep = 0.1f;
+    freqStep = 10;
+    indL = 0.5f;
+    capC = 5e-7f;
+    updateResonance();
+    xL = 2 * pi * resFreq * indL;
+    xC = 1 / (2 * pi * resFreq * capC);
+    bindReactAmplitudeTargets(kLowestVoltage, kHighestVoltage);
+}
+
+void drawSeriesCircuit() {
+    drawCircle(515, 40, 2, inkDarkGrey);
+    drawCircle(515, 116, 2, inkDarkGrey);
+    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D30R8D16L16U16R8BD16D30R28");
+    drawFrom(515, 116, inkDarkGrey,
+             "BR2R55U13L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23R5U20L10D20R5BU20U15L55");
+    fillBox(567, 55, 577, 75, inkDarkGrey);
+    writeAt(483, 75, inkDarkGrey, 32, "≈");
+    writeAt(590, 27, inkDarkGrey, 35, "f =");
+    writeAt(590, 59, inkDarkGrey, 35, "L =");
+    writeAt(590, 96, inkDarkGrey, 32, "C =");
+    drawFrom(515, 44, inkBlue, "TA270R68TA290NL6TA250NL6");
+    writeAt(519, 70, inkBlue, 32, "Uges");
+    drawFrom(558, 44, inkBlue, "TA270R33TA290NL6TA250NL6");
+    writeAt(543, 58, inkBlue, 32, "UL");
+    drawFrom(558, 80, inkBlue, "TA270R33TA290NL6TA250NL6");
+    writeAt(543, 93, inkBlue, 32, "Uc");
+    drawFrom(520, 45, inkRed, "TA0R30TA15NL6TA345NL6");
+    writeAt(525, 47, inkRed, 32, "ILc");
+}
+
+void drawSeriesTexts() {
+    writeAt(10, 2, inkBlue, 31,
+            ">>>>   Die Reihenschaltung eines induktiven und eines kapazitiven Blindwiderstandes   <<<<");
+    writeUnderlined(80, 18, inkWhite, "Frequenzgang  XL,Xc,XLc = f(f)   <- Bode-Diagramm", 79, 30, 378);
+    writeUnderlined(470, 18, inkWhite, "Schaltung:", 469, 30, 527);
+    writeUnderlined(470, 122, inkWhite, "Zeigerbild und Werte:", 469, 134, 592);
+    writeAt(470, 137, inkWhite, 35, "Sie sind dargestellt für die");
+    writeAt(470, 149, inkWhite, 35, "vom Cursor angezeigte und");
+    writeAt(470, 161, inkWhite, 35, "einstellbare Frequenz.");
+    fillBox(484, 177, 582, 189, colHighlightFill);
+    writeAt(492, 180, inkDarkGrey, 32, "XLc = XL + Xc    z.B.");
+    writeAt(494, 206, inkDarkGrey, 32, "Uges");
+    writeAt(469, 214, inkDarkGrey, 32, "ILc=      =");
+    writeAt(499, 221, inkDarkGrey, 32, "XLc");
+    drawLine(493, 217, 520, 217, inkDarkGrey);
+    writeAt(469, 233, inkDarkGrey, 32, "UL=ILc∙XL");
+    writeAt(469, 257, inkDarkGrey, 32, "Uc=ILc∙Xc");
+    writeUnderlined(470, 280, inkWhite, "Erkenntnisse:", 471, 292, 545);
+    writeAt(470, 295, inkWhite, 35, "Nachdem XL und Xc umge-");
+    writeAt(470, 307, inkWhite, 35, "kehrte Phasenlage haben,ist");
+    writeAt(470, 319, inkWhite, 35, "bei einer bestimmten Fre-");
+    writeAt(470, 331, inkWhite, 35, "quenz XL + Xc = 0 .");
+    writeAt(470, 343, inkYellow, 35, "-> sog. Resonanzfrequenz");
+    writeAt(470, 355, inkWhite, 35, "Der Strom und damit auch die");
+    writeAt(470, 367, inkWhite, 35, "Spannungsabfälle UL und Uc");
+    writeAt(470, 379, inkWhite, 35, "werden sehr groß,theoretisch");
+    writeAt(470, 391, inkWhite, 35, "unendlich und i.d.Praxis nur");
+    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände Rv");
+    writeAt(470, 415, inkWhite, 35, "von L und C begrenzt.");
+    writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
+    writeAt(469, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
+    writeAt(470, 451, inkWhite, 35, "-> Anwendung Schwingkreise");
+}
+
+// --- redraw steps -------------------------------------------------------------------
+
+void drawValueLine(double x, double y, double x2, double y2, const std::string& text) {
+    fillBox(x, y, x2, y2, colBackground);
+    writeAt(x, y, inkDarkGrey, 32, text);
+}
+
+void drawSeriesValues() {
+    const std::string fText = formatNumber("#.###", cursorFreq / 1000);
+    fillBox(580, 42, 638, 52, colBackground);
+    writeAt(584, 42, inkDarkGrey, 32, fText + "kHz");
+    drawValueLine(580, 74, 638, 84, formatNumber("####.#", 1000 * indL) + "mH");
+    drawValueLine(580, 108, 638, 118, formatNumber("####.#", 1e9f * capC) + "nF");
+    xL = 2 * pi * cursorFreq * indL;
+    xC = 1 / (2 * pi * cursorFreq * capC);
+    xLC = xL - xC;
+    const std::string aText = formatNumber("##.##", xL / 1000);
+    const std::string bText = formatNumber("##.##", xC / 1000);
+    const std::string dText = formatNumber("##.##", xLC / 1000);
+    drawValueLine(478, 195, 638, 205, "=" + aText + "kΩ -" + bText + "kΩ =" + dText + "kΩ");
+    const float voltage = adjustment.amplitudeU;
+    const std::string uText = formatNumber("##.#", voltage);
+    fillBox(519, 80, 549, 90, colBackground);
+    writeAt(519, 80, inkBlue, 32, uText + "V");
+    // Within the resonance band the current has no bound worth a number.
+    const bool unbounded = std::fabs(xLC) <= kResonanceBandOhm;
+    const float current = unbounded ? 0 : std::fabs(voltage / xLC);
+    const std::string iText = unbounded ? " oo" : formatNumber("####.#", 1000 * current);
+    fillBox(535, 205, 638, 231, colBackground);
+    writeAt(544, 206, inkDarkGrey, 32, uText + "V");
+    writeAt(579, 214, inkDarkGrey, 32, "=" + iText + "mA");
+    writeAt(536, 221, inkDarkGrey, 32, dText + "kΩ");
+    drawLine(536, 217, 574, 217, inkDarkGrey);
+    const std::string ulText = unbounded ? " oo" : formatNumber("#####.#", xL * current);
+    const std::string ucText = unbounded ? " oo" : formatNumber("#####.#", xC * current);
+    fillBox(483, 243, 638, 253, colBackground);
+    drawValueLine(527, 233, 638, 243, "=" + iText + "mA∙" + aText + "kΩ=");
+    writeAt(483, 245, inkDarkGrey, 32, "=" + ulText + "V");
+    fillBox(483, 267, 638, 277, colBackground);
+    drawValueLine(527, 257, 638, 267, "=" + iText + "mA∙" + bText + "kΩ=");
+    writeAt(483, 269, inkDarkGrey, 32, "=" + ucText + "V");
+}
+
+// The reactances at the cursor on the scale of the diagram (200 pixels = xScale).
+void drawPhasorColumn() {
+    fillBox(424, 17, 464, 462, colBackground);
+    drawLine(432, 240, 444, 240, inkDarkGrey, LineStyle::Dotted);
+    const float lenL = std::min(200 * (2 * pi * cursorFreq * indL) / xScale, kLongestPhasor);
+    setPenPosition(437, 239);
+    quantities::drawSignalPhasor(90, lenL, inkLightGreen);
+    const float lenC = 200 / (xScale * 2 * pi * cursorFreq * capC);
+    setPenPosition(437, 241);
+    quantities::drawSignalPhasor(-90, lenC, inkMagenta);
+    const float lenLC = std::min(lenL - lenC, kLongestPhasor);
+    setPenPosition(439, 240);
+    if (lenLC >= kShortestArrowedPhasor) {
+        quantities::drawSignalPhasor(90, lenLC, inkYellow);
+    } else if (lenLC <= -kShortestArrowedPhasor) {
+        quantities::drawSignalPhasor(-90, -lenLC, inkYellow);
+    } else {
+        drawLine(439, 240, 439, 240 - lenLC, inkYellow);
+    }
+    writeAt(424, 250 - lenL, inkLightGreen, 32, "XL");
+    writeAt(424, lenC + 225, inkMagenta, 32, "Xc");
+    writeAt(445, 236 - lenLC, inkYellow, 32, "XLc");
+}
+
+// --- keys: Left/Right move the cursor within the diagram ---------------------------------
+
+void cursorDown() { cursorFreq = std::max(cursorFreq - freqStep, fStart); }
+void cursorUp() { cursorFreq = std::min(cursorFreq + freqStep, fMax); }
+
+}  // namespace
+
+void runSeriesResonancePage() {
+    const KeyTable keys = {
+        {KeyF6, inductanceUp},          {KeyF5, inductanceDown}, {KeyF8, capacitanceUp},
+        {KeyF7, capacitanceDown},       {KeyCursorRight, cursorUp}, {KeyCursorLeft, cursorDown},
+        {KeyCursorUp, amplitudeUp},     {KeyCursorDown, amplitudeDown},
+    };
+    enableReactKeyTraps(keys);
+    setStartValues();
+    setColours(inkDarkGrey, colBackground);
+    clearPage();
+    drawReactFrame();
+    drawSeriesCircuit();
+    drawSeriesTexts();
+    drawReactLegend();
+    runReactPage({drawSeriesValues, drawLCResponse, drawPhasorColumn}, keys);
+}
+
+}  // namespace tarnivel::reactance

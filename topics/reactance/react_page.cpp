@@ -1,0 +1,103 @@
+// What the three reactance pages share: the frame, the footer legend, the page loop
+// and the amplitude and frequency keys.
+#include <algorithm>
+
+#include "platform/draw_commands.h"
+#include "platform/drawing.h"
+#include "platform/glyphs.h"
+#include "platform/keyboard.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/page_conventions.h"
+#include "topics/quantities/key_legend.h"
+#include "topics/quantities/signal_adjustment.h"
+#include "topics/reactance/reactance_topic.h"
+
+namespace tarnivel::reactance {
+
+namespace {
+
+bool showsInductance() { return subPage == "a" || subPage == "c"; }
+bool showsCapacitance() { return subPage == "b" || subPage == "c"; }
+
+}  // namespace
+
+void writeUnderlined(double x, double y, int colour, std::string_view text, double x1, double lineY, double x2) {
+    writeAt(x, y, colour, 35, text);
+    drawLine(x1, lineY, x2, lineY, colour);
+}
+
+void drawFrom(int x, int y, int colour, const char* commands) {
+    setPenPosition(x, y);
+    runDrawCommands(drawCommand("C", colour) + commands);
+}
+
+void drawReactFrame() {
+    drawPageFrame(inkWhite);
+    if (subPage == "c") {
+        drawLine(465, 17, 465, 462, inkWhite);
+    } else {
+        drawLine(423, 17, 423, 462, inkWhite);
+    }
+}
+
+void drawReactLegend() {
+    const int ink = colFooterText;
+    writeAt(5, 466, ink, 31, "Ändern:");
+    writeAt(60, 466, inkBlue, 31, "U= ");
+    writeAt(81, 467, inkBlue, 32, "u");
+    writeAt(78, 466, inkBlue, 31, glyph::keyCap);
+    writeAt(99, 466, inkRed, 31, "I=");
+    writeAt(117, 468, inkRed, 32, "i");
+    writeAt(112, 466, inkRed, 31, glyph::keyCap);
+    writeAt(134, 466, ink, 31, "Ampl.<>=");
+    drawKeyCap(194, 466, glyph::solidArrowDown, ink);
+    drawKeyCap(209, 466, glyph::solidArrowUp, ink);
+    writeAt(230, 466, ink, 31, "f<>=");
+    drawKeyCap(261, 466, glyph::solidArrowLeft, ink);
+    drawKeyCap(276, 466, glyph::solidArrowRight, ink);
+    if (showsInductance()) {
+        writeAt(298, 466, ink, 31, "L<>=");
+        writeAt(331, 466, ink, 31, "F5/F6");
+    }
+    if (showsCapacitance()) {
+        writeAt(377, 466, ink, 31, "C<>=");
+        writeAt(410, 466, ink, 31, "F7/F8");
+    }
+    writeAt(490, 466, ink, 31, "<┘=Menü");
+    drawLegendSeparators({127, 225, 293, 372, 452, 485, 552});
+}
+
+void enableReactKeyTraps(KeyTable keys) {
+    muteFunctionKeys();
+    for (const auto& entry : keys) enableKeyTrap(entry.first);
+}
+
+void runReactPage(RedrawSteps redraw, KeyTable keys) {
+    for (;;) {
+        for (const auto& step : redraw) step();
+        waitForKey();
+        const Key key = readKey();
+        if (key == "u") selectU();
+        if (key == "i") selectI();
+        if (key == keys::kEnter) throw BackToMenu{};
+        for (const auto& [keyNumber, handler] : keys) setKeyHandler(keyNumber, handler);
+        // A key that came while the page was busy ends the page.
+        if (keyWaiting()) {
+            clearPage();
+            restartAfterTopic();
+        }
+    }
+}
+
+void bindReactAmplitudeTargets(float lowest, float highest) {
+    adjustment.amplitudeMax = highest;
+    ValueKeyTargets targets;
+    targets.amplitudeMin = lowest;
+    setValueKeyTargets(targets);
+}
+
+void frequencyDown() { freq = std::max(freq - freqStep, kLowestFrequencyHz); }
+void frequencyUp() { freq = std::min(freq + freqStep, kHighestFrequencyHz); }
+
+}  // namespace tarnivel::reactance

@@ -1,0 +1,88 @@
+// The upper diagrams of the XL and Xc pages: the sine-curve box with current and
+// voltage over time, and the phasor panel to its left.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/drawing.h"
+#include "platform/glyphs.h"
+#include "platform/numbers.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/quantities/signal_adjustment.h"
+#include "topics/quantities/signal_plot.h"
+#include "topics/reactance/reactance_topic.h"
+
+namespace tarnivel::reactance {
+
+namespace {
+
+// 450 time units fill the 300 pixels of the box; 360 of them are one period at 1 kHz.
+constexpr float kLastTimeUnit = 450;
+constexpr float kReferenceFrequencyHz = 1000;
+constexpr float kLongestReactancePhasor = 100;
+
+void drawSineBoxGrid() {
+    for (int y = 48; y <= 192; y += 8) drawLine(115, y, 415, y, inkDarkGrey, LineStyle::Dotted);
+    for (int x = 135; x <= 395; x += 20) drawLine(x, 39, x, 201, inkDarkGrey, LineStyle::Dotted);
+}
+
+void drawSineBoxLabels() {
+    writeAt(97, 37, inkDarkGrey, 32, "100");
+    writeAt(105, 44, inkDarkGrey, 32, glyph::smallArrowUp);
+    writeAt(101, 53, inkDarkGrey, 32, "80");
+    writeAt(101, 69, inkDarkGrey, 32, "60");
+    writeAt(101, 85, inkDarkGrey, 32, "40");
+    writeAt(101, 101, inkDarkGrey, 32, "20");
+    writeAt(106, 117, inkDarkGrey, 32, "0");
+    writeAt(385, 120, inkDarkGrey, 31, std::string(glyph::timeAxisArrow) + " t");
+}
+
+// The degrees of one period fit the time axis only at 1 kHz.
+void drawDegreeLabels() {
+    if (roundTo(freq / kReferenceFrequencyHz, 1) != 1) return;
+    writeAt(117, 121, inkDarkGrey, 32, "0");
+    writeAt(170, 121, inkDarkGrey, 32, "90");
+    writeAt(230, 121, inkDarkGrey, 32, "180");
+    writeAt(289, 121, inkDarkGrey, 32, "270");
+    writeAt(349, 121, inkDarkGrey, 32, "360");
+}
+
+}  // namespace
+
+void drawSineBox() {
+    setColours(inkDarkGrey);
+    fillBox(115, 39, 415, 201, colBackground);
+    drawBox(115, 39, 415, 201, inkDarkGrey);
+    drawLine(115, 120, 415, 120, inkDarkGrey);
+    drawSineBoxGrid();
+    drawSineBoxLabels();
+    drawDegreeLabels();
+    setColours(inkWhite);
+}
+
+float drawReactPhasors(int reactanceColour) {
+    const SignalAdjustment& s = adjustment;
+    fillBox(3, 17, 96, 221, colBackground);
+    drawLine(16, 120, 96, 120, inkDarkGrey, LineStyle::Dotted);
+    setPenPosition(16, 120);
+    quantities::drawSignalPhasor(s.phaseI, s.amplitudeI, inkRed);
+    const float reactanceLength = std::min(80 + s.amplitudeU - s.amplitudeI, kLongestReactancePhasor);
+    setPenPosition(14, 120);
+    quantities::drawSignalPhasor(s.phaseU, reactanceLength, reactanceColour);
+    setPenPosition(16, 120);
+    quantities::drawSignalPhasor(s.phaseU, s.amplitudeU, inkBlue);
+    return reactanceLength;
+}
+
+void drawReactCurves() {
+    const SignalAdjustment& s = adjustment;
+    const float k = freq / kReferenceFrequencyHz;
+    for (int step = 0; step * quantities::kPlotDegreeStep <= kLastTimeUnit; ++step) {
+        const float t = step * quantities::kPlotDegreeStep;
+        const float x = t / quantities::kDegreesPerPixel + 115;
+        setPoint(x, 120 - s.amplitudeI * std::sin((2 * k * pi / 360) * (s.phaseI / k + t)), inkRed);
+        setPoint(x, 120 - s.amplitudeU * std::sin((2 * k * pi / 360) * (s.phaseU / k + t)), inkBlue);
+    }
+}
+
+}  // namespace tarnivel::reactance
