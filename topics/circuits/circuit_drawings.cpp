@@ -13,16 +13,6 @@ namespace {
 // The lower half repeats the upper one this far down where the two agree exactly.
 constexpr int kLowerHalfShift = 224;
 
-int shiftOf(CircuitKind kind) { return kind == CircuitKind::RL ? 0 : kLowerHalfShift; }
-
-void runInColour(int colour, const std::string& commands) {
-    runDrawCommands(drawCommand("C", colour) + commands);
-}
-
-void moveAndRun(int x, int y, int colour, const std::string& commands) {
-    runInColour(colour, "BM" + std::to_string(x) + "," + std::to_string(y) + commands);
-}
-
 // ---- the steps of one series half ----
 
 void drawSeriesCaptions(CircuitKind kind) {
@@ -95,8 +85,6 @@ void drawSeriesCurrentArrow(CircuitKind kind) {
     TextOut(44 + dy, 72, inkRed, 32, 1, "I");
 }
 
-void drawCaption(int x, int y, const char* text) { TextOut(y, x, inkWhite, 35, 1, text); }
-
 void drawFormulaText(const PlacedText& t) { TextOut(t.y, t.x, inkBlue, 32, 1, t.text); }
 
 void drawFractionBar(const Fraction& f) { drawLine(f.barX1, f.barY, f.barX2, f.barY, inkBlue); }
@@ -110,6 +98,18 @@ void drawRlRcFrame() {
     drawLine(1, 463, 638, 463, ink);
     drawLine(1, 240, 638, 240, ink);
 }
+
+int shiftOf(CircuitKind kind) { return kind == CircuitKind::RL ? 0 : kLowerHalfShift; }
+
+void runInColour(int colour, const std::string& commands) {
+    runDrawCommands(drawCommand("C", colour) + commands);
+}
+
+void moveAndRun(int x, int y, int colour, const std::string& commands) {
+    runInColour(colour, "BM" + std::to_string(x) + "," + std::to_string(y) + commands);
+}
+
+void drawCaption(int x, int y, const char* text) { TextOut(y, x, inkWhite, 35, 1, text); }
 
 void drawTerminal(int x, int y) { drawCircle(x, y, 2, inkDarkGrey); }
 

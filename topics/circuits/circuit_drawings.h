@@ -22,6 +22,14 @@ void drawSeriesFormulaPanel(CircuitKind kind);
 
 // ---- the pieces the drawings of both pages are made of ----
 
+// 0 for the upper half, the shift of the lower half below it for RC.
+int shiftOf(CircuitKind kind);
+// Draw commands in the colour, from the pen position or after a move to (x, y).
+void runInColour(int colour, const std::string& commands);
+void moveAndRun(int x, int y, int colour, const std::string& commands);
+// A caption of a half in font 35, inkWhite.
+void drawCaption(int x, int y, const char* text);
+
 // A terminal: circle of radius 2 in inkDarkGrey; the pen at its centre.
 void drawTerminal(int x, int y);
 // Three right half-circles of radius 5 on x 107, centres 10 apart from topY; the pen at

@@ -7,20 +7,40 @@
 
 namespace tarnivel::circuits {
 
+namespace {
+
+float reactanceOf(CircuitKind kind, float frequencyHz) {
+    return kind == CircuitKind::RL ? 2 * pi * frequencyHz * indL : 1 / (2 * pi * frequencyHz * capC);
+}
+
+}  // namespace
+
 SeriesResult computeSeriesResult(CircuitKind kind, const CircuitValues& values) {
     SeriesResult r{};
     const float R = values.R;
-    if (kind == CircuitKind::RL) {
-        r.X = 2 * pi * values.f * indL;
-    } else {
-        r.X = 1 / (2 * pi * values.f * capC);
-    }
+    r.X = reactanceOf(kind, values.f);
     r.Z = std::sqrt(std::pow(R, 2.0f) + std::pow(r.X, 2.0f));
     r.I = values.U / r.Z;
     r.UR = R * r.I;
     r.UX = r.X * r.I;
     // The capacitor's voltage lags: its angle is held as a drawing direction below the axis.
     r.theta = kind == CircuitKind::RL ? std::atan(r.X / R) : 2 * pi - std::atan(r.X / R);
+    r.thetaDeg = 180 * r.theta / pi;
+    return r;
+}
+
+ParallelResult computeParallelResult(CircuitKind kind, const CircuitValues& values) {
+    ParallelResult r{};
+    r.X = reactanceOf(kind, values.f);
+    r.B = 1 / r.X;
+    r.G = 1 / values.R;
+    r.Y = std::sqrt(std::pow(r.G, 2.0f) + std::pow(r.B, 2.0f));
+    r.Z = 1 / r.Y;
+    r.Iges = values.U / r.Z;
+    r.IR = values.U / values.R;
+    r.IX = values.U / r.X;
+    // The coil's current lags: its angle is held as a drawing direction below the axis.
+    r.theta = kind == CircuitKind::RL ? 2 * pi - std::atan(values.R / r.X) : std::atan(values.R / r.X);
     r.thetaDeg = 180 * r.theta / pi;
     return r;
 }

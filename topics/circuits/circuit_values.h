@@ -1,5 +1,5 @@
-// The values of one RL or RC circuit of the series and parallel pages, and what the
-// series page computes from them.
+// The values of one RL or RC circuit of the series and parallel pages, and what each
+// page computes from them.
 #pragma once
 
 namespace tarnivel::circuits {
@@ -26,5 +26,21 @@ struct SeriesResult {
 
 // L and C are the shared indL and capC.
 SeriesResult computeSeriesResult(CircuitKind kind, const CircuitValues& values);
+
+// The parallel circuit: U lies across both branches.
+struct ParallelResult {
+    float X;         // XL or XC, Ohm
+    float B;         // susceptance BL or BC, S
+    float G;         // conductance, S
+    float Y;         // admittance, S
+    float Z;         // impedance, Ohm
+    float Iges;      // total current, A
+    float IR;        // current through R, A
+    float IX;        // current through L or C, A
+    float theta;     // angle of Iges and Y from the voltage, radians anticlockwise
+    float thetaDeg;  // the same in degrees; for RL 360 - phi (270 ... 360)
+};
+
+ParallelResult computeParallelResult(CircuitKind kind, const CircuitValues& values);
 
 }  // namespace tarnivel::circuits

@@ -35,27 +35,32 @@ constexpr const char* kInstructionLines[] = {
     "Man erhält daraus das sog. Widerstandsdreieck.",
 };
 
-void eraseInstructionArea() { fillBox(140, 241, 440, 462, colBackground); }
-
-void drawInstructionText() {
+void drawInstructionText(std::span<const char* const> lines, int promptX) {
     TextOut(242, 145, inkWhite, 35, 1, "Anleitung zur Darstellung der Zeigerbilder bei R/L:");
     drawLine(145, 254, 424, 254, inkWhite);
     int y = 260;
-    for (const char* line : kInstructionLines) {
+    for (const char* line : lines) {
         TextOut(y, 140, inkWhite, 32, 1, line);
         y += 10;
     }
-    TextOut(452, 180, inkYellow, 32, 1, "--> weiter mit RETURN <┘ ");
+    TextOut(452, promptX, inkYellow, 32, 1, "--> weiter mit RETURN <┘ ");
 }
 
 }  // namespace
 
-void showSeriesInstructions(const CircuitValues& rcValues) {
-    eraseInstructionArea();
-    drawInstructionText();
+void showInstructionOverlay(int coverX2, std::span<const char* const> lines, int promptX,
+                            const std::function<void()>& redrawLowerHalf) {
+    fillBox(140, 241, coverX2, 462, colBackground);
+    drawInstructionText(lines, promptX);
     awaitKey();
-    eraseInstructionArea();
-    drawSeriesTriangles(CircuitKind::RC, rcValues, computeSeriesResult(CircuitKind::RC, rcValues));
+    fillBox(140, 241, coverX2, 462, colBackground);
+    redrawLowerHalf();
+}
+
+void showSeriesInstructions(const CircuitValues& rcValues) {
+    showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] {
+        drawSeriesTriangles(CircuitKind::RC, rcValues, computeSeriesResult(CircuitKind::RC, rcValues));
+    });
 }
 
 }  // namespace tarnivel::circuits

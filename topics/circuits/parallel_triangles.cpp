@@ -1,0 +1,99 @@
+#include "topics/circuits/parallel_triangles.h"
+
+#include "platform/drawing.h"
+#include "shell/colours.h"
+#include "topics/circuits/phasor_triangles.h"
+
+namespace tarnivel::circuits {
+
+namespace {
+
+constexpr float kUp = 90;
+constexpr float kDown = 270;
+constexpr float kVoltsPerPixel = 1.5f;
+
+void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
+    const bool rl = kind == CircuitKind::RL;
+    const float kI = parallelPixelsPerAmpere(kind, r.Iges);
+    const float upx = v.U / kVoltsPerPixel, irpx = kI * r.IR, ixpx = kI * r.IX, igpx = kI * r.Iges;
+    const int oy = rl ? 60 : 409;
+    // The coil's current lags (below the axis), the capacitor's leads.
+    drawAngleArc(155, oy, r.theta, !rl);
+    drawArrowFrom(155, rl ? 59 : 410, inkBlue, 0, upx);
+    drawArrowFrom(155, oy, inkRed, 0, irpx);
+    drawChainedArrow(inkRed, rl ? kDown : kUp, ixpx);
+    drawArrowFrom(155, oy, inkRed, r.thetaDeg, igpx);
+    if (rl) {
+        drawLabel(irpx + 123, ixpx + 53, inkRed, "Iges");
+        drawLabel(irpx / 1.3 + 155, 50, inkRed, "IR");
+        drawLabel(irpx + 160, ixpx + 50, inkRed, "IL");
+        drawLabel(upx + 152, 48, inkBlue, "U");
+    } else {
+        drawLabel(irpx + 123, 409 - ixpx, inkRed, "Iges");
+        drawLabel(irpx / 1.3 + 155, 412, inkRed, "IR");
+        drawLabel(irpx + 160, 420 - ixpx, inkRed, "Ic");
+        drawLabel(upx + 142, 414, inkBlue, "U");
+    }
+}
+
+void drawAdmittanceTriangle(CircuitKind kind, const ParallelResult& r) {
+    const bool rl = kind == CircuitKind::RL;
+    const float kY = parallelPixelsPerSiemens(r.Y);
+    const float gpx = kY * r.G, bpx = kY * r.B, ypx = kY * r.Y;
+    const int qy = rl ? 60 : 409;
+    drawAngleArc(320, qy, r.theta, !rl);
+    drawArrowFrom(320, qy, inkBrown, 0, gpx);
+    drawChainedArrow(inkGreen, rl ? kDown : kUp, bpx);
+    drawArrowFrom(320, qy, inkLightGreen, r.thetaDeg, ypx);
+    if (rl) {
+        drawLabel(gpx / 1.5 + 320, 50, inkBrown, "G");
+        drawLabel(gpx + 325, bpx + 50, inkGreen, "BL");
+        drawLabel(gpx + 301, bpx + 55, inkLightGreen, "YL");
+    } else {
+        drawLabel(gpx / 1.5 + 320, 412, inkBrown, "G");
+        drawLabel(gpx + 325, 420 - bpx, inkGreen, "Bc");
+        drawLabel(gpx + 301, 409 - bpx, inkLightGreen, "Yc");
+    }
+}
+
+void eraseTriangles(CircuitKind kind) {
+    if (kind == CircuitKind::RL) {
+        fillBox(127, 42, 440, 239, colBackground);
+    } else {
+        fillBox(140, 270, 440, 462, colBackground);
+        fillBox(130, 270, 150, 370, colBackground);
+    }
+}
+
+}  // namespace
+
+// Bands of the total current: the scale halves at each step (1000 / 1, 2, 4 ... 64).
+float parallelPixelsPerAmpere(CircuitKind kind, float totalCurrentA) {
+    const bool rl = kind == CircuitKind::RL;
+    if (totalCurrentA < (rl ? 0.18f : 0.17f)) return 1000;
+    if (totalCurrentA < (rl ? 0.3f : 0.29f)) return 500;
+    if (totalCurrentA < (rl ? 0.6f : 0.56f)) return 250;
+    if (totalCurrentA < 1.2f) return 125;
+    if (totalCurrentA < 2) return 62.5f;
+    if (totalCurrentA < 4) return 31.25f;
+    return 15.625f;
+}
+
+// Bands of the admittance; each upper limit belongs to its band.
+float parallelPixelsPerSiemens(float admittanceS) {
+    if (admittanceS <= 0.0015f) return 80000;
+    if (admittanceS <= 0.003f) return 40000;
+    if (admittanceS <= 0.006f) return 20000;
+    if (admittanceS <= 0.012f) return 10000;
+    if (admittanceS <= 0.024f) return 5000;
+    return 2500;
+}
+
+void drawParallelTriangles(CircuitKind kind, const CircuitValues& values, const ParallelResult& result) {
+    drawTriangleHeadings(kind, "Stromdreieck", 165, inkRed, "Leitwertdreieck", 325, inkGreen);
+    eraseTriangles(kind);
+    drawCurrentTriangle(kind, values, result);
+    drawAdmittanceTriangle(kind, result);
+}
+
+}  // namespace tarnivel::circuits

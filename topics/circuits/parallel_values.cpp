@@ -1,0 +1,84 @@
+#include "topics/circuits/parallel_values.h"
+
+#include <string>
+
+#include "platform/drawing.h"
+#include "platform/numbers.h"
+#include "platform/text_out.h"
+#include "shell/colours.h"
+#include "topics/circuits/lc_keys.h"
+
+namespace tarnivel::circuits {
+
+namespace {
+
+struct ParallelFields {
+    std::string f, U, Iges, R, G, L, C, X, B, Z, Y, phi;
+};
+
+// phi is shown as a positive number; the panel writes its sign in front.
+ParallelFields formatFields(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
+    ParallelFields s;
+    s.f = formatNumber("#.##", v.f / 1000);
+    s.U = formatNumber("###", v.U);
+    s.Iges = formatNumber("####", 1000 * r.Iges);
+    s.R = formatNumber("#.##", v.R / 1000);
+    s.G = formatNumber("#.###", 1000 * r.G);
+    s.X = formatNumber("##.##", r.X / 1000);
+    s.B = formatNumber("##.###", 1000 * r.B);
+    s.Z = formatNumber("##.##", r.Z / 1000);
+    s.Y = formatNumber("##.###", 1000 * r.Y);
+    if (kind == CircuitKind::RL) {
+        s.L = formatNumber("###", 1000 * indL);
+        s.phi = formatNumber("##.#", 360 - r.thetaDeg);
+    } else {
+        s.C = formatNumber("###", 1e9 * capC);
+        s.phi = formatNumber("###.#", r.thetaDeg);
+    }
+    return s;
+}
+
+void panelText(int x, int y, const std::string& text) { TextOut(y, x, inkDarkGrey, 32, 1, text); }
+
+void drawRlValuePanel(const ParallelFields& s) {
+    fillBox(5, 140, 140, 235, colBackground);
+    panelText(5, 143, "f = " + s.f + "kHz;");
+    panelText(78, 143, "L = " + s.L + "mH");
+    panelText(5, 155, "U = " + s.U + "V;");
+    panelText(65, 155, "Iges=" + s.Iges + "mA");
+    panelText(5, 167, "R = " + s.R + "kΩ;");
+    panelText(75, 167, "G =" + s.G + "mS");
+    panelText(5, 179, "XL=" + s.X + "kΩ;");
+    panelText(75, 179, "BL=" + s.B + "mS");
+    panelText(5, 191, "ZL=" + s.Z + "kΩ;");
+    panelText(75, 191, "YL=" + s.Y + "mS");
+    panelText(5, 203, "phi= +" + s.phi + "°");
+}
+
+void drawRcValuePanel(const ParallelFields& s) {
+    fillBox(5, 365, 140, 462, colBackground);
+    panelText(5, 367, "f = " + s.f + "kHz;");
+    panelText(78, 367, "C = " + s.C + "nF");
+    panelText(5, 379, "U = " + s.U + "V;");
+    panelText(65, 379, "Iges=" + s.Iges + "mA");
+    panelText(5, 391, "R = " + s.R + "kΩ;");
+    panelText(75, 391, "G =" + s.G + "mS");
+    panelText(5, 403, "Xc=" + s.X + "kΩ;");
+    panelText(75, 403, "Bc=" + s.B + "mS");
+    panelText(5, 415, "Zc=" + s.Z + "kΩ;");
+    panelText(75, 415, "Yc=" + s.Y + "mS");
+    panelText(5, 427, "phi= -" + s.phi + "°");
+}
+
+}  // namespace
+
+void drawParallelValuePanel(CircuitKind kind, const CircuitValues& values, const ParallelResult& result) {
+    const ParallelFields s = formatFields(kind, values, result);
+    if (kind == CircuitKind::RL) {
+        drawRlValuePanel(s);
+    } else {
+        drawRcValuePanel(s);
+    }
+}
+
+}  // namespace tarnivel::circuits
