@@ -38,5 +38,17 @@ TEST(RandomKeys, NeverCrashOrHangTheProgram) {
     }
 }
 
+TEST(RandomKeys, NeverCrashOrHangAnyPage) {
+    const char* pages[] = {"1", "2", "3 a", "3 b", "3 c", "3 a x <F10>", "4", "5 a", "5 b", "5 c", "6", "6 x <F10>",
+                           "7", "8", "9 a", "f"};
+    unsigned seed = 100;
+    for (const char* page : pages) {
+        for (int round = 0; round < 2; ++round) {
+            const std::string script = std::string(page) + " x " + randomScript(++seed, 120);
+            EXPECT_EQ(testing::runTarnivelHeadless(script).exitStatus, 0) << script;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnivel

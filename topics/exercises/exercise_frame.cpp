@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/cp437.h"
 #include "platform/drawing.h"
 #include "platform/numbers.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
+#include "shell/key_echo.h"
 #include "shell/control_flow.h"
 #include "topics/exercises/exercises_topic.h"
 
@@ -17,8 +17,6 @@ namespace {
 constexpr double kBlinkSeconds = 0.2;
 constexpr double kMarkBoxWidth = 10;
 
-// Only a printable ASCII key has a glyph in the bold face for sure.
-bool drawable(const Key& key) { return key.size() == 1 && key[0] > ' ' && key[0] < '\x7f'; }
 }  // namespace
 
 CoilTexts coilTexts() {
@@ -79,7 +77,7 @@ Key markPrompt(double x, double y, double boxBottom) {
 
 void drawKeyInPromptBox(double x, double y, double boxBottom, const Key& key) {
     fillBox(x, y, x + kMarkBoxWidth, boxBottom, colBackground);
-    if (drawable(key)) TextOut(y, x, inkYellow, 31, 1, cp437ToUtf8(key));
+    echoKeyInFont(x, y, inkYellow, 31, 1, key);
 }
 
 }  // namespace tarnivel::exercises

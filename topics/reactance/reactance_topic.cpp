@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
+#include "shell/key_echo.h"
 #include "shell/page_conventions.h"
 #include "topics/topics.h"
 
@@ -32,10 +33,8 @@ void drawChoiceKeys() {
     writeAt(180, 168, inkWhite, 35, "XL+Xc/Berechnungen = c");
 }
 
-// The chosen key over the prompt; an extended key has no text to show.
-void echoChoice(const Key& key) {
-    if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= ' ') writeAt(kPromptX, kPromptY, inkYellow, 31, key);
-}
+// The chosen key over the prompt.
+void echoChoice(const Key& key) { echoKeyInFont(kPromptX, kPromptY, inkYellow, 31, 1, key); }
 
 }  // namespace
 
