@@ -2,7 +2,9 @@
 // response, the key limits and the ways out.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "topics/circuits/lc_keys.h"
 #include "topics/reactance/frequency_response.h"
@@ -98,6 +100,22 @@ TEST(ReactancePages, KeysStopAtTheirLimits) {
     const ProgramRun oneStep = runTarnivelHeadless("5 b <F8> <F8>");
     EXPECT_TRUE(oneStep.contains("\"= 169.2nF\""));
     EXPECT_TRUE(oneStep.contains("\"= 0.94kHz\""));
+}
+
+// The degree scale under the sine box belongs to one period per 360 time units: it
+// stands while the frequency reads 1.0 kHz to one decimal.
+TEST(ReactancePages, DegreeLabelsOnlyAtOneKilohertz) {
+    const std::string label360 = "x=349 y=121 font=32";
+    for (const auto& [keys, shown] : std::initializer_list<std::pair<std::string, bool>>{
+             {"5 a x" + repeated("<Left>", 4), true},    // 960 Hz
+             {"5 a x" + repeated("<Right>", 4), true},   // 1040 Hz
+             {"5 a x" + repeated("<Left>", 6), false},   // 940 Hz
+             {"5 b x" + repeated("<Right>", 6), false},  // 1060 Hz
+         }) {
+        const ProgramRun run = runTarnivelHeadless(keys);
+        const std::string lastPass = run.trace.substr(run.trace.rfind("key "));
+        EXPECT_EQ(lastPass.find(label360) != std::string::npos, shown) << keys;
+    }
 }
 
 TEST(ReactanceTopic, EnterLeadsToTheMenuAndOtherExitsRestart) {
