@@ -34,18 +34,8 @@ void setStartValues() {
 }
 
 void drawCoilCircuit() {
-    drawCircle(515, 40, 2, inkDarkGrey);
-    drawCircle(515, 90, 2, inkDarkGrey);
-    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
-    drawFrom(515, 90, inkDarkGrey, "BR2R55U15R5U20L10D20R5BU20U15L55");
+    drawComponentCircuit("BR2R55U15R5U20L10D20R5BU20U15L55", "L", "UL", "IL");
     fillBox(567, 55, 577, 75, inkDarkGrey);
-    writeAt(483, 62, inkDarkGrey, 32, "≈");
-    writeAt(460, 60, inkDarkGrey, 35, "f");
-    writeAt(585, 60, inkDarkGrey, 35, "L");
-    drawFrom(515, 45, inkBlue, "TA270R40TA290NL6TA250NL6");
-    writeAt(518, 65, inkBlue, 32, "UL");
-    drawFrom(525, 45, inkRed, "TA0R30TA15NL6TA345NL6");
-    writeAt(540, 47, inkRed, 32, "IL");
 }
 
 void drawCoilTexts() {

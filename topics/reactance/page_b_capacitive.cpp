@@ -33,17 +33,7 @@ void setStartValues() {
 }
 
 void drawCapacitorCircuit() {
-    drawCircle(515, 40, 2, inkDarkGrey);
-    drawCircle(515, 90, 2, inkDarkGrey);
-    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
-    drawFrom(515, 90, inkDarkGrey, "BR2R55U22L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23L55");
-    writeAt(483, 62, inkDarkGrey, 32, "≈");
-    writeAt(460, 60, inkDarkGrey, 35, "f");
-    writeAt(585, 60, inkDarkGrey, 35, "C");
-    drawFrom(515, 45, inkBlue, "TA270R40TA290NL6TA250NL6");
-    writeAt(518, 65, inkBlue, 32, "Uc");
-    drawFrom(525, 45, inkRed, "TA0R30TA15NL6TA345NL6");
-    writeAt(540, 47, inkRed, 32, "Ic");
+    drawComponentCircuit("BR2R55U22L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23L55", "C", "Uc", "Ic");
 }
 
 void drawCapacitorTexts() {

@@ -32,6 +32,21 @@ void drawFrom(int x, int y, int colour, const char* commands) {
     runDrawCommands(drawCommand("C", colour) + commands);
 }
 
+void drawComponentCircuit(const char* componentCommands, std::string_view componentName,
+                          std::string_view voltageName, std::string_view currentName) {
+    drawCircle(515, 40, 2, inkDarkGrey);
+    drawCircle(515, 90, 2, inkDarkGrey);
+    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
+    drawFrom(515, 90, inkDarkGrey, componentCommands);
+    writeAt(483, 62, inkDarkGrey, 32, "≈");
+    writeAt(460, 60, inkDarkGrey, 35, "f");
+    writeAt(585, 60, inkDarkGrey, 35, componentName);
+    drawFrom(515, 45, inkBlue, "TA270R40TA290NL6TA250NL6");
+    writeAt(518, 65, inkBlue, 32, voltageName);
+    drawFrom(525, 45, inkRed, "TA0R30TA15NL6TA345NL6");
+    writeAt(540, 47, inkRed, 32, currentName);
+}
+
 void drawReactFrame() {
     drawPageFrame(inkWhite);
     if (subPage == "c") {

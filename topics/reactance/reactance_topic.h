@@ -33,6 +33,11 @@ inline void writeAt(double x, double y, int colour, int fontSlot, std::string_vi
 void writeUnderlined(double x, double y, int colour, std::string_view text, double x1, double lineY, double x2);
 // A draw-command string from its start point (x, y) in the colour.
 void drawFrom(int x, int y, int colour, const char* commands);
+// The circuit of pages a and b: the source with its leads from (515, 40) and (515, 90),
+// the component drawn by its commands from the lower terminal, its name, and the
+// voltage and current arrows with their names.
+void drawComponentCircuit(const char* componentCommands, std::string_view componentName,
+                          std::string_view voltageName, std::string_view currentName);
 
 inline constexpr float kUnitsPerPixel = 1.25f;  // V or mA per pixel of amplitude
 // The amplitude limits of pages a and b, in pixels.
