@@ -53,11 +53,7 @@ void drawCoilTexts() {
     writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
     writeAt(427, 182, inkYellow, 35, "induktiver Blindwiderstand XL.    ");
     writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
-    fillBox(435, 208, 497, 236, colHighlightFill);
-    writeAt(477, 211, inkBlue, 32, "UL");
-    writeAt(442, 219, inkBlue, 32, "XL =");
-    writeAt(480, 226, inkBlue, 32, "IL");
-    drawLine(472, 222, 490, 222, inkBlue);
+    drawOhmsLawBox("UL", "XL", "IL");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des XL von f und L:", 426, 253, 618);
     writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,umso");
     writeAt(427, 267, inkWhite, 35, "  größer ist auch die Induktionsspan-");

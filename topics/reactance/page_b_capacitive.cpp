@@ -51,11 +51,7 @@ void drawCapacitorTexts() {
     writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
     writeAt(427, 182, inkYellow, 35, "kapazitiver Blindwiderstand Xc.    ");
     writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
-    fillBox(435, 208, 497, 236, colHighlightFill);
-    writeAt(477, 211, inkBlue, 32, "Uc");
-    writeAt(442, 219, inkBlue, 32, "Xc =");
-    writeAt(480, 226, inkBlue, 32, "Ic");
-    drawLine(472, 222, 490, 222, inkBlue);
+    drawOhmsLawBox("Uc", "Xc", "Ic");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des Xc von f und C:", 426, 253, 618);
     writeAt(427, 255, inkWhite, 35, "* Je größer die Kapazität C ist,umso");
     writeAt(427, 267, inkWhite, 35, "  größer ist auch der Lade-/Umlade- ");

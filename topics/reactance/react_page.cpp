@@ -2,6 +2,8 @@
 // and the amplitude and frequency keys.
 #include <algorithm>
 
+#include <string>
+
 #include "platform/draw_commands.h"
 #include "platform/drawing.h"
 #include "platform/glyphs.h"
@@ -45,6 +47,14 @@ void drawComponentCircuit(const char* componentCommands, std::string_view compon
     writeAt(518, 65, inkBlue, 32, voltageName);
     drawFrom(525, 45, inkRed, "TA0R30TA15NL6TA345NL6");
     writeAt(540, 47, inkRed, 32, currentName);
+}
+
+void drawOhmsLawBox(std::string_view voltageName, std::string_view reactanceName, std::string_view currentName) {
+    fillBox(435, 208, 497, 236, colHighlightFill);
+    writeAt(477, 211, inkBlue, 32, voltageName);
+    writeAt(442, 219, inkBlue, 32, std::string(reactanceName) + " =");
+    writeAt(480, 226, inkBlue, 32, currentName);
+    drawLine(472, 222, 490, 222, inkBlue);
 }
 
 void drawReactFrame() {
