@@ -1,7 +1,6 @@
 // What the three reactance pages share: the frame, the footer legend, the page loop
 // and the amplitude and frequency keys.
 #include <algorithm>
-
 #include <string>
 
 #include "platform/draw_commands.h"
