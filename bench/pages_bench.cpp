@@ -1,0 +1,89 @@
+// What the learner waits for: one key press on each interactive page (the page redraws
+// what the key changed) and the build of each topic's page from the menu.
+#include <benchmark/benchmark.h>
+
+#include "bench/program_runs.h"
+
+namespace tarnivel::bench {
+
+namespace {
+
+// A page, the script that opens it from the menu, and keys that change a value and
+// change it back, so that they can be pressed again and again.
+struct InteractivePage {
+    const char* name;
+    const char* opening;
+    const char* keys;
+    int keysPerRound;
+};
+
+constexpr InteractivePage kInteractivePages[] = {
+    {"3a", "3 a x", "<Up> <Down>", 2},      {"3b", "3 b x", "<Up> <Down>", 2},
+    {"3c", "3 c", "<Right>", 1},            {"4", "4 x", "<Left> <Right>", 2},
+    {"5a", "5 a x", "<Up> <Down>", 2},      {"5b", "5 b x", "<Up> <Down>", 2},
+    {"5c", "5 c x", "<Right> <Left>", 2},   {"6", "6 x", "<Up> <Down>", 2},
+    {"7", "7 x", "<Up> <Down>", 2},         {"8", "8 x", "<Up> <Down>", 2},
+};
+
+// Each topic's way from the menu to its page (1 and 2: the whole generator animation;
+// 9: the page of exercise 1).
+struct TopicPage {
+    const char* name;
+    const char* opening;
+};
+
+constexpr TopicPage kTopicPages[] = {
+    {"1", "1"},     {"2", "2"},     {"3a", "3 a x"}, {"3b", "3 b x"}, {"3c", "3 c"},     {"4", "4 x"},
+    {"5a", "5 a x"}, {"5b", "5 b x"}, {"5c", "5 c x"}, {"6", "6 x"},  {"7", "7 x"}, {"8", "8 x"},
+    {"9", "9 a 1"},
+};
+
+// The rounds of keys pressed per measured run: enough that the run's start-up, taken
+// away, hardly matters.
+constexpr int kRounds = 20;
+
+// One key press: a run with the keys minus the same run without them, per key.
+void keyPressRedraw(benchmark::State& state, const InteractivePage& page) {
+    const std::string opening = page.opening;
+    const std::string withKeys = repeated(opening, page.keys, kRounds);
+    const int presses = kRounds * page.keysPerRound;
+    for (auto _ : state) {
+        const double base = cpuSecondsOfRun(opening);
+        const double pressed = cpuSecondsOfRun(withKeys);
+        state.SetIterationTime((pressed - base) / presses);
+    }
+}
+
+// The topic's pages from the menu key to the page waiting for the learner, without
+// the start-up and the menu.
+void pageBuild(benchmark::State& state, const TopicPage& page) {
+    for (auto _ : state) {
+        const double menu = cpuSecondsOfRun("");
+        const double built = cpuSecondsOfRun(page.opening);
+        state.SetIterationTime(built - menu);
+    }
+}
+
+// Start-up to the menu waiting for its first key, as a headless run does it.
+void startToMenu(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(cpuSecondsOfRun(""));
+}
+
+const bool kRegistered = [] {
+    for (const InteractivePage& page : kInteractivePages) {
+        benchmark::RegisterBenchmark((std::string("key_press/") + page.name).c_str(), keyPressRedraw, page)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    for (const TopicPage& page : kTopicPages) {
+        benchmark::RegisterBenchmark((std::string("page_build/") + page.name).c_str(), pageBuild, page)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("start_to_menu", startToMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace tarnivel::bench

@@ -1,0 +1,39 @@
+// Whole headless runs of the program inside the benchmark process, timed in CPU
+// seconds of this thread, so that a page's cost can be told apart from start-up.
+#pragma once
+
+#include <time.h>
+
+#include <string>
+
+#include "platform/app.h"
+#include "platform/command_line.h"
+#include "shell/startup.h"
+
+namespace tarnivel::bench {
+
+inline double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Runs the program headless with the key script until the script is used up; returns
+// the CPU seconds it took (no trace, no PNG).
+inline double cpuSecondsOfRun(const std::string& keys) {
+    Options options;
+    options.headless = true;
+    options.keys = keys;
+    const double start = threadCpuSeconds();
+    runProgram(options, nullptr, runTarnivel);
+    return threadCpuSeconds() - start;
+}
+
+// The script with `keys` appended `times` times.
+inline std::string repeated(const std::string& script, const std::string& keys, int times) {
+    std::string result = script;
+    for (int i = 0; i < times; ++i) result += " " + keys;
+    return result;
+}
+
+}  // namespace tarnivel::bench
