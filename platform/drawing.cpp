@@ -23,22 +23,32 @@ PenState& state() {
     return s;
 }
 
-// Whole pixels; values far off the page are held where they still clip correctly.
+// Whole pixels, half away from zero (as std::lround, without the library call); values
+// far off the page are held where they still clip correctly.
 int px(double v) {
     constexpr double kFarOff = 1 << 24;
     if (!(v > -kFarOff)) return -static_cast<int>(kFarOff);  // also NaN
     if (v > kFarOff) return static_cast<int>(kFarOff);
-    return static_cast<int>(std::lround(v));
+    const int whole = static_cast<int>(v);  // towards zero; below 2^24 the rest is exact
+    const double rest = v - whole;
+    return whole + (rest >= 0.5) - (rest <= -0.5);
 }
 
+// Steps from (x1, y1) to (x2, y2), pattern bit `bit` first. Unchecked, every point is
+// on the page and is written straight into it; a cut line whose rounded ends may lie a
+// pixel beyond an edge is stepped checked.
+template <bool kChecked>
 void rasterLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern, int bit) {
-    Screen& page = screen();
+    std::uint8_t* const pixels = screen().pixels.data();
+    const auto value = static_cast<std::uint8_t>(colour & 15);
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (int x = x1, y = y1;;) {
-        if ((pattern >> bit) & 1) page.plot(x, y, colour);
-        bit = (bit + 15) % 16;
+        if ((pattern >> bit) & 1) {
+            if (!kChecked || Screen::onPage(x, y)) pixels[y * kPageWidth + x] = value;
+        }
+        bit = (bit - 1) & 15;
         if (x == x2 && y == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
@@ -83,15 +93,21 @@ bool clipToPage(double& x1, double& y1, double& x2, double& y2) {
 }
 
 void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
+    constexpr int kFirstBit = 15;
     if (Screen::onPage(x1, y1) && Screen::onPage(x2, y2)) {
-        rasterLine(x1, y1, x2, y2, colour, pattern, 15);
+        rasterLine<false>(x1, y1, x2, y2, colour, pattern, kFirstBit);
     } else {
         double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
         if (clipToPage(cx1, cy1, cx2, cy2)) {
-            const int sx = px(cx1), sy = px(cy1);
+            const int sx = px(cx1), sy = px(cy1), ex = px(cx2), ey = px(cy2);
             // Keep the pattern in step with the pixels cut off before the page.
             const long skipped = std::max(std::labs(static_cast<long>(sx) - x1), std::labs(static_cast<long>(sy) - y1));
-            rasterLine(sx, sy, px(cx2), px(cy2), colour, pattern, static_cast<int>(((15 - skipped) % 16 + 16) % 16));
+            const int bit = static_cast<int>(((kFirstBit - skipped) % 16 + 16) % 16);
+            if (Screen::onPage(sx, sy) && Screen::onPage(ex, ey)) {
+                rasterLine<false>(sx, sy, ex, ey, colour, pattern, bit);
+            } else {
+                rasterLine<true>(sx, sy, ex, ey, colour, pattern, bit);
+            }
         }
     }
     screen().touch();
@@ -114,6 +130,55 @@ void circlePoints(int radius, Visit visit) {
         }
     }
 }
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+double normalisedAngle(double radians) { return radians - kTurn * std::floor(radians / kTurn); }
+
+// Which points of a circle's eight octants an arc reaches, so that only the octants
+// with an end of the arc in them need each point's angle. An octant counts as all in
+// or all out only with a margin far above the rounding of the angles, so the arc keeps
+// exactly the points that comparing every angle gives.
+class ArcOctants {
+public:
+    enum class Reach { None, All, Some };
+
+    // along(angle): the angle measured from the arc's start, in [-slack, turn - slack);
+    // a point is on the arc when along <= last.
+    template <typename Along>
+    ArcOctants(Along along, double last, double slack) {
+        constexpr double kMargin = 1e-9;
+        constexpr double kOctant = kTurn / 8;
+        for (int k = 0; k < 8; ++k) {
+            const double low = along(k * kOctant), high = low + kOctant;
+            if (low < -slack + kMargin || high > kTurn - slack - kMargin) {
+                reach_[k] = Reach::Some;  // the octant may wrap round past the start
+            } else if (high <= last - kMargin) {
+                reach_[k] = Reach::All;
+            } else if (low > last + kMargin) {
+                reach_[k] = Reach::None;
+            } else {
+                reach_[k] = Reach::Some;
+            }
+        }
+    }
+
+    // The point (u, v) from the centre, v upwards; octant k spans angles k/8 to (k+1)/8
+    // of a turn, its bounding rays included.
+    Reach reach(int u, int v) const { return reach_[octantOf(u, v)]; }
+
+private:
+    static int octantOf(int u, int v) {
+        if (v >= 0) {
+            if (u >= 0) return u >= v ? 0 : 1;
+            return v >= -u ? 2 : 3;
+        }
+        if (u < 0) return -u >= -v ? 4 : 5;
+        return -v >= u ? 6 : 7;
+    }
+
+    Reach reach_[8];
+};
 
 }  // namespace
 
@@ -167,16 +232,20 @@ void drawBox(double x1, double y1, double x2, double y2, int colour) {
 void fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y2, state().colour); }
 
 void fillBox(double x1, double y1, double x2, double y2, int colour) {
-    const int left = std::max(0, std::min(px(x1), px(x2)));
-    const int right = std::min(kPageWidth - 1, std::max(px(x1), px(x2)));
-    const int top = std::max(0, std::min(px(y1), px(y2)));
-    const int bottom = std::min(kPageHeight - 1, std::max(px(y1), px(y2)));
+    const int l = px(x1), t = px(y1), r = px(x2), b = px(y2);
+    // Clipped once to the page, then filled row by row.
+    const int left = std::max(0, std::min(l, r)), right = std::min(kPageWidth - 1, std::max(l, r));
+    const int top = std::max(0, std::min(t, b)), bottom = std::min(kPageHeight - 1, std::max(t, b));
     Screen& page = screen();
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) page.plot(x, y, colour);
+    if (left <= right) {
+        const auto value = static_cast<std::uint8_t>(colour & 15);
+        for (int y = top; y <= bottom; ++y) {
+            std::uint8_t* row = page.pixels.data() + y * kPageWidth;
+            std::fill(row + left, row + right + 1, value);
+        }
     }
     page.touch();
-    setPenPosition(px(x2), px(y2));
+    setPenPosition(r, b);
 }
 
 void drawCircle(double cx, double cy, double radius, int colour) {
@@ -191,17 +260,21 @@ void drawCircle(double cx, double cy, double radius, int colour) {
 
 void drawArc(double cx, double cy, double radius, int colour, double startRadians, double endRadians) {
     const int x0 = px(cx), y0 = px(cy), r = px(radius);
-    constexpr double kTurn = 2 * std::numbers::pi;
-    const auto normalised = [&](double a) { return a - kTurn * std::floor(a / kTurn); };
-    const double start = normalised(startRadians);
-    double span = normalised(endRadians) - start;
+    const double start = normalisedAngle(startRadians);
+    double span = normalisedAngle(endRadians) - start;
     if (span < 0) span += kTurn;
     if (r > 0) {
         Screen& page = screen();
         const double slack = 0.5 / r;  // half a pixel of angle, so the ends are reached
+        const auto along = [&](double radians) { return normalisedAngle(radians - start + slack) - slack; };
+        const ArcOctants octants(along, span + slack, slack);
         circlePoints(r, [&](int dx, int dy) {
-            const double along = normalised(std::atan2(-dy, dx) - start + slack) - slack;
-            if (along <= span + slack) page.plot(x0 + dx, y0 + dy, colour);
+            if (!Screen::onPage(x0 + dx, y0 + dy)) return;
+            const ArcOctants::Reach reach = octants.reach(dx, -dy);
+            if (reach == ArcOctants::Reach::None) return;
+            if (reach == ArcOctants::Reach::All || along(std::atan2(-dy, dx)) <= span + slack) {
+                page.plot(x0 + dx, y0 + dy, colour);
+            }
         });
         page.touch();
     }
@@ -211,9 +284,10 @@ void drawArc(double cx, double cy, double radius, int colour, double startRadian
 void setPoint(double x, double y) { setPoint(x, y, state().colour); }
 
 void setPoint(double x, double y, int colour) {
-    screen().plot(px(x), px(y), colour);
+    const int ix = px(x), iy = px(y);
+    screen().plot(ix, iy, colour);
     screen().touch();
-    setPenPosition(px(x), px(y));
+    setPenPosition(ix, iy);
 }
 
 void erasePoint(double x, double y) { setPoint(x, y, 0); }

@@ -87,6 +87,51 @@ TEST_F(DrawingTest, ArcRunsAnticlockwiseFromStartToEnd) {
     EXPECT_GT(countPixels(8, 228, 160, 235, 172), 0);  // near π/4, up right
 }
 
+// The arc is the circle's points whose angle from the +x axis lies between start and
+// end, half a pixel of angle included at either end: checked point by point for arcs
+// that begin and end on octant borders and anywhere else.
+TEST_F(DrawingTest, ArcHoldsEveryCirclePointWhoseAngleLiesOnIt) {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const auto normalised = [&](double a) { return a - kTurn * std::floor(a / kTurn); };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> anyAngle(-2 * kTurn, 2 * kTurn);
+    for (int i = 0; i < 300; ++i) {
+        setGraphicsMode();
+        const int cx = 320 + static_cast<int>(random() % 200) - 100, cy = 240 + static_cast<int>(random() % 200) - 100;
+        const int radius = 1 + static_cast<int>(random() % 300);
+        const bool onBorders = i % 3 == 0;
+        const double start = onBorders ? (random() % 16) * kTurn / 8 : anyAngle(random);
+        const double end = onBorders ? (random() % 16) * kTurn / 8 : anyAngle(random);
+        drawCircle(cx, cy, radius, 1);
+        drawArc(cx, cy, radius, 2, start, end);
+        double span = normalised(end) - normalised(start);
+        if (span < 0) span += kTurn;
+        const double slack = 0.5 / radius;
+        for (int y = 0; y < kPageHeight; ++y) {
+            for (int x = 0; x < kPageWidth; ++x) {
+                if (screen().at(x, y) == 0) continue;
+                const double along = normalised(std::atan2(cy - y, x - cx) - normalised(start) + slack) - slack;
+                ASSERT_EQ(screen().at(x, y), along <= span + slack ? 2 : 1)
+                    << "arc " << i << " r " << radius << " from " << start << " to " << end << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(DrawingTest, RealCoordinatesRoundHalfAwayFromZero) {
+    const struct {
+        double value;
+        int pixel;
+    } cases[] = {{2.5, 3},         {2.4999999999999996, 2}, {-0.5, -1},       {-0.49999999999999994, 0},
+                 {-2.5, -3},       {639.5, 640},           {1e30, 1 << 24},  {-1e30, -(1 << 24)},
+                 {std::nan(""), -(1 << 24)}};
+    for (const auto& c : cases) {
+        setPoint(c.value, c.value, 4);
+        EXPECT_EQ(penPosition(), (PenPosition{c.pixel, c.pixel})) << c.value;
+    }
+    EXPECT_EQ(countPixels(4, 0, 0, 639, 479), 3);  // (3, 3), (2, 2) and (0, 0); the others are off the page
+}
+
 TEST_F(DrawingTest, FloodFillStopsAtTheBorderColourOnly) {
     drawCircle(300, 240, 40, 8);
     setPoint(300, 240, 4);  // a pixel of another colour inside is filled over
