@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace tarnivel {
@@ -19,8 +21,10 @@ std::vector<std::uint8_t> pageRgb(const Screen& page) {
     return rgb;
 }
 
-std::string writePngRgb(const std::string& path, int width, int height,
-                        const std::vector<std::uint8_t>& rgb) {
+namespace {
+
+// Writes one PNG file; encode sets the header and writes the rows.
+std::string writePngFile(const std::string& path, const std::function<void(png_structp, png_infop)>& encode) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) return "cannot write " + path;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -34,19 +38,54 @@ std::string writePngRgb(const std::string& path, int width, int height,
         return "error while writing " + path;
     }
     png_init_io(png, file.get());
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3));
-    }
+    encode(png, info);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return {};
 }
 
+// The page's attributes packed two to a byte, first pixel in the high half.
+std::vector<std::uint8_t> packedAttributes(const Screen& page) {
+    std::vector<std::uint8_t> packed(kPageWidth * kPageHeight / 2);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        packed[i] = static_cast<std::uint8_t>((page.pixels[2 * i] & 15) << 4 | (page.pixels[2 * i + 1] & 15));
+    }
+    return packed;
+}
+
+}  // namespace
+
+std::string writePngRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+    return writePngFile(path, [&](png_structp png, png_infop info) {
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3));
+        }
+    });
+}
+
+// The page as it is kept: 4-bit attributes with the 16 colours as they show now for a
+// palette. Rows go unfiltered at zlib's fastest level: on pages of few colours in long
+// runs that is several times faster than RGB and still smaller.
 std::string writePng(const std::string& path, const Screen& page) {
-    return writePngRgb(path, kPageWidth, kPageHeight, pageRgb(page));
+    const std::vector<std::uint8_t> packed = packedAttributes(page);
+    const std::array<Rgb, 16> colours = currentPalette(page);
+    return writePngFile(path, [&](png_structp png, png_infop info) {
+        constexpr int kBitsPerPixel = 4;
+        png_set_IHDR(png, info, kPageWidth, kPageHeight, kBitsPerPixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        std::array<png_color, 16> palette;
+        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {colours[i].r, colours[i].g, colours[i].b};
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 1);
+        png_write_info(png, info);
+        for (int y = 0; y < kPageHeight; ++y) {
+            png_write_row(png, packed.data() + static_cast<std::size_t>(y) * kPageWidth / 2);
+        }
+    });
 }
 
 }  // namespace tarnivel

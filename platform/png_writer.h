@@ -14,7 +14,7 @@ namespace tarnivel {
 [[nodiscard]] std::string writePngRgb(const std::string& path, int width, int height,
                                       const std::vector<std::uint8_t>& rgb);
 
-// The page as the learner sees it, 640 x 480.
+// The page as the learner sees it, 640 x 480, as a 4-bit palette PNG.
 [[nodiscard]] std::string writePng(const std::string& path, const Screen& page);
 
 // The page as RGB bytes, 640 x 480 x 3.
