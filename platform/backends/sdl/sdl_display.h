@@ -1,5 +1,6 @@
-// The page in the window: a software surface scaled by a whole factor (aspect kept
-// when the window is resized), of which only the rows that changed are sent again.
+// The page in the window's own surface, scaled by a whole factor (aspect kept when the
+// window is resized); only the rows that changed are converted and sent again. The
+// window stays hidden until the first page is shown in it.
 #pragma once
 
 #include <SDL.h>
@@ -31,10 +32,17 @@ public:
     void toggleFullscreen();
 
 private:
+    // Where the scaled page lies in the window (it may reach past a small window).
+    struct PageArea {
+        int left = 0, top = 0, width = kPageWidth, height = kPageHeight;
+        int factor = 1;  // the whole scale factor; 0 when the page is shrunk
+    };
     static int fittingScale();
+    static PageArea pageArea(int windowWidth, int windowHeight);
+    void fillMargins(SDL_Surface* window, const PageArea& area);
+    SDL_Rect drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom);
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* page_ = nullptr;  // 640 x 480 in the window's pixel format
     std::array<std::uint8_t, kPageWidth * kPageHeight> latest_{};
     std::array<std::uint8_t, kPageWidth * kPageHeight> shown_{};
     int latestBackground_ = 0;
