@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/command_line.h"
+#include "platform/window_loader.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +25,5 @@ int main(int argc, char** argv) {
         std::cout << "tarnivel " << TARNIVEL_VERSION << '\n';
         return 0;
     }
-    return runProgram(*options, makeSdlBackend, runTarnivel);
+    return runProgram(*options, loadWindowBackend, runTarnivel);
 }

@@ -1,0 +1,24 @@
+// Opening the window: the window backend is a module of its own, loaded only when a
+// window is wanted, so that a headless run neither loads nor starts its libraries.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/command_line.h"
+
+namespace tarnivel {
+
+// The module's file name, and the function it exports to open the window (C linkage):
+//   Backend* tarnivel_open_window(const Options* options, std::string* error)
+// which returns nothing and a one-line reason when no window can be opened.
+inline constexpr const char* kWindowModuleFile = "tarnivel_window.so";
+inline constexpr const char* kOpenWindowFunction = "tarnivel_open_window";
+using OpenWindowFunction = Backend* (*)(const Options* options, std::string* error);
+
+// Loads the module from beside the program (or from ../lib/tarnivel after an install)
+// and opens the window; on failure returns nothing and a one-line reason.
+std::unique_ptr<Backend> loadWindowBackend(const Options& options, std::string& error);
+
+}  // namespace tarnivel
