@@ -15,6 +15,9 @@ SdlSpeaker::~SdlSpeaker() { close(); }
 void SdlSpeaker::start() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !open()) {
         std::cerr << "tarnivel: no sound (" << SDL_GetError() << "); running silently\n";
+        // Shut down, so that none of its threads (such as one looking for new devices)
+        // wakes the program while it waits for a key.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     available_ = true;
