@@ -60,7 +60,6 @@ public:
         if (!display_->open(options, error)) return false;
         SDL_StartTextInput();
         speaker_ = std::make_unique<SdlSpeaker>();
-        speaker_->start();
         start_ = Clock::now();
         return true;
     }
@@ -71,7 +70,7 @@ public:
 
     void sleepUntil(double tick) override {
         showPendingFrame();
-        double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker_->rest());
+        double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
         if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
         if (seconds <= 0) return;
         if (std::isinf(seconds)) {
@@ -95,11 +94,11 @@ public:
         showPendingFrame();
     }
 
-    void playTone(int frequencyHz, int ticks) override { speaker_->play(frequencyHz, ticks / kTicksPerSecond); }
+    void playTone(int frequencyHz, int ticks) override { speaker().play(frequencyHz, ticks / kTicksPerSecond); }
 
     void finish(bool letTonesSound) override {
         display_->show();
-        if (letTonesSound) speaker_->drain();
+        if (letTonesSound && speakerStarted_) speaker_->drain();
     }
 
 private:
@@ -109,6 +108,16 @@ private:
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
         const bool drawsNowhere = driver == "offscreen" || driver == "dummy" || driver == "evdev";
         return !drawsNowhere || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    }
+
+    // The audio device is looked for once the first page waits or a tone comes, so that
+    // the window shows its first page without waiting for the sound system.
+    SdlSpeaker& speaker() {
+        if (!speakerStarted_) {
+            speakerStarted_ = true;
+            speaker_->start();
+        }
+        return *speaker_;
     }
 
     double secondsUntilNextFrame() const {
@@ -167,6 +176,7 @@ private:
 
     std::unique_ptr<SdlDisplay> display_;
     std::unique_ptr<SdlSpeaker> speaker_;
+    bool speakerStarted_ = false;
     Clock::time_point lastFrame_{};
     Clock::time_point start_{};
     std::deque<InputEvent> events_;
