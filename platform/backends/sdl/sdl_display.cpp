@@ -84,7 +84,7 @@ void SdlDisplay::show() {
     } else {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
-    shown_ = latest_;
+    std::memcpy(shown_.data() + top * kPageWidth, latest_.data() + top * kPageWidth, (bottom - top + 1) * kPageWidth);
     shownBackground_ = latestBackground_;
     everything_ = false;
 }
