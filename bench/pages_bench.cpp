@@ -38,6 +38,10 @@ constexpr TopicPage kTopicPages[] = {
     {"9", "9 a 1"},
 };
 
+// Measured runs per benchmark: each takes milliseconds, while the time it yields (a key
+// press) is far shorter, so the count is fixed rather than left to the library.
+constexpr int kRunsPerBenchmark = 30;
+
 // The rounds of keys pressed per measured run: enough that the run's start-up, taken
 // away, hardly matters.
 constexpr int kRounds = 20;
@@ -73,14 +77,19 @@ const bool kRegistered = [] {
     for (const InteractivePage& page : kInteractivePages) {
         benchmark::RegisterBenchmark((std::string("key_press/") + page.name).c_str(), keyPressRedraw, page)
             ->UseManualTime()
+            ->Iterations(kRunsPerBenchmark)
             ->Unit(benchmark::kMicrosecond);
     }
     for (const TopicPage& page : kTopicPages) {
         benchmark::RegisterBenchmark((std::string("page_build/") + page.name).c_str(), pageBuild, page)
             ->UseManualTime()
+            ->Iterations(kRunsPerBenchmark)
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("start_to_menu", startToMenu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("start_to_menu", startToMenu)
+        ->UseManualTime()
+        ->Iterations(kRunsPerBenchmark)
+        ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 
