@@ -2,7 +2,7 @@
 
 #include "platform/drawing.h"
 #include "shell/colours.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/circuit_triangles.h"
 
 namespace tarnivel::circuits {
 

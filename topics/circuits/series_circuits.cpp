@@ -4,11 +4,11 @@
 // the formulas and the voltage and resistance triangles. The learner chooses the active
 // circuit with "1" and "2" and changes its voltage, frequency and resistance and the
 // shared L and C; the active half is recomputed and redrawn after every key.
-#include "topics/circuits/circuit_drawings.h"
 #include "topics/circuits/circuit_page.h"
 #include "topics/circuits/circuit_values.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/series_drawings.h"
 #include "topics/circuits/series_instructions.h"
+#include "topics/circuits/series_triangles.h"
 #include "topics/circuits/series_values.h"
 #include "topics/topics.h"
 

@@ -17,12 +17,27 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/quantities/quantities_topic.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
 
 namespace tarnivel::quantities {
+
+using common::adjustment;
+using common::bindAmplitudeKeys;
+using common::drawLegendSeparators;
+using common::kDegreesPerPixel;
+using common::kPlotDegreeStep;
+using common::kPlotLastDegree;
+using common::kUnitsPerPixel;
+using common::plotSignalCurve;
+using common::QuantityU;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
 
 namespace {
 

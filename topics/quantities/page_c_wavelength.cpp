@@ -16,10 +16,12 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
 #include "topics/quantities/quantities_topic.h"
 
 namespace tarnivel::quantities {
+
+using common::drawLegendSeparators;
 
 namespace {
 

@@ -12,11 +12,17 @@
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/quantities/second_signal.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
 
 namespace tarnivel::quantities {
+
+using common::adjustment;
+using common::drawablePhase;
+using common::drawSignalPhasor;
+using common::kUnitsPerPixel;
+using common::plotSignalCurve;
 
 namespace {
 

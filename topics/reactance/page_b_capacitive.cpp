@@ -7,12 +7,21 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::capacitanceDown;
+using common::capacitanceUp;
+using common::capC;
+using common::QuantityU;
+using common::SignalAdjustment;
 
 namespace {
 

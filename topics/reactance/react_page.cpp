@@ -10,11 +10,18 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::drawLegendSeparators;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::ValueKeyTargets;
 
 namespace {
 

@@ -1,13 +1,15 @@
-#include "topics/circuits/circuits_key_legend.h"
+#include "topics/circuits/circuit_key_legend.h"
 
 #include "platform/drawing.h"
 #include "platform/glyphs.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
 
 namespace tarnivel::circuits {
+
+using common::drawLegendSeparators;
 
 namespace {
 

@@ -1,5 +1,6 @@
-// The sine plots of the topic's pages. The two halves of the amplitude-frequency-phase
-// page look alike: a phasor circle on the left and a sine plot on the right, the upper
+// The phasor circles, sine plots and phasors of the signal pages (characteristic
+// quantities, R/L/C, reactances, power). On the amplitude-frequency-phase page both
+// halves look alike: a phasor circle on the left and a sine plot on the right, the upper
 // half for the signals of the keys, the lower half for the typed second signals.
 // Scales: 1 pixel of amplitude = 1.25 V or 1.25 mA; 1 pixel of time = 1.5 degrees of
 // the reference period, which is 240 pixels long.
@@ -7,7 +8,7 @@
 
 #include <initializer_list>
 
-namespace tarnivel::quantities {
+namespace tarnivel::common {
 
 // The volts or milliamperes one pixel of amplitude stands for.
 inline constexpr float kUnitsPerPixel = 1.25f;
@@ -43,4 +44,4 @@ inline constexpr float kPlotLastDegree = 660;
 inline constexpr float kPlotDegreeStep = 0.5f;
 inline constexpr float kDegreesPerPixel = 1.5f;
 
-}  // namespace tarnivel::quantities
+}  // namespace tarnivel::common

@@ -1,4 +1,4 @@
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
 
 #include "platform/drawing.h"
 #include "platform/glyphs.h"
@@ -6,7 +6,7 @@
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
 
-namespace tarnivel {
+namespace tarnivel::common {
 
 void drawValueKeyLegend(InputKeyItem inputItem) {
     const int ink = colFooterText;
@@ -34,4 +34,4 @@ void drawLegendSeparators(std::initializer_list<int> xs) {
     for (int x : xs) drawLine(x, 464, x, 478, inkWhite);
 }
 
-}  // namespace tarnivel
+}  // namespace tarnivel::common

@@ -8,7 +8,7 @@
 // do not show these two values.
 #pragma once
 
-namespace tarnivel {
+namespace tarnivel::common {
 
 extern float indL;        // H
 extern float capC;        // F
@@ -34,4 +34,4 @@ void capacitanceUp();     // F8
 // Records the four handlers for F5-F8 (trapping is the page's business).
 void bindInductanceCapacitanceKeys();
 
-}  // namespace tarnivel
+}  // namespace tarnivel::common

@@ -1,19 +1,10 @@
-// The two phasor triangles of each half of the RL/RC pages, redrawn from scratch for the
-// active circuit: on the series page the voltage triangle (I, UR, UL or Uc, Uges; 1 pixel
-// per volt, half a pixel per mA) and the resistance triangle (R, XL or XC, Z; scaled by
-// the reactance band so that it fits).
+// The pieces both RL/RC pages draw their phasor triangles with: headings, arrows,
+// angle arcs and labels.
 #pragma once
 
 #include "topics/circuits/circuit_values.h"
 
 namespace tarnivel::circuits {
-
-void drawSeriesTriangles(CircuitKind kind, const CircuitValues& values, const SeriesResult& result);
-
-// Ohms per pixel of the series resistance triangle for the reactance X.
-float seriesOhmsPerPixel(CircuitKind kind, float reactance);
-
-// ---- the pieces both pages draw their triangles with ----
 
 // "Zeigerbilder:" and the two triangle names over a half, font 35.
 void drawTriangleHeadings(CircuitKind kind, const char* leftName, int leftX, int leftColour,

@@ -1,4 +1,4 @@
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/signal_plot.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,7 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 
-namespace tarnivel::quantities {
+namespace tarnivel::common {
 
 namespace {
 
@@ -75,4 +75,4 @@ void plotSignalCurve(int leftX, int zeroY, float amplitude, float phaseDegrees, 
     plotSignalCurves(leftX, zeroY, frequencyFactor, {{amplitude, phaseDegrees, colour}});
 }
 
-}  // namespace tarnivel::quantities
+}  // namespace tarnivel::common

@@ -1,9 +1,9 @@
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/value_keys.h"
 
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 
-namespace tarnivel {
+namespace tarnivel::common {
 
 SignalAdjustment adjustment;
 
@@ -75,4 +75,4 @@ void enableValueKeyTraps() {
     for (int key : {KeyCursorUp, KeyCursorDown, KeyF5, KeyF6}) enableKeyTrap(key);
 }
 
-}  // namespace tarnivel
+}  // namespace tarnivel::common

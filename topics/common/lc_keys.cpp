@@ -1,4 +1,4 @@
-#include "topics/circuits/lc_keys.h"
+#include "topics/common/lc_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/keyboard.h"
 #include "shell/globals.h"
 
-namespace tarnivel {
+namespace tarnivel::common {
 
 float indL = 0.2f;
 float capC = 1.2e-7f;
@@ -45,4 +45,4 @@ void bindInductanceCapacitanceKeys() {
     setKeyHandler(KeyF8, capacitanceUp);
 }
 
-}  // namespace tarnivel
+}  // namespace tarnivel::common

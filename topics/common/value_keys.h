@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace tarnivel {
+namespace tarnivel::common {
 
 enum SelectedQuantity : int {
     QuantityU = 0,
@@ -74,4 +74,4 @@ void bindFrequencyKeys();
 // Traps the four keys (the handlers are whatever was last recorded for them).
 void enableValueKeyTraps();
 
-}  // namespace tarnivel
+}  // namespace tarnivel::common

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-namespace tarnivel {
+namespace tarnivel::common {
 
 // The "Eingabe= F10" item belongs to the amplitude-frequency-phase page only.
 enum class InputKeyItem { Hidden, Shown };
@@ -15,4 +15,4 @@ void drawValueKeyLegend(InputKeyItem inputItem);
 // The inkWhite separators of a footer line, from y 464 to 478 at each x.
 void drawLegendSeparators(std::initializer_list<int> xs);
 
-}  // namespace tarnivel
+}  // namespace tarnivel::common
