@@ -51,9 +51,11 @@ int countPixels(int attribute, int x1, int y1, int x2, int y2) {
 
 }  // namespace tarnivel::testing
 
+#include <random>
 #include <sstream>
 
 #include "platform/app.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
 #include "shell/startup.h"
 
@@ -69,6 +71,34 @@ ProgramRun runTarnivelHeadless(const std::string& keys) {
     run.exitStatus = runProgram(options, nullptr, runTarnivel);
     run.trace = traceText.str();
     return run;
+}
+
+std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string>& pool) {
+    std::mt19937 random(seed);
+    std::string walk;
+    for (int i = 0; i < keys; ++i) walk += pool[random() % pool.size()] + " ";
+    return walk;
+}
+
+::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
+                                                         const std::string& forcing) {
+    runTarnivelHeadless(entry + " " + forcing);
+    const Screen expected = screen();
+    runTarnivelHeadless(entry + " " + history + " " + forcing);
+    const Screen& actual = screen();
+    for (int y = 0; y < kPageHeight; ++y) {
+        for (int x = 0; x < kPageWidth; ++x) {
+            if (expected.at(x, y) != actual.at(x, y)) {
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << "," << y << "): " << int(actual.at(x, y)) << " instead of "
+                       << int(expected.at(x, y)) << " after history: " << history;
+            }
+        }
+    }
+    if (expected.backgroundColour != actual.backgroundColour) {
+        return ::testing::AssertionFailure() << "background register differs after history: " << history;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace tarnivel::testing

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -44,5 +45,14 @@ struct ProgramRun {
     bool contains(const std::string& fragment) const { return trace.find(fragment) != std::string::npos; }
 };
 ProgramRun runTarnivelHeadless(const std::string& keys);
+
+// A seeded random walk of keys drawn from the pool, separated by blanks.
+std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string>& pool);
+
+// The page a state shows does not depend on the way there: the page after
+// "entry history forcing" equals the page after "entry forcing" alone (forcing drives
+// every value to a known state). On failure names the first differing pixel.
+::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
+                                                         const std::string& forcing);
 
 }  // namespace tarnivel::testing
