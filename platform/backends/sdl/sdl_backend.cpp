@@ -39,6 +39,11 @@ std::optional<Key> keyOf(const SDL_Keysym& sym) {
     return std::nullopt;
 }
 
+// Alt+G, the key the printing hints name, and PrintScreen save the page as a picture.
+bool isPictureKey(const SDL_Keysym& sym) {
+    return (sym.sym == SDLK_g && (sym.mod & KMOD_ALT)) || sym.sym == SDLK_PRINTSCREEN;
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
@@ -133,14 +138,21 @@ private:
                     }
                     break;
                 case SDL_KEYDOWN:
+                    windowKeyPressed_ = false;
                     if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                         (e.key.keysym.mod & KMOD_ALT)) {
                         if (!e.key.repeat) display_->toggleFullscreen();
+                    } else if (isPictureKey(e.key.keysym)) {
+                        windowKeyPressed_ = true;
+                        if (!e.key.repeat) events_.push_back({InputEvent::Kind::SavePicture, {}});
                     } else if (auto key = keyOf(e.key.keysym)) {
                         events_.push_back({InputEvent::Kind::Key, *key});
                     }
                     break;
-                case SDL_TEXTINPUT: typed(e.text.text); break;
+                case SDL_TEXTINPUT:
+                    if (!windowKeyPressed_) typed(e.text.text);  // the picture key types no "g"
+                    windowKeyPressed_ = false;
+                    break;
                 default: break;
             }
         }
@@ -170,6 +182,7 @@ private:
     Clock::time_point lastFrame_{};
     Clock::time_point start_{};
     std::deque<InputEvent> events_;
+    bool windowKeyPressed_ = false;  // the last key was the window's own: its text is dropped
 };
 
 }  // namespace
