@@ -22,7 +22,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 "$program" --scale 1 --trace "$dir/trace.txt" 2>"$dir/err.txt" &
 app=$!
-wid=$(timeout 10 xdotool search --sync --name '^Tarnivel$' | head -n 1)
+wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
 [ -n "$wid" ] || { echo "FAIL: no window appeared: $(cat "$dir/err.txt")"; exit 1; }
 xdotool windowfocus --sync "$wid"
 sleep 1

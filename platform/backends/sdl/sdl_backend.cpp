@@ -1,9 +1,11 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <deque>
 #include <iostream>
@@ -39,6 +41,14 @@ std::optional<Key> keyOf(const SDL_Keysym& sym) {
     return std::nullopt;
 }
 
+// SDL gives window titles to X11 in the character set of the C library's locale; a
+// UTF-8 one (the learner's, else C.UTF-8) keeps "ä" and "–" in the title.
+void useUtf8Characters() {
+    if (!std::setlocale(LC_CTYPE, "") || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
 // Alt+G, the key the printing hints name, and PrintScreen save the page as a picture.
 bool isPictureKey(const SDL_Keysym& sym) {
     return (sym.sym == SDLK_g && (sym.mod & KMOD_ALT)) || sym.sym == SDLK_PRINTSCREEN;
@@ -53,6 +63,7 @@ public:
     }
 
     bool open(const Options& options, std::string& error) {
+        useUtf8Characters();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
             return false;
@@ -101,6 +112,8 @@ public:
     }
 
     void playTone(int frequencyHz, int ticks) override { speaker_->play(frequencyHz, ticks / kTicksPerSecond); }
+
+    void setTitle(const std::string& title) override { display_->setTitle(title); }
 
     void finish(bool letTonesSound) override {
         display_->show();
