@@ -1,5 +1,9 @@
 #include "platform/backends/sdl/sdl_speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 #include <limits>
 
@@ -8,20 +12,50 @@ namespace tarnivel {
 namespace {
 constexpr auto kCloseAfterSilence = std::chrono::seconds(2);
 constexpr int kBufferSamples = 512;  // 12 ms: a tone starts without a noticeable delay
+
+// While the sound libraries look for a device they write their own complaints to
+// standard error (ALSA eight lines when there is no card); the learner gets our one
+// line instead.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 SdlSpeaker::~SdlSpeaker() { close(); }
 
 void SdlSpeaker::start() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !open()) {
+    const bool initialised = [] {
+        const QuietStandardError quiet;
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }();
+    available_ = initialised && open();
+    if (!available_) {
         std::cerr << "tarnivel: no sound (" << SDL_GetError() << "); running silently\n";
         return;
     }
-    available_ = true;
     close();
 }
 
 bool SdlSpeaker::open() {
+    const QuietStandardError quiet;
     SDL_AudioSpec want{};
     want.freq = kRateHz;
     want.format = AUDIO_S16SYS;
