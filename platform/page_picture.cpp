@@ -1,6 +1,7 @@
 #include "platform/page_picture.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "platform/png_writer.h"
+#include "platform/quiet_standard_error.h"
 
 namespace tarnivel {
 
@@ -113,6 +115,17 @@ std::optional<fs::path> reserveName(const fs::path& folder, std::string& error) 
     return std::nullopt;
 }
 
+// Whether the file ends with the IEND chunk that closes every PNG: a write cut short by
+// a full disk may go unreported until the file is closed, and then loses its end.
+bool endsLikeAPng(const fs::path& file) {
+    static constexpr char kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', '\xAE', 'B', '`', '\x82'};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() < static_cast<std::streamoff>(sizeof kEnd)) return false;
+    in.seekg(-static_cast<std::streamoff>(sizeof kEnd), std::ios::end);
+    char last[sizeof kEnd];
+    return in.read(last, sizeof last) && std::equal(last, last + sizeof last, kEnd);
+}
+
 }  // namespace
 
 std::optional<fs::path> picturesFolder(std::string& error) {
@@ -136,7 +149,13 @@ std::optional<fs::path> savePagePictureIn(const fs::path& folder, const Screen& 
     }
     const auto file = reserveName(folder, error);
     if (!file) return std::nullopt;
-    if (std::string written = writePng(file->string(), page); !written.empty()) {
+    std::string written;
+    {
+        const QuietStandardError quiet;  // libpng's own line on a full disk
+        written = writePng(file->string(), page);
+    }
+    if (written.empty() && !endsLikeAPng(*file)) written = "cannot write all of " + file->string() + " (disk full?)";
+    if (!written.empty()) {
         fs::remove(*file, ec);
         error = written;
         return std::nullopt;

@@ -2,9 +2,11 @@
 // a failure costs one line and a low tone but never the run or the page.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -167,6 +169,37 @@ TEST_F(PagePictureTest, AFailureGivesOneLineAndALowTone) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         ASSERT_EQ(speaker.tonesHz.size(), 1u);
         EXPECT_LT(speaker.tonesHz[0], 440);
+    }
+}
+
+// A full disk, imitated by a file size limit: writing fails in the middle of the file
+// or only when its last bytes leave at the close. Either way one line, a low tone and
+// no file left behind.
+TEST_F(PagePictureTest, AFullDiskLeavesNoFileBehind) {
+    std::uint32_t noise = 12345;
+    for (int i = 0; i < 40000; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        screen().plot(noise % kPageWidth, (noise >> 10) % kPageHeight, noise >> 28);
+    }
+    ASSERT_EQ(writePng((home_ / "whole.png").string(), screen()), "");
+    const auto size = static_cast<rlim_t>(fs::file_size(home_ / "whole.png"));
+    ASSERT_GT(size, 3 * 4096u);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const rlim_t limit : {rlim_t{4096}, size - 1}) {
+        rlimit limited = unlimited;
+        limited.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        RecordingBackend speaker;
+        ::testing::internal::CaptureStderr();
+        savePagePicture(screen(), speaker);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_TRUE(said.starts_with("tarnivel: cannot save the page: ")) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(speaker.tonesHz.size(), 1u);
+        EXPECT_TRUE(fs::is_empty(home_ / "Pictures")) << "limit " << limit;
     }
 }
 

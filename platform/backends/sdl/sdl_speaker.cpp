@@ -1,46 +1,21 @@
 #include "platform/backends/sdl/sdl_speaker.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <iostream>
 #include <limits>
+
+#include "platform/quiet_standard_error.h"
 
 namespace tarnivel {
 
 namespace {
 constexpr auto kCloseAfterSilence = std::chrono::seconds(2);
 constexpr int kBufferSamples = 512;  // 12 ms: a tone starts without a noticeable delay
-
-// While the sound libraries look for a device they write their own complaints to
-// standard error (ALSA eight lines when there is no card); the learner gets our one
-// line instead.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-        std::fflush(stderr);
-        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-        if (nowhere >= 0) ::close(nowhere);
-    }
-    ~QuietStandardError() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-private:
-    int saved_;
-};
-
 }  // namespace
 
 SdlSpeaker::~SdlSpeaker() { close(); }
 
+// While the sound libraries look for a device they write their own complaints (ALSA
+// eight lines when there is no card); the learner gets the one line below instead.
 void SdlSpeaker::start() {
     const bool initialised = [] {
         const QuietStandardError quiet;
