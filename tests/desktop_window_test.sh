@@ -8,15 +8,8 @@ program=$1
 for tool in Xvfb xdotool /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || { echo "desktop window test needs $tool (scripts/install-dependencies --test)"; exit 1; }
 done
-dir=$(mktemp -d)
-display=":$((90 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
-app=
-cleanup() { kill "$app" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"; }
-trap cleanup EXIT
-export DISPLAY=$display LC_ALL=C.UTF-8
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/virtual_display.sh"
+export LC_ALL=C.UTF-8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
