@@ -1,7 +1,7 @@
 #include "platform/page_picture.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +34,13 @@ constexpr int kFailedTicks = 6;  // 0.33 s
 std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
     if (!value || !*value) return std::nullopt;
+    return value;
+}
+
+// An XDG base directory: a relative path is not valid and counts as unset.
+std::optional<std::string> baseDirectory(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || value[0] != '/') return std::nullopt;
     return value;
 }
 
@@ -130,7 +137,7 @@ bool endsLikeAPng(const fs::path& file) {
 
 std::optional<fs::path> picturesFolder(std::string& error) {
     const auto home = environment("HOME");
-    const auto configHome = environment("XDG_CONFIG_HOME");
+    const auto configHome = baseDirectory("XDG_CONFIG_HOME");
     if (configHome || home) {
         const fs::path config = configHome ? fs::path(*configHome) : fs::path(*home) / ".config";
         if (auto folder = configuredPictures(config / "user-dirs.dirs", home)) return folder;

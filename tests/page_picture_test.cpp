@@ -112,7 +112,7 @@ TEST_F(PagePictureTest, ConfigHomeOverridesTheDefaultAndWorksWithoutHome) {
     std::string error;
     EXPECT_EQ(picturesFolder(error), fs::path("/tmp/tarnivel-bilder"));
 
-    unsetenv("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", "config", 1);  // relative: ignored
     EXPECT_EQ(picturesFolder(error), std::nullopt);
     EXPECT_NE(error.find("HOME"), std::string::npos);
 }
