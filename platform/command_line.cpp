@@ -17,8 +17,19 @@ std::string usageText() {
            "  --keys SCRIPT   scripted key presses, e.g. \"3 a <Up> <wait:2> <Right> <shot:a.png>\"\n"
            "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
            "  --trace FILE    write a line per text drawn, key, tone and beep (- for standard output)\n"
-           "  --help          show this help\n"
-           "  --version       show the version\n";
+           "  -h, --help      show this help\n"
+           "  --version       show the version\n"
+           "\n"
+           "Window keys:\n"
+           "  Alt+Enter           full screen on or off\n"
+           "  Alt+G, PrintScreen  save the page as tarnivel-NNN.png in the pictures folder\n"
+           "\n"
+           "SCRIPT: tokens separated by blanks: characters, one key each (3, a, 250); the keys\n"
+           "<Enter> <Esc> <Space> <Backspace> <Up> <Down> <Left> <Right> <F1> ... <F12> <Lt>;\n"
+           "<wait:S> (S seconds of program time pass); <shot:FILE> (the screen as PNG now).\n"
+           "\n"
+           "Exit status: 0 the program ended, 1 a start-up failure (no window, no --png file),\n"
+           "2 a bad option, script or trace file, 3 an internal error. More in man tarnivel.\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {

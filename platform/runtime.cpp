@@ -8,6 +8,7 @@
 #include "platform/control.h"
 #include "platform/key_queue.h"
 #include "platform/key_script.h"
+#include "platform/page_picture.h"
 #include "platform/png_writer.h"
 
 namespace tarnivel::runtime {
@@ -67,6 +68,10 @@ void pollPoint(Wait wait) {
     InputEvent event;
     while (backend().takeEvent(event)) {
         if (event.kind == InputEvent::Kind::Quit) throw QuitRequested{};
+        if (event.kind == InputEvent::Kind::SavePicture) {
+            savePagePicture(screen(), backend());
+            continue;
+        }
         key_queue::deliver(event.key);
     }
     if (screen().generation != run().shownGeneration) {

@@ -1,9 +1,11 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <deque>
 #include <iostream>
@@ -39,6 +41,19 @@ std::optional<Key> keyOf(const SDL_Keysym& sym) {
     return std::nullopt;
 }
 
+// SDL gives window titles to X11 in the character set of the C library's locale; a
+// UTF-8 one (the learner's, else C.UTF-8) keeps "ä" and "–" in the title.
+void useUtf8Characters() {
+    if (!std::setlocale(LC_CTYPE, "") || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+// Alt+G, the key the printing hints name, and PrintScreen save the page as a picture.
+bool isPictureKey(const SDL_Keysym& sym) {
+    return (sym.sym == SDLK_g && (sym.mod & KMOD_ALT)) || sym.sym == SDLK_PRINTSCREEN;
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
@@ -48,6 +63,7 @@ public:
     }
 
     bool open(const Options& options, std::string& error) {
+        useUtf8Characters();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
             return false;
@@ -97,6 +113,8 @@ public:
 
     void playTone(int frequencyHz, int ticks) override { speaker_->play(frequencyHz, ticks / kTicksPerSecond); }
 
+    void setTitle(const std::string& title) override { display_->setTitle(title); }
+
     void finish(bool letTonesSound) override {
         display_->show();
         if (letTonesSound) speaker_->drain();
@@ -133,14 +151,21 @@ private:
                     }
                     break;
                 case SDL_KEYDOWN:
+                    windowKeyPressed_ = false;
                     if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                         (e.key.keysym.mod & KMOD_ALT)) {
                         if (!e.key.repeat) display_->toggleFullscreen();
+                    } else if (isPictureKey(e.key.keysym)) {
+                        windowKeyPressed_ = true;
+                        if (!e.key.repeat) events_.push_back({InputEvent::Kind::SavePicture, {}});
                     } else if (auto key = keyOf(e.key.keysym)) {
                         events_.push_back({InputEvent::Kind::Key, *key});
                     }
                     break;
-                case SDL_TEXTINPUT: typed(e.text.text); break;
+                case SDL_TEXTINPUT:
+                    if (!windowKeyPressed_) typed(e.text.text);  // the picture key types no "g"
+                    windowKeyPressed_ = false;
+                    break;
                 default: break;
             }
         }
@@ -170,6 +195,7 @@ private:
     Clock::time_point lastFrame_{};
     Clock::time_point start_{};
     std::deque<InputEvent> events_;
+    bool windowKeyPressed_ = false;  // the last key was the window's own: its text is dropped
 };
 
 }  // namespace

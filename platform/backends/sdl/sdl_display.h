@@ -29,6 +29,7 @@ public:
     // The window was exposed or resized: everything again.
     void invalidate();
     void toggleFullscreen();
+    void setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 private:
     static int fittingScale();
