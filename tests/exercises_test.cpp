@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "page_layout_support.h"
+#include "platform/cp437.h"
 #include "platform/screen.h"
 #include "shell/colours.h"
+#include "topics/exercises/quantity_text.h"
 #include "shell_test_support.h"
 #include "test_support.h"
 
@@ -153,9 +158,112 @@ TEST(ExerciseSolutions, ExerciseTwoWorksOutBothFrequencies) {
 }
 
 TEST(ExerciseSolutions, AnyKeyEndsASolutionPageAndRedrawsTheOverview) {
-    for (const std::string key : {"1", "2"}) {
+    for (const std::string key : {"1", "2", "3", "4"}) {
         const ProgramRun run = runTarnivelHeadless("9 a " + key + " <Space>");
         EXPECT_NE(traceAfterLastKey(run.trace).find(kOverviewHeading), std::string::npos) << key;
+    }
+}
+
+}  // namespace
+}  // namespace tarnivel::testing
+
+namespace tarnivel::testing {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Three significant digits with a unit prefix, the way a learner writes a result.
+std::string threeDigits(double value, const std::string& unit) {
+    static const char* const prefixes[] = {"p", "n", "µ", "m", "", "k", "M"};
+    int group = static_cast<int>(std::floor(std::log10(std::fabs(value)) / 3));
+    double mantissa = value / std::pow(1000.0, group);
+    if (std::fabs(mantissa) >= 999.5) mantissa /= 1000, ++group;
+    const int decimals = std::fabs(mantissa) >= 99.95 ? 0 : std::fabs(mantissa) >= 9.995 ? 1 : 2;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, mantissa);
+    return text + std::string(prefixes[group + 4]) + unit;
+}
+
+std::string degrees(double radians) {
+    const double d = radians * 180 / kPi;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f°", std::fabs(d) >= 99.95 ? 0 : std::fabs(d) >= 9.995 ? 1 : 2, d);
+    return text;
+}
+
+// The text the page drew at (x, y), "" if none.
+std::string textAt(const ProgramRun& run, int x, int y) {
+    std::string found;
+    for (const TracedText& t : tracedTexts(traceAfterLastKey(run.trace)))
+        if (t.x == x && t.y == y) found = cp437ToUtf8(t.codes);
+    return found;
+}
+
+struct ShownResult {
+    int x, y;
+    std::string result;
+};
+
+void expectResults(const std::string& script, const std::vector<ShownResult>& results) {
+    const ProgramRun run = runTarnivelHeadless(script);
+    for (const ShownResult& r : results) {
+        const std::string text = textAt(run, r.x, r.y);
+        EXPECT_TRUE(text.ends_with("= " + r.result)) << script << " at (" << r.x << "," << r.y << "): \"" << text
+                                                     << "\" should end with " << r.result;
+    }
+}
+
+TEST(ExerciseResults, ThreeSignificantDigitsWithAUnitPrefix) {
+    struct Case {
+        double value;
+        const char* unit;
+        const char* shown;
+    };
+    for (const Case& c : {Case{241.14e3, "Ω", "241kΩ"}, Case{0.62832e-3, "A", "628µA"}, Case{1.0, "V", "1.00V"},
+                          Case{0.67395, "Vss", "674mVss"}, Case{15.915e3, "Ω", "15.9kΩ"}, Case{999.7, "Ω", "1.00kΩ"},
+                          Case{2.6637e-6, "F", "2.66µF"}, Case{-552, "var", "-552var"}, Case{0, "W", "0W"}})
+        EXPECT_EQ(exercises::quantityText(c.value, c.unit), c.shown) << c.value;
+    EXPECT_EQ(exercises::angleText(47.56), "47.6°");
+    EXPECT_EQ(exercises::angleText(1.2558), "1.26°");
+    EXPECT_EQ(exercises::angleText(-18.19), "-18.2°");
+    EXPECT_EQ(exercises::angleText(99.96), "100°");
+}
+
+TEST(ExerciseSolutions, ExerciseThreeWorksOutTheCouplingAtBothFrequencies) {
+    const double c = 33e-9, rg = 220e3, u1 = 1;
+    std::vector<ShownResult> results;
+    for (const auto& [f, y] : std::vector<std::pair<double, int>>{{20, 109}, {1000, 163}}) {
+        const double xc = 1 / (2 * kPi * f * c), z = std::hypot(rg, xc);
+        results.push_back({200, y, threeDigits(xc, "Ω")});
+        results.push_back({208, y + 12, threeDigits(z, "Ω")});
+        results.push_back({200, y + 24, threeDigits(u1 * rg / z, "Vss")});
+        results.push_back({200, y + 36, degrees(std::acos(rg / z))});
+    }
+    results.push_back({200, 217, threeDigits(1 / (2 * kPi * rg * c), "Hz")});
+    expectResults("9 a 3", results);
+}
+
+TEST(ExerciseSolutions, ExerciseFourWorksOutTheSeriesCapacitor) {
+    const double u = 230, p1 = 70, p2 = 20, f = 50;
+    const double r = u * u / p1, i = std::sqrt(p2 / r), ur = i * r, uc = std::sqrt(u * u - ur * ur);
+    const double xc = uc / i;
+    expectResults("9 a 4", {{190, 109, threeDigits(r, "Ω")},
+                            {198, 121, threeDigits(ur, "V")},
+                            {190, 133, threeDigits(i, "A")},
+                            {198, 145, threeDigits(uc, "V")},
+                            {190, 157, threeDigits(xc, "Ω")},
+                            {190, 169, threeDigits(1 / (2 * kPi * f * xc), "F")},
+                            {190, 181, threeDigits(u / i, "Ω")},
+                            {190, 193, degrees(std::acos(ur / u))}});
+}
+
+// Every text of the new pages stays inside the frame, clear of the other texts and of
+// the drawings.
+TEST(ExercisePageLayout, TextsKeepClearOfFrameDrawingsAndEachOther) {
+    for (const std::string script : {"9 a 3", "9 a 4"}) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        const std::vector<std::string> faults = layoutFaults(run.trace, "text x=60 y=2 font=31");
+        EXPECT_TRUE(faults.empty()) << script << ": " << faults.size() << " faults, first: " << faults.front();
     }
 }
 

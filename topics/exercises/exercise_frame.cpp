@@ -1,5 +1,5 @@
 // Rahmen, Fußzeilen und Auswahlmarke der Berechnungsbeispiele: what every page of the
-// exercises shares, and the fixed data of exercises 1 and 2 as the pages show them.
+// exercises shares, and the fixed data of set a as the pages show them.
 #include <string>
 
 #include "platform/clock.h"
@@ -29,6 +29,21 @@ HighPassTexts highPassTexts() {
             formatNumber("###mH", 1000 * kHighPassInductanceH),
             formatNumber("##kHz", kHighPassFrequency1Hz / 1000),
             formatNumber("##kHz", kHighPassFrequency2Hz / 1000)};
+}
+
+GateTexts gateTexts() {
+    return {formatNumber("##n", 1e9 * kCouplingCapacitanceF),
+            formatNumber("###k", kGateResistanceOhm / kKilo),
+            formatNumber("##nF", 1e9 * kCouplingCapacitanceF),
+            formatNumber("###kΩ", kGateResistanceOhm / kKilo),
+            formatNumber("#Vss", kGateInputVpp),
+            formatNumber("##Hz", kGateFrequency1Hz),
+            formatNumber("#kHz", kGateFrequency2Hz / kKilo)};
+}
+
+HeatingTexts heatingTexts() {
+    return {formatNumber("###V", kHeatingVoltageV), formatNumber("##W", kHeatingRatedPowerW),
+            formatNumber("##W", kHeatingReducedPowerW), formatNumber("##Hz", kMainsFrequencyHz)};
 }
 
 void drawExerciseFrame(const std::string& heading) {

@@ -64,8 +64,8 @@ void runChosenExercise() {
         if (key == keys::kEnter) leaveToMenu();
         if (key == "1") return runExercise1Solution();
         if (key == "2") return runExercise2Solution();
-        if (key == "3") return runExercise3Page();
-        if (key == "4") return runExercise4Page();
+        if (key == "3") return runExercise3Solution();
+        if (key == "4") return runExercise4Solution();
     }
 }
 
