@@ -35,16 +35,22 @@ TEST(ExerciseSelection, NineOffersTheThreeSeriesOfExercisesOnTheMenuPage) {
     EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, "¿")));
 }
 
-// Only "a" is built; every other key shows itself, the notice, and leads back to the menu.
-TEST(ExerciseSelection, AnyChoiceButAShowsTheMissingNoticeAndReturnsToTheMenu) {
-    for (const std::string key : {"b", "c", "x"}) {
+// A key that chooses no set shows itself and the notice, clear of the menu's entries,
+// and leads back to the menu.
+TEST(ExerciseSelection, AKeyThatChoosesNoSetShowsTheNoticeAndReturnsToTheMenu) {
+    for (const std::string key : {"x", "d", "1"}) {
         const ProgramRun run = runTarnivelHeadless("9 " + key + " q");
         EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, key))) << key;
         EXPECT_TRUE(run.contains(textLine(410, 249, 35, inkYellow, 1, "*)"))) << key;
-        EXPECT_TRUE(run.contains(textLine(30, 273, 35, inkYellow, 1, kMissingNotice))) << key;
-        EXPECT_FALSE(run.contains(kOverviewHeading)) << key;
+        EXPECT_TRUE(run.contains(textLine(30, 352, 35, inkYellow, 1, kMissingNotice))) << key;
+        EXPECT_FALSE(run.contains("font=31 colour=1 spacing=1 \">>>>")) << key;  // no overview
         EXPECT_EQ(occurrences(traceAfter(run.trace, kMissingNotice), kMenuTitle), 1) << key;
     }
+    // On the menu page the notice and its mark cover no entry and nothing covers them.
+    const ProgramRun shown = runTarnivelHeadless("9 x");
+    for (const std::string& fault : layoutFaults(shown.trace, ""))
+        EXPECT_TRUE(fault.find(kMissingNotice) == std::string::npos && fault.find("\"*)\"") == std::string::npos)
+            << fault;
 }
 
 TEST(ExerciseSelection, EnterOnTheChoiceRowOrTheOverviewLeadsBackToTheMenu) {
@@ -257,10 +263,63 @@ TEST(ExerciseSolutions, ExerciseFourWorksOutTheSeriesCapacitor) {
                             {190, 193, degrees(std::acos(ur / u))}});
 }
 
+TEST(ExerciseSolutions, ParallelExercisesWorkOutBranchCurrentsTotalCurrentAndPhase) {
+    struct Case {
+        std::string script;
+        double r, u, x;  // x: the reactance from the data
+    };
+    for (const Case& c : {Case{"9 b 1", 470, 230, 2 * kPi * 50 * 0.5}, Case{"9 b 2", 10e3, 10, 1 / (2 * kPi * 1e3 * 10e-9)}}) {
+        const double ir = c.u / c.r, ix = c.u / c.x, i = std::hypot(ir, ix);
+        expectResults(c.script, {{185, 94, threeDigits(c.x, "Ω")},
+                                 {185, 106, threeDigits(ir, "A")},
+                                 {185, 118, threeDigits(ix, "A")},
+                                 {193, 130, threeDigits(i, "A")},
+                                 {185, 142, threeDigits(c.u / i, "Ω")},
+                                 {185, 154, degrees(std::acos(ir / i))}});
+    }
+}
+
+// The overview of a set, built like set a's: digits open the solutions, any key on a
+// solution returns to the overview, a key that chooses nothing is passed over and
+// Enter leads back to the menu.
+TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
+    struct Set {
+        std::string letter, overview, prompt;
+        std::vector<std::string> solutions;  // the headings, by digit from "1"
+    };
+    for (const Set& set : {
+             Set{"b", "Berechnungsbeispiele zur Parallelschaltung R/L und R/C", "Wählen Sie 1 - 2:",
+                 {"Widerstand und Spule parallel", "Widerstand und Kondensator parallel"}},
+         }) {
+        const std::string entry = "9 " + set.letter;
+        const ProgramRun overview = runTarnivelHeadless(entry);
+        EXPECT_TRUE(overview.contains(set.overview)) << entry;
+        EXPECT_TRUE(overview.contains(textLine(5, 466, 31, colFooterText, 1, set.prompt))) << entry;
+        for (std::size_t i = 0; i < set.solutions.size(); ++i) {
+            const std::string digit = std::to_string(i + 1);
+            EXPECT_TRUE(overview.contains("Zur Berechnung wählen Sie die '" + digit + "'  !")) << entry;
+            const ProgramRun solution = runTarnivelHeadless(entry + " " + digit);
+            EXPECT_NE(traceAfterLastKey(solution.trace).find(set.solutions[i]), std::string::npos) << entry << digit;
+            EXPECT_NE(traceAfterLastKey(solution.trace).find("<┘=zurück"), std::string::npos) << entry << digit;
+            const ProgramRun back = runTarnivelHeadless(entry + " " + digit + " <Space>");
+            EXPECT_NE(traceAfterLastKey(back.trace).find(set.overview), std::string::npos) << entry << digit;
+        }
+        for (const std::string ignored : {"9", "x", "<Space>"}) {
+            const ProgramRun run = runTarnivelHeadless(entry + " " + ignored);
+            EXPECT_EQ(traceAfterLastKey(run.trace).find(">>>>"), std::string::npos) << entry << " " << ignored;
+            EXPECT_EQ(traceAfterLastKey(run.trace).find(kMenuTitle), std::string::npos) << entry << " " << ignored;
+            EXPECT_NE(traceAfterLastKey(run.trace).find(textLine(180, 466, 31, inkYellow, 1, "?")), std::string::npos)
+                << entry << " " << ignored;
+        }
+        const ProgramRun menu = runTarnivelHeadless(entry + " x <Enter>");
+        EXPECT_EQ(occurrences(traceAfterLastKey(menu.trace), kMenuTitle), 1) << entry;
+    }
+}
+
 // Every text of the new pages stays inside the frame, clear of the other texts and of
 // the drawings.
 TEST(ExercisePageLayout, TextsKeepClearOfFrameDrawingsAndEachOther) {
-    for (const std::string script : {"9 a 3", "9 a 4"}) {
+    for (const std::string script : {"9 a 3", "9 a 4", "9 b", "9 b 1", "9 b 2"}) {
         const ProgramRun run = runTarnivelHeadless(script);
         const std::vector<std::string> faults = layoutFaults(run.trace, "text x=60 y=2 font=31");
         EXPECT_TRUE(faults.empty()) << script << ": " << faults.size() << " faults, first: " << faults.front();

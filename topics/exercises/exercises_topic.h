@@ -4,6 +4,7 @@
 // drawn below its top line yBase.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -64,6 +65,8 @@ HeatingTexts heatingTexts();
 // The loss angle's sign (code 235).
 inline constexpr char kDelta[] = "δ";
 
+// ">>>>   title   <<<<" as wide as the headings of set a, the title in the middle.
+std::string exerciseHeading(const std::string& title);
 // Clears the page; frame, title line and bottom line in inkWhite; the heading at (60, 2).
 void drawExerciseFrame(const std::string& heading);
 // The bottom line of an exercise page: "<┘=Menü" with its separators.
@@ -91,8 +94,25 @@ void drawFetInputStage(double yBase);
 void drawExercise4Statement(double yBase);
 void drawHeatingResistorCircuit(double yBase);
 
-// The overview of the four exercises; returns to the menu with Enter.
-[[noreturn]] void runExerciseOverview();
+// One exercise of an overview: the key that chooses it, its block on the overview
+// (statement, circuit, hint and separator) and its worked solution.
+struct OverviewExercise {
+    const char* key;
+    void (*drawBlock)();
+    void (*runSolution)();
+};
+struct ExerciseSet {
+    std::string heading;
+    std::span<const OverviewExercise> exercises;
+};
+// The overview of a set; a chosen solution returns to it, Enter returns to the menu.
+[[noreturn]] void runExerciseOverview(const ExerciseSet& set);
+// "Zur Berechnung wählen Sie die '1'  !" at (x, y), font 32, inkYellow.
+void drawChooseHint(double x, double y, const char* key);
+
+// The overviews of the three sets: series circuits (a), parallel circuits (b), power (c).
+[[noreturn]] void runSeriesOverview();
+[[noreturn]] void runParallelOverview();
 // The worked solutions of exercises 1 to 4; any key returns.
 void runExercise1Solution();
 void runExercise2Solution();

@@ -19,6 +19,7 @@ constexpr double kFullTurn = 360;
 constexpr double kArcRadius = 14;
 constexpr double kLabelGap = 4;        // between a phasor and its label
 constexpr double kLabelHeight = 8;     // font 32
+constexpr double kReferenceOffset = 12;
 
 double belowFullTurn(double degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
 double notBelowZero(double degrees) { return degrees < 0 ? degrees + kFullTurn : degrees; }
@@ -43,26 +44,35 @@ void drawPhasors(const PhasorTriangle& t) {
     drawPhasorFromPen(sumAngleDegrees(t), std::hypot(t.basePx, t.legPx), t.sum.colour);
 }
 
-// The arc between base and sum, and "phi" outside the triangle with a line to the arc.
+// +1 when the triangle lies above its base, -1 below.
+double side(const PhasorTriangle& t) { return t.legPx > 0 ? 1 : -1; }
+
+// The arc between base and sum, "phi" left of the origin.
 void drawAngle(const PhasorTriangle& t) {
     const double phi = std::atan2(std::fabs(t.legPx), t.basePx);
-    const double side = t.legPx > 0 ? 1 : -1;  // +1: the triangle lies above the base
-    if (side > 0)
+    if (side(t) > 0)
         drawArc(t.x, t.y, kArcRadius, inkYellow, 0, phi);
     else
         drawArc(t.x, t.y, kArcRadius, inkYellow, 2 * pi - phi, 2 * pi);
-    drawLabel(t.x - 10, side > 0 ? t.y + 12 : t.y - 20, "phi", inkYellow);
-    drawLine(t.x - 2, t.y + 8 * side, t.x + 8, t.y - 5 * side, inkYellow);
+    drawLabel(t.x - labelWidth("phi") - kLabelGap, t.y - kLabelHeight / 2, "phi", inkYellow);
+}
+
+void drawReference(const PhasorTriangle& t) {
+    if (t.reference.label.empty()) return;
+    const double y = t.y + side(t) * kReferenceOffset;
+    const double length = t.basePx + t.referenceExtraPx;
+    penTo(t.x, y);
+    drawPhasorFromPen(0, length, t.reference.colour);
+    drawLabel(t.x + length + kLabelGap, y - kLabelHeight / 2, t.reference.label, t.reference.colour);
 }
 
 void drawSideLabels(const PhasorTriangle& t) {
-    const double side = t.legPx > 0 ? 1 : -1;
-    const double baseY = side > 0 ? t.y + kLabelGap + 1 : t.y - kLabelGap - kLabelHeight;
-    drawLabel(t.x + t.basePx - labelWidth(t.base.label) - 8, baseY, t.base.label, t.base.colour);
+    const double baseY = side(t) > 0 ? t.y - kLabelGap - kLabelHeight : t.y + kLabelGap + 1;
+    drawLabel(t.x + t.basePx - labelWidth(t.base.label) - kLabelGap, baseY, t.base.label, t.base.colour);
     drawLabel(t.x + t.basePx + kLabelGap, t.y - t.legPx / 2 - kLabelHeight / 2, t.leg.label, t.leg.colour);
     // The sum's label beside its middle, on the side away from the right angle.
     const double length = std::hypot(t.basePx, t.legPx);
-    const double outX = -side * t.legPx / length, outY = -side * t.basePx / length;
+    const double outX = -side(t) * t.legPx / length, outY = -side(t) * t.basePx / length;
     const double width = labelWidth(t.sum.label);
     // far enough out that the label's box keeps the gap from the line
     const double out = kLabelGap + std::fabs(outX) * width / 2 + std::fabs(outY) * kLabelHeight / 2;
@@ -76,6 +86,7 @@ void drawSideLabels(const PhasorTriangle& t) {
 void drawPhasorTriangle(const PhasorTriangle& triangle) {
     drawAngle(triangle);
     drawPhasors(triangle);
+    drawReference(triangle);
     drawSideLabels(triangle);
 }
 
