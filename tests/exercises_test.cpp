@@ -279,6 +279,26 @@ TEST(ExerciseSolutions, ParallelExercisesWorkOutBranchCurrentsTotalCurrentAndPha
     }
 }
 
+TEST(ExerciseSolutions, MotorPowersAndTheirCompensation) {
+    const double u = 230, i = 4, f = 50, cosPhi = 0.8, cosPhiCompensated = 0.95;
+    const double s = u * i, p = s * cosPhi, q = std::sqrt(s * s - p * p);
+    expectResults("9 c 1", {{205, 94, threeDigits(s, "VA")},
+                            {205, 106, threeDigits(p, "W")},
+                            {205, 118, degrees(std::acos(cosPhi))},
+                            {205, 130, threeDigits(q, "var")},
+                            {213, 163, threeDigits(std::hypot(p, q), "VA")}});
+    // After the compensation S' = P / cos phi' and Q' = sqrt(S'^2 - P^2).
+    const double sCompensated = p / cosPhiCompensated;
+    const double qLeft = std::sqrt(sCompensated * sCompensated - p * p), qc = q - qLeft;
+    expectResults("9 c 2", {{215, 94, threeDigits(p, "W")},
+                            {215, 106, threeDigits(q, "var")},
+                            {215, 118, degrees(std::acos(cosPhiCompensated))},
+                            {215, 130, threeDigits(qLeft, "var")},
+                            {215, 142, threeDigits(qc, "var")},
+                            {215, 154, threeDigits(qc / (u * u * 2 * kPi * f), "F")},
+                            {215, 166, threeDigits(sCompensated / u, "A")}});
+}
+
 // The overview of a set, built like set a's: digits open the solutions, any key on a
 // solution returns to the overview, a key that chooses nothing is passed over and
 // Enter leads back to the menu.
@@ -290,6 +310,8 @@ TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
     for (const Set& set : {
              Set{"b", "Berechnungsbeispiele zur Parallelschaltung R/L und R/C", "Wählen Sie 1 - 2:",
                  {"Widerstand und Spule parallel", "Widerstand und Kondensator parallel"}},
+             Set{"c", "Berechnungsbeispiele zur Wirk-, Blind- und Scheinleistung", "Wählen Sie 1 - 2:",
+                 {"Wirk-, Blind- und Scheinleistung eines Motors", "Kompensation der Blindleistung"}},
          }) {
         const std::string entry = "9 " + set.letter;
         const ProgramRun overview = runTarnivelHeadless(entry);
@@ -319,7 +341,7 @@ TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
 // Every text of the new pages stays inside the frame, clear of the other texts and of
 // the drawings.
 TEST(ExercisePageLayout, TextsKeepClearOfFrameDrawingsAndEachOther) {
-    for (const std::string script : {"9 a 3", "9 a 4", "9 b", "9 b 1", "9 b 2"}) {
+    for (const std::string script : {"9 a 3", "9 a 4", "9 b", "9 b 1", "9 b 2", "9 c", "9 c 1", "9 c 2"}) {
         const ProgramRun run = runTarnivelHeadless(script);
         const std::vector<std::string> faults = layoutFaults(run.trace, "text x=60 y=2 font=31");
         EXPECT_TRUE(faults.empty()) << script << ": " << faults.size() << " faults, first: " << faults.front();

@@ -18,10 +18,11 @@ struct TracedText {
 std::vector<TracedText> tracedTexts(const std::string& trace);
 
 // What is wrong with the texts of the page on screen(), drawn as the trace lists them
-// from the last line that contains `firstText` on. A text drawn where a later one
-// starts is replaced by it (a prompt box), a text whose ink no longer shows its colour
-// (apart from where later texts drew) was erased; of the rest each must keep clear of the frame lines (x 0 and 639, y 0, 16,
-// 463 and 479), of every other text and of every other drawing.
+// from the last line that contains `firstText` on ("": all). A text drawn where a later
+// one starts is replaced by it (a prompt box); a text whose ink no longer shows its
+// colour, apart from where later texts drew, was erased. Each of the rest must keep
+// clear of the frame lines (x 0 and 639, y 0, 16, 463 and 479) and of every other
+// drawing, and stay at least a pixel from every other text.
 std::vector<std::string> layoutFaults(const std::string& trace, const std::string& firstText);
 
 }  // namespace tarnivel::testing

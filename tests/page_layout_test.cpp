@@ -139,7 +139,8 @@ std::vector<std::string> layoutFaults(const std::string& trace, const std::strin
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const CharBox &a = boxes[i], &b = boxes[j];
-            if (a.text != b.text && a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2)
+            // boxes that touch count too: two texts need a free pixel between them
+            if (a.text != b.text && a.x1 <= b.x2 + 1 && b.x1 <= a.x2 + 1 && a.y1 <= b.y2 + 1 && b.y1 <= a.y2 + 1)
                 faults.push_back(describe(texts[a.text]) + " overlaps " + describe(texts[b.text]));
         }
     std::sort(faults.begin(), faults.end());

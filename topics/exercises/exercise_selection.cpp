@@ -41,6 +41,7 @@ void runCalculationExercises() {
     drawKeyInPromptBox(450, 261, 271, choice);
     if (choice == "a") runSeriesOverview();
     if (choice == "b") runParallelOverview();
+    if (choice == "c") runPowerOverview();
     showMissingNotice();
 }
 

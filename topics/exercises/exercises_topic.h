@@ -113,6 +113,7 @@ void drawChooseHint(double x, double y, const char* key);
 // The overviews of the three sets: series circuits (a), parallel circuits (b), power (c).
 [[noreturn]] void runSeriesOverview();
 [[noreturn]] void runParallelOverview();
+[[noreturn]] void runPowerOverview();
 // The worked solutions of exercises 1 to 4; any key returns.
 void runExercise1Solution();
 void runExercise2Solution();

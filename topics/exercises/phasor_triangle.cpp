@@ -47,14 +47,14 @@ void drawPhasors(const PhasorTriangle& t) {
 // +1 when the triangle lies above its base, -1 below.
 double side(const PhasorTriangle& t) { return t.legPx > 0 ? 1 : -1; }
 
-// The arc between base and sum, "phi" left of the origin.
+// The arc between base and sum, its name left of the origin.
 void drawAngle(const PhasorTriangle& t) {
     const double phi = std::atan2(std::fabs(t.legPx), t.basePx);
     if (side(t) > 0)
         drawArc(t.x, t.y, kArcRadius, inkYellow, 0, phi);
     else
         drawArc(t.x, t.y, kArcRadius, inkYellow, 2 * pi - phi, 2 * pi);
-    drawLabel(t.x - labelWidth("phi") - kLabelGap, t.y - kLabelHeight / 2, "phi", inkYellow);
+    drawLabel(t.x - labelWidth(t.angleLabel) - kLabelGap, t.y - kLabelHeight / 2, t.angleLabel, inkYellow);
 }
 
 void drawReference(const PhasorTriangle& t) {

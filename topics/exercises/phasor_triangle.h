@@ -26,6 +26,7 @@ struct PhasorTriangle {
     // parallel circuit), basePx + referenceExtraPx long; none when its label is empty.
     PhasorSide reference{};
     double referenceExtraPx = 0;
+    std::string angleLabel = "phi";
 };
 
 void drawPhasorTriangle(const PhasorTriangle& triangle);
