@@ -338,10 +338,10 @@ TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
     }
 }
 
-// Every text of the new pages stays inside the frame, clear of the other texts and of
-// the drawings.
+// Every text of the exercise pages stays inside the frame, clear of the other texts and
+// of the drawings.
 TEST(ExercisePageLayout, TextsKeepClearOfFrameDrawingsAndEachOther) {
-    for (const std::string script : {"9 a 3", "9 a 4", "9 b", "9 b 1", "9 b 2", "9 c", "9 c 1", "9 c 2"}) {
+    for (const std::string script : {"9 a", "9 a 1", "9 a 2", "9 a 3", "9 a 4", "9 b", "9 b 1", "9 b 2", "9 c", "9 c 1", "9 c 2"}) {
         const ProgramRun run = runTarnivelHeadless(script);
         const std::vector<std::string> faults = layoutFaults(run.trace, "text x=60 y=2 font=31");
         EXPECT_TRUE(faults.empty()) << script << ": " << faults.size() << " faults, first: " << faults.front();

@@ -74,6 +74,13 @@ void drawVerticalCapacitor(double x, double y) {
     drawSymbol("TA0D27NL8NR8D1NL8NR8BD4NL8NR8D1NL8NR8D27", inkWhite);
 }
 
+void drawRails(double x, double y, double length, double gap) {
+    for (double railY : {y, y + gap}) {
+        drawTerminal(x, railY);
+        drawSymbol("TA0BR2" + drawCommand("R", length - 2), inkWhite);
+    }
+}
+
 void drawJunction(double x, double y) {
     penTo(x, y);
     drawSymbol("L1U1R2D2L2U1R1", inkWhite);

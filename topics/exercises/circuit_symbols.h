@@ -29,11 +29,15 @@ void drawHorizontalCoil(double xRef, double y);
 void drawVerticalCoil();
 // 25-pixel lead, two plates 16 pixels high, 35-pixel lead, to the right of the pen.
 void drawHorizontalCapacitor();
-// Branches 60 pixels long downwards from (x, y): a resistor (box 10 x 20), a coil of three
+// The length of a vertical branch, the distance of the two rails it joins.
+inline constexpr double kBranchLength = 60;
+// Branches kBranchLength long downwards from (x, y): a resistor (box 10 x 20), a coil of three
 // right half-turns, a capacitor (plates 16 wide, 4 apart). The pen ends at the bottom.
 void drawVerticalResistor(double x, double y);
 void drawVerticalCoilBranch(double x, double y);
 void drawVerticalCapacitor(double x, double y);
+// Two rails of the given length to the right of the terminals (x, y) and (x, y + gap).
+void drawRails(double x, double y, double length, double gap);
 // A junction dot at (x, y).
 void drawJunction(double x, double y);
 // An arrow (draw-command string) in the colour, starting at (x, y).

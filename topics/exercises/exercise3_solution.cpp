@@ -31,15 +31,6 @@ GateSolution solveGate(double frequencyHz) {
 
 double cutoffFrequencyHz() { return 1 / (2 * pi * kGateResistanceOhm * kCouplingCapacitanceF); }
 
-void drawGivenAndWanted(const GateTexts& data) {
-    drawSolutionText(55, 85, "Ck = " + data.capacitance);
-    drawSolutionText(125, 85, "Rg = " + data.resistance);
-    drawSolutionText(205, 85, "u1 = " + data.inputVoltage);
-    drawSolutionText(275, 85, "f1 = " + data.frequency1);
-    drawSolutionText(345, 85, "f2 = " + data.frequency2);
-    drawSolutionText(55, 97, "Xc ; Z ; Ug ; phi   bei f1 und bei f2");
-}
-
 // The four steps at frequency n, from the top line y.
 void drawFrequencyBlock(const std::string& n, const std::string& frequency, double y, const GateTexts& data,
                         const GateSolution& result) {
@@ -92,8 +83,10 @@ void runExercise3Solution() {
     drawExercise3Statement(20);
     drawFetInputStage(20);
     drawReturnFooter();
-    drawSolutionCaptions(85);
-    drawGivenAndWanted(data);
+    drawSolutionHead(85,
+                     {"Ck = " + data.capacitance, "Rg = " + data.resistance, "u1 = " + data.inputVoltage,
+                      "f1 = " + data.frequency1, "f2 = " + data.frequency2},
+                     "Xc ; Z ; Ug ; phi   bei f1 und bei f2");
     const GateSolution low = solveGate(kGateFrequency1Hz), high = solveGate(kGateFrequency2Hz);
     drawFrequencyBlock("1", data.frequency1, 109, data, low);
     drawFrequencyBlock("2", data.frequency2, 163, data, high);

@@ -32,14 +32,6 @@ HeatingSolution solveHeating() {
     return {r, ur, i, uc, xc, 1 / (2 * pi * kMainsFrequencyHz * xc), u / i, 180 / pi * std::atan(xc / r)};
 }
 
-void drawGivenAndWanted(const HeatingTexts& data) {
-    drawSolutionText(55, 85, "U = " + data.voltage);
-    drawSolutionText(125, 85, "P1 = " + data.ratedPower);
-    drawSolutionText(195, 85, "P2 = " + data.reducedPower);
-    drawSolutionText(265, 85, "f = " + data.frequency + " (Netz)");
-    drawSolutionText(55, 97, "R ; UR ; I ; Uc ; Xc ; Cv ; Z ; phi");
-}
-
 void drawResistorSteps(const HeatingTexts& data, const HeatingSolution& s) {
     const std::string r = quantityText(s.resistanceOhm, "Ω");
     const std::string ur = quantityText(s.resistorV, "V");
@@ -81,7 +73,7 @@ void drawHeatingSketch(const HeatingSolution& s) {
 
 void drawResult(const HeatingTexts& data, const HeatingSolution& s) {
     drawSolutionText(55, 223,
-                     "Ergebnis: Mit Cv = " + quantityText(s.capacitanceF, "F") + " davor nimmt die Heizwicklung nur noch " +
+                     "Ergebnis: Mit Cv = " + quantityText(s.capacitanceF, "F") + " in Reihe nimmt die Heizwicklung nur noch " +
                          data.reducedPower + " auf.",
                      0);
     drawSolutionText(104, 235, "Der Kondensator selbst setzt keine Wirkleistung um, anders als ein Vorwiderstand,", 0);
@@ -98,8 +90,10 @@ void runExercise4Solution() {
     drawExercise4Statement(20);
     drawHeatingResistorCircuit(20);
     drawReturnFooter();
-    drawSolutionCaptions(85);
-    drawGivenAndWanted(data);
+    drawSolutionHead(85,
+                     {"U = " + data.voltage, "P1 = " + data.ratedPower, "P2 = " + data.reducedPower,
+                      "f = " + data.frequency + " (Netz)"},
+                     "R ; UR ; I ; Uc ; Xc ; Cv ; Z ; phi");
     drawResistorSteps(data, solution);
     drawCapacitorSteps(data, solution);
     drawImpedanceSteps(data, solution);

@@ -19,14 +19,6 @@ constexpr StepColumns kColumns{55, 205};
 constexpr double kFirstStepY = 94;
 constexpr double kPowerSumPx = 110;  // S in the sketch
 
-void drawGivenAndWanted(const MotorTexts& data) {
-    drawSolutionText(55, 70, "U = " + data.voltage);
-    drawSolutionText(125, 70, "f = " + data.frequency);
-    drawSolutionText(195, 70, "I = " + data.current);
-    drawSolutionText(255, 70, "cos phi = " + data.powerFactor);
-    drawSolutionText(55, 82, "S ; P ; Q ; phi");
-}
-
 void drawPowerSteps(const MotorTexts& data, const MotorPower& p) {
     const std::string s = quantityText(p.apparentVA, "VA");
     const std::string phi = angleText(p.phaseDeg);
@@ -75,8 +67,10 @@ void runMotorPowerSolution() {
     drawMotorStatement(20);
     drawMotorCircuit(20, false);
     drawReturnFooter();
-    drawSolutionCaptions(70);
-    drawGivenAndWanted(data);
+    drawSolutionHead(70,
+                     {"U = " + data.voltage, "f = " + data.frequency, "I = " + data.current,
+                      "cos phi = " + data.powerFactor},
+                     "S ; P ; Q ; phi");
     drawPowerSteps(data, power);
     drawTriangleCheck(power);
     drawPowerSketch(power);

@@ -33,15 +33,6 @@ Compensation compensate(const MotorPower& p) {
             p.activeW / (kMotorVoltageV * kCompensatedPowerFactor)};
 }
 
-void drawGivenAndWanted(const MotorTexts& data) {
-    drawSolutionText(55, 70, "U = " + data.voltage);
-    drawSolutionText(120, 70, "f = " + data.frequency);
-    drawSolutionText(185, 70, "I = " + data.current);
-    drawSolutionText(235, 70, "cos phi = " + data.powerFactor);
-    drawSolutionText(330, 70, "cos phi' = " + data.compensatedPowerFactor);
-    drawSolutionText(55, 82, "Q' ; Qc ; C ; I'");
-}
-
 void drawMotorSteps(const MotorTexts& data, const MotorPower& p) {
     drawStep(kColumns, kFirstStepY, "P = U∙I∙cos phi =",
              data.voltage + "∙" + data.current + "∙" + data.powerFactor + " = " + quantityText(p.activeW, "W"));
@@ -100,8 +91,10 @@ void runCompensationSolution() {
     drawCompensationStatement(20);
     drawMotorCircuit(20, true);
     drawReturnFooter();
-    drawSolutionCaptions(70);
-    drawGivenAndWanted(data);
+    drawSolutionHead(70,
+                     {"U = " + data.voltage, "f = " + data.frequency, "I = " + data.current,
+                      "cos phi = " + data.powerFactor, "cos phi' = " + data.compensatedPowerFactor},
+                     "Q' ; Qc ; C ; I'");
     drawMotorSteps(data, power);
     drawCompensationSteps(data, power, compensation);
     drawCompensationSketch(power, compensation);

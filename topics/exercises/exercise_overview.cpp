@@ -50,6 +50,14 @@ void drawChooseHint(double x, double y, const char* key) {
     TextOut(y, x, inkYellow, 32, 1, std::string("Zur Berechnung wählen Sie die '") + key + "'  !");
 }
 
+void drawShortExerciseBlock(const char* key, double yBase, void (*drawStatement)(double),
+                            void (*drawCircuit)(double), bool separator) {
+    drawStatement(yBase);
+    drawCircuit(yBase);
+    drawChooseHint(18, yBase + 60, key);
+    if (separator) drawLine(1, yBase + 96, 638, yBase + 96, inkWhite);
+}
+
 void runExerciseOverview(const ExerciseSet& set) {
     for (;;) {
         drawOverviewPage(set);

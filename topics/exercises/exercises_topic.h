@@ -109,6 +109,10 @@ struct ExerciseSet {
 [[noreturn]] void runExerciseOverview(const ExerciseSet& set);
 // "Zur Berechnung wählen Sie die '1'  !" at (x, y), font 32, inkYellow.
 void drawChooseHint(double x, double y, const char* key);
+// The block of an exercise with a four-line statement (sets b and c): statement and
+// circuit below yBase, the hint 60 below it and, when asked, the separator 96 below it.
+void drawShortExerciseBlock(const char* key, double yBase, void (*drawStatement)(double),
+                            void (*drawCircuit)(double), bool separator);
 
 // The overviews of the three sets: series circuits (a), parallel circuits (b), power (c).
 [[noreturn]] void runSeriesOverview();

@@ -1,7 +1,6 @@
 // The motor of set c on the mains: the motor symbol (a circle with M and ~) between two
 // rails, the voltage U and the current I, and for the compensation the capacitor C
 // parallel to the motor with its current Ic and the new supply current I'.
-#include "platform/draw_commands.h"
 #include "platform/drawing.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
@@ -12,7 +11,6 @@ namespace tarnivel::exercises {
 
 namespace {
 
-constexpr double kBranchLength = 60;
 constexpr double kMotorRadius = 14;
 
 void drawMotor(double x, double y0) {
@@ -24,19 +22,12 @@ void drawMotor(double x, double y0) {
     drawLabel(x - 3, centre + 1, "~", inkWhite);
 }
 
-void drawRails(double x0, double y0, double length) {
-    for (double y : {y0, y0 + kBranchLength}) {
-        drawTerminal(x0, y);
-        drawSymbol("TA0BR2" + drawCommand("R", length - 2), inkWhite);
-    }
-}
-
 }  // namespace
 
 void drawMotorCircuit(double yBase, bool withCapacitor) {
     const double x0 = 480, y0 = yBase + 28, xC = x0 + 70, xM = x0 + 130;
     TextOut(yBase, x0 + 5, inkDarkGrey, 32, 1, withCapacitor ? "Motor mit Kondensator" : "Motor am Netz");
-    drawRails(x0, y0, xM - x0);
+    drawRails(x0, y0, xM - x0, kBranchLength);
     drawMotor(xM, y0);
     drawArrow(x0, y0 + 6, "TA270R48TA255NL6TA285NL6", inkBlue);
     drawLabel(x0 - 14, y0 + 26, "U", inkBlue);

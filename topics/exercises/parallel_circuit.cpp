@@ -1,6 +1,5 @@
 // The parallel circuit of set b: R and the coil or capacitor between two rails, the
 // voltage U across them, the total current I and the branch currents.
-#include "platform/draw_commands.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/circuit_symbols.h"
@@ -10,17 +9,13 @@ namespace tarnivel::exercises {
 
 namespace {
 constexpr double kRailLength = 140;
-constexpr double kBranchLength = 60;
 }  // namespace
 
 void drawParallelCircuit(double yBase, Branch branch) {
     const double x0 = 480, y0 = yBase + 28, xR = x0 + 70, xX = x0 + 125;
     const bool coil = branch == Branch::Coil;
     TextOut(yBase, x0 + 5, inkDarkGrey, 32, 1, coil ? "R und L parallel" : "R und C parallel");
-    drawTerminal(x0, y0);
-    drawSymbol("TA0BR2" + drawCommand("R", kRailLength - 2), inkWhite);
-    drawTerminal(x0, y0 + kBranchLength);
-    drawSymbol("TA0BR2" + drawCommand("R", kRailLength - 2), inkWhite);
+    drawRails(x0, y0, kRailLength, kBranchLength);
     drawVerticalResistor(xR, y0);
     if (coil)
         drawVerticalCoilBranch(xX, y0);

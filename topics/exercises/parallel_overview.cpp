@@ -1,7 +1,5 @@
 // Berechnungsbeispiele zur Parallelschaltung R/L und R/C (menu "9", "b"): the two
 // exercises on parallel circuits, chosen with 1 and 2.
-#include "platform/drawing.h"
-#include "shell/colours.h"
 #include "topics/exercises/exercises_topic.h"
 #include "topics/exercises/parallel_exercises.h"
 
@@ -10,16 +8,13 @@ namespace tarnivel::exercises {
 namespace {
 
 void drawOverviewExercise1() {
-    drawParallelRlStatement(20);
-    drawParallelCircuit(20, Branch::Coil);
-    drawChooseHint(18, 80, "1");
-    drawLine(1, 116, 638, 116, inkWhite);
+    drawShortExerciseBlock("1", 20, drawParallelRlStatement, [](double y) { drawParallelCircuit(y, Branch::Coil); },
+                           true);
 }
 
 void drawOverviewExercise2() {
-    drawParallelRcStatement(124);
-    drawParallelCircuit(124, Branch::Capacitor);
-    drawChooseHint(18, 184, "2");
+    drawShortExerciseBlock("2", 124, drawParallelRcStatement,
+                           [](double y) { drawParallelCircuit(y, Branch::Capacitor); }, false);
 }
 
 constexpr OverviewExercise kParallelExercises[] = {

@@ -43,14 +43,6 @@ BranchNames branchNames(Branch branch) {
     return branch == Branch::Coil ? BranchNames{"L", "XL", "IL"} : BranchNames{"C", "Xc", "Ic"};
 }
 
-void drawGivenAndWanted(const ParallelExercise& e, const BranchNames& n) {
-    drawSolutionText(55, 70, "R = " + e.resistance);
-    drawSolutionText(125, 70, n.element + " = " + e.reactive);
-    drawSolutionText(195, 70, "U = " + e.voltage);
-    drawSolutionText(265, 70, "f = " + e.frequency);
-    drawSolutionText(55, 82, n.reactance + " ; IR ; " + n.current + " ; I ; Z ; phi");
-}
-
 void drawReactanceStep(const ParallelExercise& e, const ParallelSolution& s) {
     const std::string x = quantityText(s.reactanceOhm, "Ω");
     if (e.branch == Branch::Coil)
@@ -117,8 +109,10 @@ void runParallelSolution(const ParallelExercise& exercise) {
         drawParallelRcStatement(20);
     drawParallelCircuit(20, exercise.branch);
     drawReturnFooter();
-    drawSolutionCaptions(70);
-    drawGivenAndWanted(exercise, names);
+    drawSolutionHead(70,
+                     {"R = " + exercise.resistance, names.element + " = " + exercise.reactive,
+                      "U = " + exercise.voltage, "f = " + exercise.frequency},
+                     names.reactance + " ; IR ; " + names.current + " ; I ; Z ; phi");
     drawReactanceStep(exercise, solution);
     drawCurrentSteps(exercise, names, solution);
     drawCurrentSketch(exercise, names, solution);

@@ -1,5 +1,6 @@
 #include "topics/exercises/solution_steps.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/draw_commands.h"
@@ -12,15 +13,23 @@ namespace tarnivel::exercises {
 
 namespace {
 constexpr double kCaptionPitch = 12;
+constexpr double kSolutionX = 55;  // where the given, the wanted and the steps begin
+constexpr double kGivenGap = 20;
 constexpr double kRootSignWidth = 8;  // from the sign's foot to its radicand
 constexpr double kRootBarOverhang = 2;
 }  // namespace
 
-void drawSolutionCaptions(double y) {
+void drawSolutionHead(double y, std::initializer_list<std::string> given, const std::string& wanted) {
     drawSolutionText(23, y, "geg.:", 0);
     drawSolutionText(23, y + kCaptionPitch, "ges.:", 0);
     drawSolutionText(6, y + 2 * kCaptionPitch, "Lösung:", 0);
     drawLine(48, y - 5, 48, 463, inkWhite);
+    double x = kSolutionX;
+    for (const std::string& quantity : given) {
+        drawSolutionText(x, y, quantity);
+        x += textWidth(32, 1, quantity) + kGivenGap;
+    }
+    drawSolutionText(kSolutionX, y + kCaptionPitch, wanted);
 }
 
 void drawStep(const StepColumns& columns, double y, const std::string& formula, const std::string& values) {

@@ -3,13 +3,15 @@
 // to the right) and the root sign over a square root.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace tarnivel::exercises {
 
 // "geg.:" at (23, y), "ges.:" 12 below, "Lösung:" at x 6 24 below (font 32, spacing 0)
-// and the vertical line at x 48 from 5 above y down to the bottom line.
-void drawSolutionCaptions(double y);
+// and the vertical line at x 48 from 5 above y down to the bottom line; beside them
+// the given quantities in a row from x 55 and the wanted ones below them.
+void drawSolutionHead(double y, std::initializer_list<std::string> given, const std::string& wanted);
 
 // The distance of two step lines.
 inline constexpr double kStepPitch = 12;
