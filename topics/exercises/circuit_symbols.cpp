@@ -81,6 +81,13 @@ void drawRails(double x, double y, double length, double gap) {
     }
 }
 
+void drawSupplyArrows(double x, double y, std::string_view currentLabel) {
+    drawArrow(x, y + 6, "TA270R48TA255NL6TA285NL6", inkBlue);
+    drawLabel(x - 14, y + 26, "U", inkBlue);
+    drawArrow(x + 15, y - 6, "TA0R30TA15NL6TA345NL6", inkRed);
+    drawLabel(x + 27, y - 16, currentLabel, inkRed);
+}
+
 void drawJunction(double x, double y) {
     penTo(x, y);
     drawSymbol("L1U1R2D2L2U1R1", inkWhite);

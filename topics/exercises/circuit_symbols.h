@@ -38,6 +38,9 @@ void drawVerticalCoilBranch(double x, double y);
 void drawVerticalCapacitor(double x, double y);
 // Two rails of the given length to the right of the terminals (x, y) and (x, y + gap).
 void drawRails(double x, double y, double length, double gap);
+// The supply of two rails from the terminals at (x, y): U down between the terminals
+// and the current, named as given, to the right above the upper rail.
+void drawSupplyArrows(double x, double y, std::string_view currentLabel);
 // A junction dot at (x, y).
 void drawJunction(double x, double y);
 // An arrow (draw-command string) in the colour, starting at (x, y).

@@ -29,10 +29,7 @@ void drawMotorCircuit(double yBase, bool withCapacitor) {
     TextOut(yBase, x0 + 5, inkDarkGrey, 32, 1, withCapacitor ? "Motor mit Kondensator" : "Motor am Netz");
     drawRails(x0, y0, xM - x0, kBranchLength);
     drawMotor(xM, y0);
-    drawArrow(x0, y0 + 6, "TA270R48TA255NL6TA285NL6", inkBlue);
-    drawLabel(x0 - 14, y0 + 26, "U", inkBlue);
-    drawArrow(x0 + 15, y0 - 6, "TA0R30TA15NL6TA345NL6", inkRed);
-    drawLabel(x0 + 27, y0 - 16, withCapacitor ? "I'" : "I", inkRed);
+    drawSupplyArrows(x0, y0, withCapacitor ? "I'" : "I");
     if (!withCapacitor) return;
     drawVerticalCapacitor(xC, y0);
     drawJunction(xC, y0);

@@ -27,10 +27,7 @@ void drawParallelCircuit(double yBase, Branch branch) {
     }
     drawLabel(xR - 16, y0 + 26, "R", inkWhite);
     drawLabel(xX - 18, y0 + 26, coil ? "L" : "C", inkWhite);
-    drawArrow(x0, y0 + 6, "TA270R48TA255NL6TA285NL6", inkBlue);
-    drawLabel(x0 - 14, y0 + 26, "U", inkBlue);
-    drawArrow(x0 + 15, y0 - 6, "TA0R30TA15NL6TA345NL6", inkRed);
-    drawLabel(x0 + 27, y0 - 16, "I", inkRed);
+    drawSupplyArrows(x0, y0, "I");
     drawArrow(xR + 10, y0 + 8, "TA270R16TA255NL6TA285NL6", inkRed);
     drawLabel(xR + 13, y0 + 12, "IR", inkRed);
     drawArrow(xX + 12, y0 + 8, "TA270R16TA255NL6TA285NL6", inkRed);
