@@ -23,6 +23,7 @@ expect_error "--png" --headless --png
 expect_error "<Nope>" --headless --keys "1 <Nope>"
 expect_error "<wait:soon>" --headless --keys "<wait:soon>"
 expect_error "extra" --headless extra
+expect_error "$dir/no-such-folder/keys.txt" --headless --record "$dir/no-such-folder/keys.txt"
 
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
