@@ -108,7 +108,6 @@ const std::vector<std::string>& inexactKeys() { return recording().inexact; }
 bool writeFailed() { return recording().writeFailed; }
 
 void mark(const std::string& pathToHere) {
-    taken();
     recording().markPath = pathToHere;
     recording().sinceMark.clear();
 }
