@@ -265,6 +265,7 @@ TEST(KeyRecording, TheScriptSinceAMarkLeadsBackThereAndOn) {
     key_recording::start({});
     key_recording::delivered("f", true, 0);
     key_recording::delivered("s", true, 0);
+    key_recording::taken();
     key_recording::mark("f s");
     key_recording::delivered("3", true, 4);
     key_recording::delivered(keys::kUp, false, 40);
