@@ -7,8 +7,10 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/control.h"
 #include "platform/key_queue.h"
+#include "platform/key_recording.h"
 #include "platform/key_script.h"
 #include "platform/png_writer.h"
+#include "platform/recording_file.h"
 #include "platform/runtime.h"
 #include "platform/trace.h"
 
@@ -44,6 +46,13 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         }
     }
 
+    std::unique_ptr<RecordingFile> recordFile;
+    if (options.recordFile) {
+        std::string error;
+        recordFile = RecordingFile::open(*options.recordFile, error);
+        if (!recordFile) return fail(error, kUsageError);
+    }
+
     std::unique_ptr<Backend> backend;
     if (options.headless) {
         backend = std::make_unique<HeadlessBackend>();
@@ -56,6 +65,7 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     runtime::install(backend.get(), script ? &*script : nullptr);
     runtime::setEndsWithScript(options.headless);
     key_queue::reset();
+    if (recordFile) key_recording::start([&](const std::string& line) { return recordFile->writeLine(line); });
 
     int status = 0;
     bool letTonesSound = true;
@@ -72,6 +82,14 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     if (options.pngFile) {
         if (const std::string error = writePng(*options.pngFile, screen()); !error.empty()) {
             status = fail(error, kStartFailure);
+        }
+    }
+    if (recordFile) {
+        if (const std::string error = recordFile->close(); !error.empty()) status = fail(error, kStartFailure);
+        if (const auto& inexact = key_recording::inexactKeys(); !inexact.empty()) {
+            std::string keys;
+            for (const std::string& note : inexact) keys += (keys.empty() ? "" : ", ") + note;
+            std::cerr << "tarnivel: the key recording names keys it has no token for by the nearest: " << keys << '\n';
         }
     }
     backend->finish(letTonesSound);

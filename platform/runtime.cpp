@@ -6,7 +6,9 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/clock.h"
 #include "platform/control.h"
+#include "platform/key_gate.h"
 #include "platform/key_queue.h"
+#include "platform/key_recording.h"
 #include "platform/key_script.h"
 #include "platform/page_picture.h"
 #include "platform/png_writer.h"
@@ -20,6 +22,7 @@ struct Run {
     KeyScript* script = nullptr;
     bool endsWithScript = true;
     std::uint64_t shownGeneration = ~std::uint64_t{0};
+    KeyGate pressedKeys;
 };
 
 Run& run() {
@@ -33,11 +36,29 @@ Backend& fallbackBackend() {
     return headless;
 }
 
-void takeScriptSteps(Wait wait) {
+bool isTrapped(const Key& key) {
+    const int number = keyNumberOf(key);
+    return number != 0 && keyTrapEnabled(number);
+}
+
+// A key would answer the wait: a plain scripted key comes here.
+bool atLearnerWait(Wait wait) {
+    return wait == Wait::ForNewPress || (wait == Wait::ForKey && !key_queue::hasWaitingKey());
+}
+
+void deliver(const Key& key, bool learnerWait) {
+    const bool trapped = isTrapped(key);
+    key_queue::deliver(key);
+    key_recording::delivered(key, learnerWait, programTick());
+    if (trapped) key_recording::taken();  // its handler runs at this poll point
+}
+
+// Returns whether a key came.
+bool takeScriptSteps(Wait wait) {
     KeyScript* script = run().script;
-    if (!script) return;
+    if (!script) return false;
     const long tick = currentTick();
-    const bool forLearner = wait != Wait::Step;
+    const bool forLearner = wait != Wait::Step && wait != Wait::Tick;
     while (auto step = script->takeDue(tick, forLearner, wait == Wait::ForKey && key_queue::hasWaitingKey())) {
         if (step->kind == KeyScript::Step::Kind::Shot) {
             if (const std::string error = writePng(step->file, screen()); !error.empty()) {
@@ -45,9 +66,19 @@ void takeScriptSteps(Wait wait) {
             }
             continue;
         }
-        key_queue::deliver(step->key);
-        break;  // one key per poll point
+        deliver(step->key, atLearnerWait(wait));
+        run().pressedKeys.deliveredAtPoll();
+        return true;  // one key per poll point
     }
+    return false;
+}
+
+void takePressedKey(Wait wait) {
+    const bool learnerWait = atLearnerWait(wait);
+    const KeyGate::Moment moment = wait == Wait::Tick ? KeyGate::Moment::Tick
+                                   : learnerWait      ? KeyGate::Moment::LearnerWait
+                                                      : KeyGate::Moment::Look;
+    if (auto key = run().pressedKeys.keyForPoll(moment, isTrapped)) deliver(*key, learnerWait);
 }
 
 }  // namespace
@@ -56,6 +87,9 @@ void install(Backend* backend, KeyScript* script) {
     run().backend = backend;
     run().script = script;
     run().shownGeneration = ~std::uint64_t{0};
+    run().pressedKeys = KeyGate{};
+    resetProgramTick();
+    key_recording::start({});
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
@@ -64,7 +98,8 @@ void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
 double nowTicks() { return backend().nowTicks(); }
 
 void pollPoint(Wait wait) {
-    takeScriptSteps(wait);
+    run().pressedKeys.beginPoll(programTick());
+    const bool scriptedKey = takeScriptSteps(wait);
     InputEvent event;
     while (backend().takeEvent(event)) {
         if (event.kind == InputEvent::Kind::Quit) throw QuitRequested{};
@@ -72,14 +107,22 @@ void pollPoint(Wait wait) {
             savePagePicture(screen(), backend());
             continue;
         }
-        key_queue::deliver(event.key);
+        run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
     }
+    if (!scriptedKey) takePressedKey(wait);
+    if (wait != Wait::Tick) key_recording::taken();
     if (screen().generation != run().shownGeneration) {
         backend().present(screen());
         run().shownGeneration = screen().generation;
     }
     key_queue::runPendingHandlers();
 }
+
+void beforeKeysChange() {
+    if (auto key = run().pressedKeys.keyBeforeLook(isTrapped)) deliver(*key, false);
+}
+
+void discardPressedKeys() { run().pressedKeys.discardUntrapped(isTrapped); }
 
 bool scriptStepDue() { return run().script && run().script->timedStepDue(currentTick()); }
 

@@ -13,7 +13,8 @@ namespace runtime {
 // What the program is doing at a poll point, which decides whether a scripted key
 // may arrive and whether the window may sleep until input.
 enum class Wait {
-    Step,          // a tick of a delay, or any other poll between steps
+    Tick,          // a tick of a delay: the program does not look at its keys
+    Step,          // a one-off look at the keys between steps
     ForKey,        // waiting for the learner; a key already waiting answers the wait
     ForNewPress,   // waiting for a new press (waitForKey): a waiting key does not count
 };
@@ -27,6 +28,11 @@ double nowTicks();
 // pending key handlers. Throws QuitRequested when the window is closed and
 // ScriptFinished when a scripted run waits for the learner with no keys left.
 void pollPoint(Wait wait);
+// The program is about to change how keys are taken (a trap, the start of a wait for a
+// new press): a key pressed before comes first, as it would have at the last poll point.
+void beforeKeysChange();
+// The waiting keys are discarded: so are pressed keys that have not come yet.
+void discardPressedKeys();
 // Sleeps until the tick or input; a scripted step that falls due earlier shortens the
 // sleep, and one that is due already ends it at once.
 void sleepUntil(double tick);

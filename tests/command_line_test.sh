@@ -23,6 +23,12 @@ expect_error "--png" --headless --png
 expect_error "<Nope>" --headless --keys "1 <Nope>"
 expect_error "<wait:soon>" --headless --keys "<wait:soon>"
 expect_error "extra" --headless extra
+expect_error "$dir/no-such-folder/keys.txt" --headless --record "$dir/no-such-folder/keys.txt"
+
+# A recording that cannot be written to the end says so in one line (status 1).
+out=$(timeout 20 "$program" --headless --keys "3 a" --record /dev/full 2>&1); status=$?
+[ "$status" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ "$out" == *"/dev/full"* ]] ||
+  { echo "FAIL: a failed recording write -> status $status, '$out'"; failures=$((failures + 1)); }
 
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }

@@ -55,4 +55,9 @@ std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string
 ::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
                                                          const std::string& forcing);
 
+// Key paths from the menu that open every page.
+extern const std::vector<std::string> kPagePaths;
+// Random keys of every kind a learner presses, with timed waits among them.
+std::string randomKeyScript(unsigned seed, int keys);
+
 }  // namespace tarnivel::testing
