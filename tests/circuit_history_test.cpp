@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "shell/colours.h"
 #include "test_support.h"
 
 namespace tarnivel::testing {
@@ -84,6 +85,7 @@ void expectNoHistoryShows(const std::string& entry, unsigned firstSeed) {
 // "x" ends the first wait, after which the value keys act.
 TEST(CircuitPagesHistory, SeriesPageShowsEachStateAsItsShortestPathDoes) { expectNoHistoryShows("6 x", 1100); }
 
+TEST(CircuitPagesHistory, ParallelPageShowsEachStateAsItsShortestPathDoes) { expectNoHistoryShows("7 x", 1200); }
 
 struct Box {
     const char* name;
@@ -130,6 +132,8 @@ TEST(SeriesCircuitsPageRegions, LongArrowsAndWideNumbersStayInTheirPanels) {
         {"lower formula panel", 441, 241, 638, 426},
         {"lower formula boxes beside the calculations", 476, 427, 638, 462},
         {"frame", 0, 463, 639, 463},
+        {"upper circuit", 0, 17, 126, 148},
+        {"lower circuit", 0, 241, 129, 372},
     };
     for (const std::string& keys : kExtremePaths) EXPECT_TRUE(keepsFixedParts("6 x", keys, fixedParts));
 }
@@ -148,6 +152,43 @@ TEST(SeriesCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
         {"lower calculation lines under the text", "<F10> x", ""},
     };
     for (const Case& c : cases) EXPECT_TRUE(samePageWithAndWithoutHistory("6 x", c.history, c.forcing)) << c.fault;
+}
+
+TEST(ParallelCircuitsPageRegions, LongArrowsAndLabelsStayInTheirPanels) {
+    const std::vector<Box> fixedParts = {
+        {"title bar and upper headings", 0, 0, 440, 41},
+        {"lower headings", 127, 241, 440, 269},
+        {"upper formula panel", 441, 17, 638, 239},
+        {"lower formula panel", 441, 241, 638, 462},
+        {"frame", 0, 463, 639, 463},
+        {"upper circuit", 0, 17, 126, 139},
+        {"lower circuit", 0, 241, 129, 364},
+    };
+    for (const std::string& keys : kExtremePaths) EXPECT_TRUE(keepsFixedParts("7 x", keys, fixedParts));
+}
+
+// The value panels are drawn after the triangles: a label that ran into a panel would
+// be partly erased and overprinted by its texts.
+TEST(ParallelCircuitsPageRegions, TotalCurrentLabelKeepsClearOfTheValuePanels) {
+    const std::string largeCurrents = repeated("<Up>", 60) + repeated("<F3>", 60) + repeated("<Left>", 100);
+    runTarnivelHeadless("7 x " + largeCurrents + repeated("<F5>", 20) + "2 " + largeCurrents + repeated("<F8>", 80));
+    EXPECT_EQ(countPixels(inkRed, 127, 140, 146, 235), 0);
+    EXPECT_EQ(countPixels(inkRed, 130, 365, 146, 462), 0);
+}
+
+TEST(ParallelCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
+    const std::string allLow = forcing(kForcings[0]), allHigh = forcing(kForcings[1]);
+    const std::string largeCurrents = repeated("<Up>", 60) + repeated("<F3>", 60) + repeated("<Left>", 100);
+    struct Case {
+        const char* fault;
+        std::string history, forcing;
+    };
+    const Case cases[] = {
+        {"BL label over the formula panel", repeated("<F4>", 60) + repeated("<Right>", 100), allHigh},
+        {"top of the RC current triangle on its heading", "2 " + largeCurrents + repeated("<F8>", 80), allLow},
+        {"Iges label over the value panel", largeCurrents + repeated("<F5>", 20), allHigh},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(samePageWithAndWithoutHistory("7 x", c.history, c.forcing)) << c.fault;
 }
 
 }  // namespace

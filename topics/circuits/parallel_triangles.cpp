@@ -1,5 +1,6 @@
 #include "topics/circuits/parallel_triangles.h"
 
+#include "platform/clip_region.h"
 #include "platform/drawing.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_triangles.h"
@@ -11,6 +12,25 @@ namespace {
 constexpr float kUp = 90;
 constexpr float kDown = 270;
 constexpr float kVoltsPerPixel = 1.5f;
+
+// Everything the triangles draw stays inside the boxes they erase: long arrows end at
+// the headings, labels at the formula panel. The value panel is drawn after the
+// triangles and reaches into their box up to x 146: the "Iges" label, which moves left
+// when IR is small, keeps right of it in the panel's rows.
+struct ParallelArea {
+    int x1, y1, x2, y2;  // the box all drawing is clipped to
+    int panelTopY;       // first row of the value panel
+};
+constexpr ParallelArea kRlArea{127, 42, 440, 239, 140};
+constexpr ParallelArea kRcArea{130, 270, 440, 462, 365};
+constexpr int kRightOfValuePanelX = 147;
+constexpr int kLabelHeight = 8;  // font 32
+
+void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
+    const bool besidePanel = y + kLabelHeight > a.panelTopY;
+    const ClipRegion clear(besidePanel ? kRightOfValuePanelX : a.x1, a.y1, a.x2, a.y2);
+    drawLabel(x, y, inkRed, "Iges");
+}
 
 void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
     const bool rl = kind == CircuitKind::RL;
@@ -24,12 +44,12 @@ void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const Paralle
     drawChainedArrow(inkRed, rl ? kDown : kUp, ixpx);
     drawArrowFrom(155, oy, inkRed, r.thetaDeg, igpx);
     if (rl) {
-        drawLabel(irpx + 123, ixpx + 53, inkRed, "Iges");
+        drawTotalCurrentLabel(kRlArea, irpx + 123, ixpx + 53);
         drawLabel(irpx / 1.3 + 155, 50, inkRed, "IR");
         drawLabel(irpx + 160, ixpx + 50, inkRed, "IL");
         drawLabel(upx + 152, 48, inkBlue, "U");
     } else {
-        drawLabel(irpx + 123, 409 - ixpx, inkRed, "Iges");
+        drawTotalCurrentLabel(kRcArea, irpx + 123, 409 - ixpx);
         drawLabel(irpx / 1.3 + 155, 412, inkRed, "IR");
         drawLabel(irpx + 160, 420 - ixpx, inkRed, "Ic");
         drawLabel(upx + 142, 414, inkBlue, "U");
@@ -92,6 +112,8 @@ float parallelPixelsPerSiemens(float admittanceS) {
 void drawParallelTriangles(CircuitKind kind, const CircuitValues& values, const ParallelResult& result) {
     drawTriangleHeadings(kind, "Stromdreieck", 165, inkRed, "Leitwertdreieck", 325, inkGreen);
     eraseTriangles(kind);
+    const ParallelArea& a = kind == CircuitKind::RL ? kRlArea : kRcArea;
+    const ClipRegion area(a.x1, a.y1, a.x2, a.y2);
     drawCurrentTriangle(kind, values, result);
     drawAdmittanceTriangle(kind, result);
 }
