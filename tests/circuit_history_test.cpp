@@ -176,6 +176,17 @@ TEST(ParallelCircuitsPageRegions, TotalCurrentLabelKeepsClearOfTheValuePanels) {
     EXPECT_EQ(countPixels(inkRed, 130, 365, 146, 462), 0);
 }
 
+// A large current mostly through R, in the upper part of its band (Iges = 179 mA).
+TEST(ParallelCircuitsPageRegions, CurrentTriangleStaysLeftOfTheAdmittanceTriangle) {
+    const std::string largeCurrentThroughR = repeated("<Up>", 60) + repeated("<F3>", 16);
+    runTarnivelHeadless("7 x " + largeCurrentThroughR + repeated("<Right>", 100) + repeated("<F6>", 60) + "2 " +
+                        largeCurrentThroughR + repeated("<Left>", 100) + repeated("<F7>", 60));
+    for (int originY : {60, 409}) {
+        EXPECT_EQ(countPixels(inkRed, 300, originY - 20, 440, originY + 20), 0) << originY;
+        EXPECT_GT(countPixels(inkRed, 240, originY - 3, 299, originY + 3), 0) << originY;  // IR, whole
+    }
+}
+
 TEST(ParallelCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
     const std::string allLow = forcing(kForcings[0]), allHigh = forcing(kForcings[1]);
     const std::string largeCurrents = repeated("<Up>", 60) + repeated("<F3>", 60) + repeated("<Left>", 100);

@@ -26,6 +26,21 @@ constexpr ParallelArea kRcArea{130, 270, 440, 462, 365};
 constexpr int kRightOfValuePanelX = 147;
 constexpr int kLabelHeight = 8;  // font 32
 
+// The two triangles share their half: the current triangle lies left of x 300, the
+// admittance triangle (its "YL" label from x 301, its arc from x 306) right of it.
+constexpr int kAdmittanceTriangleX = 300;
+// The IR arrow from x 155 with the IL label 5 to 17 pixels right of its tip ends
+// before x 300 up to this length. Where the band's scale would draw IR longer (a
+// large current through R in the band's upper part), the next band's half scale is
+// used, so that the current triangle stays whole and clear of the admittance triangle.
+constexpr float kLongestIrPx = 127;
+
+float currentScale(CircuitKind kind, const ParallelResult& r) {
+    float kI = parallelPixelsPerAmpere(kind, r.Iges);
+    while (kI * r.IR > kLongestIrPx) kI /= 2;
+    return kI;
+}
+
 void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
     const bool besidePanel = y + kLabelHeight > a.panelTopY;
     const ClipRegion clear(besidePanel ? kRightOfValuePanelX : a.x1, a.y1, a.x2, a.y2);
@@ -34,7 +49,7 @@ void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
 
 void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
     const bool rl = kind == CircuitKind::RL;
-    const float kI = parallelPixelsPerAmpere(kind, r.Iges);
+    const float kI = currentScale(kind, r);
     const float upx = v.U / kVoltsPerPixel, irpx = kI * r.IR, ixpx = kI * r.IX, igpx = kI * r.Iges;
     const int oy = rl ? 60 : 409;
     // The coil's current lags (below the axis), the capacitor's leads.
@@ -114,7 +129,11 @@ void drawParallelTriangles(CircuitKind kind, const CircuitValues& values, const 
     eraseTriangles(kind);
     const ParallelArea& a = kind == CircuitKind::RL ? kRlArea : kRcArea;
     const ClipRegion area(a.x1, a.y1, a.x2, a.y2);
-    drawCurrentTriangle(kind, values, result);
+    {
+        const ClipRegion left(a.x1, a.y1, kAdmittanceTriangleX - 1, a.y2);
+        drawCurrentTriangle(kind, values, result);
+    }
+    const ClipRegion right(kAdmittanceTriangleX, a.y1, a.x2, a.y2);
     drawAdmittanceTriangle(kind, result);
 }
 
