@@ -121,21 +121,37 @@ const std::vector<std::string> kExtremePaths = {
     "2 " + repeated("<F7>", 10) + repeated("<Right>", 110) + repeated("<F4>", 110),
 };
 
-TEST(SeriesCircuitsPageRegions, LongArrowsAndWideNumbersStayInTheirPanels) {
-    const std::vector<Box> fixedParts = {
-        {"title bar and upper headings", 0, 0, 442, 41},
-        {"lower headings", 127, 241, 440, 269},
-        {"upper separator", 285, 204, 285, 237},
-        {"lower separator", 287, 427, 287, 462},
-        {"upper formula panel", 443, 17, 638, 203},
-        {"upper formula boxes beside the calculations", 476, 204, 638, 239},
-        {"lower formula panel", 441, 241, 638, 426},
-        {"lower formula boxes beside the calculations", 476, 427, 638, 462},
-        {"frame", 0, 463, 639, 463},
-        {"upper circuit", 0, 17, 126, 148},
-        {"lower circuit", 0, 241, 129, 372},
+// Headings, separators, formula panels, circuits and the frame, which no value changes.
+TEST(CircuitPagesRegions, LongArrowsAndWideNumbersStayInTheirPanels) {
+    struct Page {
+        const char* entry;
+        std::vector<Box> fixedParts;
     };
-    for (const std::string& keys : kExtremePaths) EXPECT_TRUE(keepsFixedParts("6 x", keys, fixedParts));
+    const Page pages[] = {
+        {"6 x",
+         {{"title bar and upper headings", 0, 0, 442, 41},
+          {"lower headings", 127, 241, 440, 269},
+          {"upper separator", 285, 204, 285, 237},
+          {"lower separator", 287, 427, 287, 462},
+          {"upper formula panel", 443, 17, 638, 203},
+          {"upper formula boxes beside the calculations", 476, 204, 638, 239},
+          {"lower formula panel", 441, 241, 638, 426},
+          {"lower formula boxes beside the calculations", 476, 427, 638, 462},
+          {"frame", 0, 463, 639, 463},
+          {"upper circuit", 0, 17, 126, 148},
+          {"lower circuit", 0, 241, 129, 372}}},
+        {"7 x",
+         {{"title bar and upper headings", 0, 0, 440, 41},
+          {"lower headings", 127, 241, 440, 269},
+          {"upper formula panel", 441, 17, 638, 239},
+          {"lower formula panel", 441, 241, 638, 462},
+          {"frame", 0, 463, 639, 463},
+          {"upper circuit", 0, 17, 126, 139},
+          {"lower circuit", 0, 241, 129, 364}}},
+    };
+    for (const Page& page : pages) {
+        for (const std::string& keys : kExtremePaths) EXPECT_TRUE(keepsFixedParts(page.entry, keys, page.fixedParts));
+    }
 }
 
 TEST(SeriesCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
@@ -152,19 +168,6 @@ TEST(SeriesCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
         {"lower calculation lines under the text", "<F10> x", ""},
     };
     for (const Case& c : cases) EXPECT_TRUE(samePageWithAndWithoutHistory("6 x", c.history, c.forcing)) << c.fault;
-}
-
-TEST(ParallelCircuitsPageRegions, LongArrowsAndLabelsStayInTheirPanels) {
-    const std::vector<Box> fixedParts = {
-        {"title bar and upper headings", 0, 0, 440, 41},
-        {"lower headings", 127, 241, 440, 269},
-        {"upper formula panel", 441, 17, 638, 239},
-        {"lower formula panel", 441, 241, 638, 462},
-        {"frame", 0, 463, 639, 463},
-        {"upper circuit", 0, 17, 126, 139},
-        {"lower circuit", 0, 241, 129, 364},
-    };
-    for (const std::string& keys : kExtremePaths) EXPECT_TRUE(keepsFixedParts("7 x", keys, fixedParts));
 }
 
 // The value panels are drawn after the triangles: a label that ran into a panel would
