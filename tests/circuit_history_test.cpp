@@ -121,6 +121,14 @@ const std::vector<std::string> kExtremePaths = {
     "2 " + repeated("<F7>", 10) + repeated("<Right>", 110) + repeated("<F4>", 110),
 };
 
+// With UR small the upper "Uges" label stands left of the triangles' box, beside the
+// frequency row of the value panel; the panel no longer erases it.
+TEST(SeriesCircuitsPageRegions, UpperTotalVoltageLabelStaysWholeBesideTheValuePanel) {
+    runTarnivelHeadless("6 x " + repeated("<F3>", 60) + repeated("<F6>", 60) + repeated("<Right>", 100) +
+                        repeated("<Down>", 60));
+    EXPECT_GT(countPixels(inkLightBlue, 127, 149, 140, 158), 10);
+}
+
 // Headings, separators, formula panels, circuits and the frame, which no value changes.
 TEST(CircuitPagesRegions, LongArrowsAndWideNumbersStayInTheirPanels) {
     struct Page {

@@ -60,8 +60,11 @@ void calculationRootSign(int x, int y, int barLength) {
     runDrawCommands(drawCommand("C", inkWhite) + rootSignCommands(x, y, barLength));
 }
 
+// The first row, which holds only the frequency, stops short of the triangles' box:
+// there the "Uges" label stands when UR is small, and stays whole.
 void drawRlValuePanel(const SeriesFields& s) {
-    erase(5, 149, 140, 188);
+    erase(5, 149, 126, 158);
+    erase(5, 159, 140, 188);
     panelText(5, 149, "f = " + s.f + "kHz");
     panelText(5, 159, "Uges= " + s.U + "V");
     panelText(78, 159, "I =" + s.I + "mA");
