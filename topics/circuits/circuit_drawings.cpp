@@ -13,9 +13,10 @@ namespace {
 // The lower half repeats the upper one this far down where the two agree exactly.
 constexpr int kLowerHalfShift = 224;
 
-void drawFormulaText(const PlacedText& t) { TextOut(t.y, t.x, inkBlue, 32, 1, t.text); }
+// Formulas stand on colHighlightFill boxes.
+void drawFormulaText(const PlacedText& t) { TextOut(t.y, t.x, inkOnHighlight(inkBlue), 32, 1, t.text); }
 
-void drawFractionBar(const Fraction& f) { drawLine(f.barX1, f.barY, f.barX2, f.barY, inkBlue); }
+void drawFractionBar(const Fraction& f) { drawLine(f.barX1, f.barY, f.barX2, f.barY, inkOnHighlight(inkBlue)); }
 
 }  // namespace
 
@@ -55,7 +56,9 @@ std::string rootSignCommands(int x, int y, int barLength) {
     return "BM" + std::to_string(x) + "," + std::to_string(y) + "TA10D6TA75R11TA0R" + std::to_string(barLength);
 }
 
-void drawFormulaRootSign(int x, int y, int barLength) { runInColour(inkBlue, rootSignCommands(x, y, barLength)); }
+void drawFormulaRootSign(int x, int y, int barLength) {
+    runInColour(inkOnHighlight(inkBlue), rootSignCommands(x, y, barLength));
+}
 
 void drawFormulaBox(int x1, int y1, int x2, int y2, const PlacedText& formula, const std::vector<Fraction>& fractions) {
     fillBox(x1, y1, x2, y2, colHighlightFill);

@@ -18,14 +18,6 @@ namespace {
 
 using namespace circuits;
 
-// The lower half is complete from the start; its values and calculations come first.
-void drawLowerHalf(const CircuitValues& rcValues) {
-    const SeriesResult result = computeSeriesResult(CircuitKind::RC, rcValues);
-    drawSeriesValuePanel(CircuitKind::RC, rcValues, result);
-    drawSeriesCalculationLines(CircuitKind::RC, rcValues, result);
-    drawSeriesTriangles(CircuitKind::RC, rcValues, result);
-}
-
 void drawHalf(CircuitKind kind, const CircuitValues& values) {
     const SeriesResult result = computeSeriesResult(kind, values);
     drawSeriesTriangles(kind, values, result);
@@ -41,7 +33,7 @@ void runSeriesCircuits() {
         "   >>>>            Reihenschaltungen von R - L  und  R - C             <<<<   ",
         drawSeriesCircuits,
         drawSeriesFormulaPanels,
-        drawLowerHalf,
+        drawSeriesLowerHalf,
         drawHalf,
         showSeriesInstructions,
     });

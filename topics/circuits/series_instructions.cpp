@@ -3,7 +3,7 @@
 // the current and how the resistance triangle follows from it.
 #include "topics/circuits/series_instructions.h"
 
-#include "topics/circuits/series_triangles.h"
+#include "topics/circuits/series_values.h"
 #include "topics/common/text_overlay.h"
 
 namespace tarnivel::circuits {
@@ -34,10 +34,10 @@ constexpr const char* kInstructionLines[] = {
 
 }  // namespace
 
+// The text covers the calculation lines of the lower half too; the whole half comes
+// back, whichever circuit is active.
 void showSeriesInstructions(const CircuitValues& rcValues) {
-    common::showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] {
-        drawSeriesTriangles(CircuitKind::RC, rcValues, computeSeriesResult(CircuitKind::RC, rcValues));
-    });
+    common::showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] { drawSeriesLowerHalf(rcValues); });
 }
 
 }  // namespace tarnivel::circuits

@@ -6,7 +6,7 @@
 namespace tarnivel::circuits {
 
 // Covers the lower triangles with the text, waits for any key (it is consumed), then
-// erases the text and redraws the lower triangles from the RC values.
+// erases the text and redraws the lower half from the RC values.
 void showSeriesInstructions(const CircuitValues& rcValues);
 
 }  // namespace tarnivel::circuits

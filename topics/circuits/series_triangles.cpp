@@ -1,5 +1,6 @@
 #include "topics/circuits/series_triangles.h"
 
+#include "platform/clip_region.h"
 #include "platform/drawing.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_triangles.h"
@@ -14,9 +15,14 @@ constexpr float kPixelsPerAmpere = 1000.0f / 2;  // half a pixel per mA
 constexpr float kUp = 90;
 constexpr float kDown = 270;
 
-// The circuit's left and right triangle, upper or lower half.
+// The circuit's left and right triangle, upper or lower half. Everything they draw is
+// clipped to their erase box, so long arrows end at the headings above and at the
+// calculation lines below, and leave nothing behind when they shrink.
 struct SeriesHalf {
     int eraseX1, eraseY1, eraseX2, eraseY2;
+    // Left of the box, down to just above the value panel: room for the RC "Uges"
+    // label, which moves left of the box when UR is small (empty for RL).
+    int stripX1, stripY2;
     int originY;           // of both triangles
     int currentArrowY;     // the current arrow lies one pixel off the axis
     int totalVoltageX;     // the Uges arrow's start
@@ -26,8 +32,13 @@ struct SeriesHalf {
     const char* reactanceName;
 };
 
-constexpr SeriesHalf kRlHalf{127, 42, 442, 239, 185, 186, 155, kUp, 188, "UL", "XL"};
-constexpr SeriesHalf kRcHalf{140, 270, 440, 426, 285, 284, 154, kDown, 276, "Uc", "XC"};
+constexpr SeriesHalf kRlHalf{127, 42, 442, 239, 127, 239, 185, 186, 155, kUp, 188, "UL", "XL"};
+constexpr SeriesHalf kRcHalf{140, 270, 440, 426, 130, 372, 285, 284, 154, kDown, 276, "Uc", "XC"};
+
+void eraseTriangles(const SeriesHalf& h) {
+    fillBox(h.eraseX1, h.eraseY1, h.eraseX2, h.eraseY2, colBackground);
+    if (h.stripX1 < h.eraseX1) fillBox(h.stripX1, h.eraseY1, h.eraseX1 - 1, h.stripY2, colBackground);
+}
 
 void drawVoltageTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r) {
     const bool rl = kind == CircuitKind::RL;
@@ -42,7 +53,10 @@ void drawVoltageTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitVal
         drawLabel(r.UR / 1.5 + 153, h.labelBelowY, inkBlue, "UR");
         drawLabel(r.UR + 160, 185 - r.UX / 1.5, inkBlue, h.voltageName);
     } else {
-        drawLabel(r.UR / 2 + 130, r.UX / 2 + 291, inkLightBlue, "Uges");
+        {
+            const ClipRegion strip(h.stripX1, h.eraseY1, h.eraseX2, h.stripY2);
+            drawLabel(r.UR / 2 + 130, r.UX / 2 + 291, inkLightBlue, "Uges");
+        }
         drawLabel(r.UR / 1.5 + 153, h.labelBelowY, inkBlue, "UR");
         drawLabel(r.UR + 160, r.UX / 1.5 + 285, inkBlue, h.voltageName);
     }
@@ -93,7 +107,8 @@ float seriesOhmsPerPixel(CircuitKind kind, float reactance) {
 void drawSeriesTriangles(CircuitKind kind, const CircuitValues& values, const SeriesResult& result) {
     const SeriesHalf& h = kind == CircuitKind::RL ? kRlHalf : kRcHalf;
     drawTriangleHeadings(kind, "Spannungsdreieck", 150, inkBlue, "Widerstandsdreieck", 305, inkGreen);
-    fillBox(h.eraseX1, h.eraseY1, h.eraseX2, h.eraseY2, colBackground);
+    eraseTriangles(h);
+    const ClipRegion panel(h.stripX1, h.eraseY1, h.eraseX2, h.eraseY2);
     drawVoltageTriangle(kind, h, values, result);
     drawResistanceTriangle(kind, h, values, result);
 }

@@ -9,6 +9,8 @@ namespace tarnivel::common {
 
 namespace {
 
+constexpr int kClearedPage = 0;
+
 void drawInstructionText(std::span<const char* const> lines, int promptX) {
     TextOut(242, 145, inkWhite, 35, 1, "Anleitung zur Darstellung der Zeigerbilder bei R/L:");
     drawLine(145, 254, 424, 254, inkWhite);
@@ -27,7 +29,9 @@ void showInstructionOverlay(int coverX2, std::span<const char* const> lines, int
     fillBox(140, 241, coverX2, 462, colBackground);
     drawInstructionText(lines, promptX);
     awaitKey();
-    fillBox(140, 241, coverX2, 462, colBackground);
+    // Attribute 0, as the page was cleared: what the page does not redraw in the area
+    // is then exactly as it was before the text.
+    fillBox(140, 241, coverX2, 462, kClearedPage);
     redrawLowerHalf();
 }
 

@@ -122,7 +122,7 @@ void drawFixedTexts() {
     TextOut(27, 91, inkYellow, 32, 1,
             "Dabei ist die Wirkleistung immer das arithmetische Mittel der Wechselstromleistung.");
     fillBox(200, 209, 617, 253, colHighlightFill);
-    const int ink = inkDarkGrey;
+    const int ink = inkOnHighlight(inkDarkGrey);
     TextOut(212, 207, ink, 32, 0, "Scheinleistung  S = U * I          in VA");
     TextOut(227, 207, ink, 32, 0, "Wirkleistung     P = S * cos(phiS) in W");
     TextOut(242, 207, ink, 32, 0, "Blindleistung    Q = S * sin(phiS) in var");

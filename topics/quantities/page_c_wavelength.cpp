@@ -169,7 +169,7 @@ void drawExplanation() {
 }
 
 void drawFormulaBoxes() {
-    const int ink = inkBlue;
+    const int ink = inkOnHighlight(inkBlue);
     fillBox(90, 424, 385, 458, colHighlightFill);
     TextOut(435, 95, ink, 35, 1, "Wellenlänge     =");
     TextOut(427, 205, ink, 35, 1, "Ausbreitungsgeschwindigkeit v");

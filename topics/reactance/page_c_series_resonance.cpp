@@ -92,7 +92,7 @@ void drawSeriesTexts() {
     writeAt(470, 149, inkWhite, 35, "vom Cursor angezeigte und");
     writeAt(470, 161, inkWhite, 35, "einstellbare Frequenz.");
     fillBox(484, 177, 582, 189, colHighlightFill);
-    writeAt(492, 180, inkDarkGrey, 32, "XLc = XL + Xc    z.B.");
+    writeAt(492, 180, inkOnHighlight(inkDarkGrey), 32, "XLc = XL + Xc    z.B.");
     writeAt(494, 206, inkDarkGrey, 32, "Uges");
     writeAt(469, 214, inkDarkGrey, 32, "ILc=      =");
     writeAt(499, 221, inkDarkGrey, 32, "XLc");
