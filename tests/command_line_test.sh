@@ -23,6 +23,9 @@ expect_error "--png" --headless --png
 expect_error "<Nope>" --headless --keys "1 <Nope>"
 expect_error "<wait:soon>" --headless --keys "<wait:soon>"
 expect_error "extra" --headless extra
+expect_error "'--keys' given more than once" --headless --keys 1 --keys 2
+expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png="$dir/b.png"
+expect_error "'--headless' given more than once" --headless --headless
 
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
