@@ -33,6 +33,8 @@ public:
     virtual void playTone(int frequencyHz, int ticks) = 0;
     // The run ends; with letTonesSound, after the queued tones have sounded.
     virtual void finish(bool letTonesSound) = 0;
+    // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
+    virtual bool clockIsVirtual() const { return false; }
 };
 
 }  // namespace tarnivel

@@ -9,16 +9,26 @@
 #include "platform/key_queue.h"
 #include "platform/key_script.h"
 #include "platform/png_writer.h"
+#include "platform/trace.h"
 
 namespace tarnivel::runtime {
 
 namespace {
+
+// The last turn of a prompt cycle that no key interrupted.
+struct IdleTurn {
+    long tick = -1;  // -1: none yet
+    std::uint64_t deliveries = 0;
+    Screen page;
+};
 
 struct Run {
     Backend* backend = nullptr;
     KeyScript* script = nullptr;
     bool endsWithScript = true;
     std::uint64_t shownGeneration = ~std::uint64_t{0};
+    std::uint64_t deliveries = 0;  // keys delivered so far
+    IdleTurn idleTurn;
 };
 
 Run& run() {
@@ -45,6 +55,7 @@ void takeScriptSteps(Wait wait) {
             continue;
         }
         key_queue::deliver(step->key);
+        ++run().deliveries;
         break;  // one key per poll point
     }
 }
@@ -55,6 +66,7 @@ void install(Backend* backend, KeyScript* script) {
     run().backend = backend;
     run().script = script;
     run().shownGeneration = ~std::uint64_t{0};
+    run().idleTurn.tick = -1;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
@@ -68,6 +80,7 @@ void pollPoint(Wait wait) {
     while (backend().takeEvent(event)) {
         if (event.kind == InputEvent::Kind::Quit) throw QuitRequested{};
         key_queue::deliver(event.key);
+        ++run().deliveries;
     }
     if (screen().generation != run().shownGeneration) {
         backend().present(screen());
@@ -85,6 +98,36 @@ void sleepUntil(double tick) {
         if (deadline && *deadline > nowTicks()) tick = std::min(tick, static_cast<double>(*deadline));
     }
     backend().sleepUntil(tick);
+}
+
+namespace {
+bool samePicture(const Screen& a, const Screen& b) {
+    return a.pixels == b.pixels && a.backgroundColour == b.backgroundColour;
+}
+}  // namespace
+
+void passIdleTurns() {
+    IdleTurn& last = run().idleTurn;
+    const KeyScript* script = run().script;
+    const auto deadline = script ? script->nextDeadline() : std::nullopt;
+    if (!backend().clockIsVirtual() || trace::enabled() || !deadline || script->nextStepIsUntimed()) {
+        last.tick = -1;
+        return;
+    }
+    long now = currentTick();
+    const long turnTicks = now - last.tick;
+    if (last.tick >= 0 && turnTicks > 0 && last.deliveries == run().deliveries && samePicture(last.page, screen())) {
+        // Leave at least one whole turn before the step, so that it comes in the same phase.
+        const long skippedTurns = (*deadline - now) / turnTicks - 1;
+        if (skippedTurns > 0) {
+            now += skippedTurns * turnTicks;
+            backend().sleepUntil(static_cast<double>(now));
+        }
+    } else {
+        last.page = screen();
+        last.deliveries = run().deliveries;
+    }
+    last.tick = now;
 }
 
 void endIfScriptDone() {

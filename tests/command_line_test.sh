@@ -23,6 +23,7 @@ expect_error "--png" --headless --png
 expect_error "<Nope>" --headless --keys "1 <Nope>"
 expect_error "<wait:soon>" --headless --keys "<wait:soon>"
 expect_error "extra" --headless extra
+expect_error "<wait:2592001>" --headless --keys "3 <wait:2592001>"
 expect_error "'--keys' given more than once" --headless --keys 1 --keys 2
 expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png="$dir/b.png"
 expect_error "'--headless' given more than once" --headless --headless
@@ -35,6 +36,18 @@ if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.
 fi
 [ -s "$dir/menu.png" ] || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
 grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || { echo "FAIL: trace lacks the title"; failures=$((failures + 1)); }
+
+# A long wait at a blinking prompt passes at once (without a trace, whole blink turns are
+# skipped): a shot after it shows the blink in the same phase as a traced run, which
+# steps every tick.
+for wait in 100000.3 1000.1 1000.2; do
+  for keys in "<wait:$wait> <shot:$dir/skipped.png>" "f <wait:$wait> <shot:$dir/skipped.png>"; do
+    timeout 20 "$program" --headless --keys "$keys" && cp "$dir/skipped.png" "$dir/fast.png" &&
+      timeout 60 "$program" --headless --keys "${keys//skipped/stepped}" --trace /dev/null &&
+      cmp -s "$dir/fast.png" "$dir/stepped.png" ||
+      { echo "FAIL: $keys: skipped and stepped blink turns differ"; failures=$((failures + 1)); }
+  done
+done
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>"$dir/err"; then
   echo "FAIL: started without a display"; failures=$((failures + 1))
