@@ -28,6 +28,7 @@ struct Run {
     bool endsWithScript = true;
     std::uint64_t shownGeneration = ~std::uint64_t{0};
     std::uint64_t deliveries = 0;  // keys delivered so far
+    bool shotFailed = false;
     IdleTurn idleTurn;
 };
 
@@ -51,6 +52,7 @@ void takeScriptSteps(Wait wait) {
         if (step->kind == KeyScript::Step::Kind::Shot) {
             if (const std::string error = writePng(step->file, screen()); !error.empty()) {
                 std::cerr << "tarnivel: " << error << '\n';
+                run().shotFailed = true;
             }
             continue;
         }
@@ -67,9 +69,11 @@ void install(Backend* backend, KeyScript* script) {
     run().script = script;
     run().shownGeneration = ~std::uint64_t{0};
     run().idleTurn.tick = -1;
+    run().shotFailed = false;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
+bool shotFailed() { return run().shotFailed; }
 void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
 
 double nowTicks() { return backend().nowTicks(); }

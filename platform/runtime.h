@@ -42,6 +42,8 @@ void idle();
 void passIdleTurns();
 // Ends a scripted run whose script is used up (throws ScriptFinished), else nothing.
 void endIfScriptDone();
+// A scripted shot could not be written (its one line is on standard error already).
+bool shotFailed();
 // Whether the run ends when its script is used up (headless), or the learner goes on.
 void setEndsWithScript(bool ends);
 

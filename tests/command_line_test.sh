@@ -36,6 +36,7 @@ if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.
 fi
 [ -s "$dir/menu.png" ] || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
 grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || { echo "FAIL: trace lacks the title"; failures=$((failures + 1)); }
+[ "$(ls "$dir")" = "$(printf 'menu.png\ntrace.txt')" ] || { echo "FAIL: files left beside the output: $(ls "$dir")"; failures=$((failures + 1)); }
 
 # A long wait at a blinking prompt passes at once (without a trace, whole blink turns are
 # skipped): a shot after it shows the blink in the same phase as a traced run, which
@@ -48,6 +49,35 @@ for wait in 100000.3 1000.1 1000.2; do
       { echo "FAIL: $keys: skipped and stepped blink turns differ"; failures=$((failures + 1)); }
   done
 done
+
+# Output that cannot be written whole (a full device; a file-size limit of 4 KiB with
+# SIGXFSZ ignored) ends with one line naming it and status 1, and leaves no partial file:
+# a file of that name keeps what it held, and no temporary file stays beside it.
+expect_output_failure() {  # how, fragment, arguments...
+  local how=$1 fragment=$2; shift 2
+  local out status limited="$dir/limited"
+  rm -rf "$limited"; mkdir "$limited"; echo old >"$limited/out"
+  if [ "$how" = full ]; then
+    out=$(timeout 20 "$program" "$@" 2>&1 >/dev/full); status=$?
+  else
+    out=$( (trap '' XFSZ; ulimit -f 4; timeout 20 "$program" "$@" 2>&1 >"$limited/stdout") ); status=$?
+    rm -f "$limited/stdout"
+  fi
+  if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]] ||
+    [ "$(cat "$limited/out")" != old ] || [ "$(ls "$limited")" != out ]; then
+    echo "FAIL: $how: $* -> status $status, message '$out', folder: $(ls "$limited")"; failures=$((failures + 1))
+  fi
+}
+limited="$dir/limited"
+expect_output_failure full "'/dev/full'" --headless --png /dev/full
+expect_output_failure full "'/dev/full'" --headless --keys "<shot:/dev/full> 3 a"
+expect_output_failure full "'/dev/full'" --headless --trace /dev/full
+expect_output_failure full "standard output" --headless --trace -
+expect_output_failure full "standard output" --help
+expect_output_failure limit "'$limited/out'" --headless --png "$limited/out"
+expect_output_failure limit "'$limited/out'" --headless --keys "<shot:$limited/out> 3 a"
+expect_output_failure limit "'$limited/out'" --headless --keys "3 a" --trace "$limited/out"
+expect_output_failure limit "standard output" --headless --keys "3 a" --trace -
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>"$dir/err"; then
   echo "FAIL: started without a display"; failures=$((failures + 1))
