@@ -83,6 +83,9 @@ if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>
   echo "FAIL: started without a display"; failures=$((failures + 1))
 fi
 grep -q -- "--headless" "$dir/err" || { echo "FAIL: no-display message lacks --headless: $(cat "$dir/err")"; failures=$((failures + 1)); }
+# Without XDG_RUNTIME_DIR as well: still the one line, no word from a display library.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 10 "$program" 2>"$dir/err"
+[ "$(wc -l <"$dir/err")" -eq 1 ] || { echo "FAIL: no display, no XDG_RUNTIME_DIR: $(cat "$dir/err")"; failures=$((failures + 1)); }
 
 if [ "$failures" -eq 0 ]; then echo "command line: all checks passed"; fi
 exit $((failures > 0))

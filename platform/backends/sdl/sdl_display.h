@@ -29,6 +29,7 @@ public:
     // The window was exposed or resized: everything again.
     void invalidate();
     void toggleFullscreen();
+    SDL_Window* window() const { return window_; }
 
 private:
     static int fittingScale();
