@@ -11,6 +11,7 @@ namespace tarnivel {
 
 namespace {
 bool lost = false;
+bool connectionLost = false;
 }
 
 #ifdef TARNIVEL_WATCH_X11
@@ -33,7 +34,7 @@ int noteXError(Display* display, XErrorEvent* error) {
 // The connection broke (the client was killed): Xlib calls both, and with this exit
 // handler it goes on, making every later call on the connection a no-op.
 int quietIoError(Display*) { return 0; }
-void noteBrokenConnection(Display*, void*) { lost = true; }
+void noteBrokenConnection(Display*, void*) { lost = connectionLost = true; }
 }  // namespace
 
 void watchForLostWindow() { previousErrorHandler = XSetErrorHandler(noteXError); }
@@ -55,5 +56,6 @@ void watchWindow(SDL_Window*) {}
 #endif
 
 bool windowLost() { return lost; }
+bool displayConnectionLost() { return connectionLost; }
 
 }  // namespace tarnivel

@@ -13,5 +13,8 @@ void watchForLostWindow();
 void watchWindow(SDL_Window* window);
 // The window or the connection to its display is gone.
 bool windowLost();
+// The connection itself is gone: SDL must not be asked to take the window down, as it
+// would wait for ever for the display to answer.
+bool displayConnectionLost();
 
 }  // namespace tarnivel

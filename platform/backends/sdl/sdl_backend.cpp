@@ -60,6 +60,11 @@ class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         speaker_.reset();
+        if (displayConnectionLost()) {
+            display_->forgetWindow();  // the process ends; the display has nothing more to say
+            display_.reset();
+            return;
+        }
         display_.reset();
         SDL_Quit();
     }

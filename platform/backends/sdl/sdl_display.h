@@ -30,6 +30,8 @@ public:
     void invalidate();
     void toggleFullscreen();
     SDL_Window* window() const { return window_; }
+    // The connection to the display is gone: the window is not taken down at the end.
+    void forgetWindow() { window_ = nullptr; }
 
 private:
     static int fittingScale();
