@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     }
     std::cout << "keys delivered: " << totals.keys << " in " << totals.runs << " runs from " << kStartingPages.size()
               << " starting pages\n"
-              << "pages reached: " << totals.titles.size() << " titles\n"
+              << "pages reached: " << totals.titles.size() << " (distinct page titles seen)\n"
               << "faults: " << totals.faults << "\n"
               << "hangs: " << totals.hangs << "\n"
               << "peak memory: " << std::fixed << std::setprecision(1) << totals.peakKilobytes / 1024.0
