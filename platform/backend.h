@@ -40,6 +40,8 @@ public:
     virtual void finish(bool letTonesSound) = 0;
     // Names the page the learner is on where the backend can show it (a window's title).
     virtual void setTitle(const std::string&) {}
+    // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
+    virtual bool clockIsVirtual() const { return false; }
 };
 
 }  // namespace tarnivel

@@ -14,6 +14,7 @@ long programTicks = 0;
 long currentTick() { return static_cast<long>(std::floor(runtime::nowTicks())); }
 long programTick() { return programTicks; }
 void resetProgramTick() { programTicks = 0; }
+void advanceProgramTick(long ticks) { programTicks += ticks; }
 
 int ticksFor(double seconds) {
     const long ticks = std::lround(seconds * kTicksPerSecond);

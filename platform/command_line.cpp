@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <charconv>
+#include <set>
 
 namespace tarnivel {
 
@@ -35,12 +36,17 @@ std::string usageText() {
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
         if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
+        }
+        if (name.starts_with("-") && !given.insert(name).second) {
+            error = "option '" + name + "' given more than once";
+            return std::nullopt;
         }
         const bool takesValue = name == "--scale" || name == "--keys" || name == "--png" || name == "--trace" ||
                                 name == "--record";

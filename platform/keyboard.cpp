@@ -154,7 +154,10 @@ void discardWaitingKeys() {
 
 Key promptReadKey() {
     runtime::pollPoint(runtime::Wait::ForKey);
-    if (!key_queue::hasWaitingKey()) runtime::endIfScriptDone();
+    if (!key_queue::hasWaitingKey()) {
+        runtime::endIfScriptDone();
+        runtime::passIdleTurns();
+    }
     return popWaiting();
 }
 

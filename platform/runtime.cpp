@@ -12,10 +12,18 @@
 #include "platform/key_script.h"
 #include "platform/page_picture.h"
 #include "platform/png_writer.h"
+#include "platform/trace.h"
 
 namespace tarnivel::runtime {
 
 namespace {
+
+// The last turn of a prompt cycle that no key interrupted.
+struct IdleTurn {
+    long tick = -1;  // -1: none yet
+    std::uint64_t deliveries = 0;
+    Screen page;
+};
 
 struct Run {
     Backend* backend = nullptr;
@@ -23,6 +31,9 @@ struct Run {
     bool endsWithScript = true;
     std::uint64_t shownGeneration = ~std::uint64_t{0};
     KeyGate pressedKeys;
+    std::uint64_t deliveries = 0;  // keys delivered so far
+    bool shotFailed = false;
+    IdleTurn idleTurn;
 };
 
 Run& run() {
@@ -49,6 +60,7 @@ bool atLearnerWait(Wait wait) {
 void deliver(const Key& key, bool learnerWait) {
     const bool trapped = isTrapped(key);
     key_queue::deliver(key);
+    ++run().deliveries;
     key_recording::delivered(key, learnerWait, programTick());
     if (trapped) key_recording::taken();  // its handler runs at this poll point
 }
@@ -63,6 +75,7 @@ bool takeScriptSteps(Wait wait) {
         if (step->kind == KeyScript::Step::Kind::Shot) {
             if (const std::string error = writePng(step->file, screen()); !error.empty()) {
                 std::cerr << "tarnivel: " << error << '\n';
+                run().shotFailed = true;
             }
             continue;
         }
@@ -90,10 +103,13 @@ void install(Backend* backend, KeyScript* script) {
     run().pressedKeys = KeyGate{};
     resetProgramTick();
     key_recording::start({});
+    run().idleTurn.tick = -1;
+    run().shotFailed = false;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
 void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
+bool shotFailed() { return run().shotFailed; }
 
 double nowTicks() { return backend().nowTicks(); }
 
@@ -146,6 +162,37 @@ void idle() {
     // a key that went to a trap).
     if (run().script && run().script->nextStepIsUntimed()) return;
     sleepUntil(kNoDeadline);
+}
+
+namespace {
+bool samePicture(const Screen& a, const Screen& b) {
+    return a.pixels == b.pixels && a.backgroundColour == b.backgroundColour;
+}
+}  // namespace
+
+void passIdleTurns() {
+    IdleTurn& last = run().idleTurn;
+    const KeyScript* script = run().script;
+    const auto deadline = script ? script->nextDeadline() : std::nullopt;
+    if (!backend().clockIsVirtual() || trace::enabled() || !deadline || script->nextStepIsUntimed()) {
+        last.tick = -1;
+        return;
+    }
+    long now = currentTick();
+    const long turnTicks = now - last.tick;
+    if (last.tick >= 0 && turnTicks > 0 && last.deliveries == run().deliveries && samePicture(last.page, screen())) {
+        // Leave at least one whole turn before the step, so that it comes in the same phase.
+        const long skippedTurns = (*deadline - now) / turnTicks - 1;
+        if (skippedTurns > 0) {
+            now += skippedTurns * turnTicks;
+            backend().sleepUntil(static_cast<double>(now));
+            advanceProgramTick(skippedTurns * turnTicks);
+        }
+    } else {
+        last.page = screen();
+        last.deliveries = run().deliveries;
+    }
+    last.tick = now;
 }
 
 }  // namespace tarnivel::runtime

@@ -5,10 +5,8 @@
 # device and an unwritable pictures folder, each gives one line and the program goes on.
 set -u
 program=$1
-for tool in Xvfb xdotool /usr/bin/convert /usr/bin/compare; do
-  command -v "$tool" >/dev/null || { echo "desktop window test needs $tool (scripts/install-dependencies --test)"; exit 1; }
-done
 source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display /usr/bin/convert /usr/bin/compare
 export LC_ALL=C.UTF-8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "tools/random_key_script.h"
 
 namespace tarnivel {
 namespace {

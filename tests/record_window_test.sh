@@ -5,11 +5,8 @@
 # cell of "nochmals n/j".
 set -u
 program=$1
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
-  command -v "$tool" >/dev/null || { echo "record window test needs $tool (scripts/install-dependencies --test)"; exit 1; }
-done
 source "$(dirname "$0")/virtual_display.sh"
-export SDL_AUDIODRIVER=dummy
+start_virtual_display /usr/bin/import /usr/bin/compare /usr/bin/convert
 
 "$program" --scale 1 --record "$dir/recorded.keys" --trace "$dir/trace.txt" 2>"$dir/err.txt" &
 app=$!

@@ -51,7 +51,6 @@ int countPixels(int attribute, int x1, int y1, int x2, int y2) {
 
 }  // namespace tarnivel::testing
 
-#include <random>
 #include <sstream>
 #include <vector>
 
@@ -72,13 +71,6 @@ ProgramRun runTarnivelHeadless(const std::string& keys) {
     run.exitStatus = runProgram(options, nullptr, runTarnivel);
     run.trace = traceText.str();
     return run;
-}
-
-std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string>& pool) {
-    std::mt19937 random(seed);
-    std::string walk;
-    for (int i = 0; i < keys; ++i) walk += pool[random() % pool.size()] + " ";
-    return walk;
 }
 
 ::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
@@ -104,21 +96,5 @@ std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string
 
 const std::vector<std::string> kPagePaths = {"1", "2", "3 a", "3 b", "3 c", "3 a x <F10>", "4", "5 a",
                                              "5 b", "5 c", "6", "6 x <F10>", "7", "8", "9 a", "f"};
-
-std::string randomKeyScript(unsigned seed, int keys) {
-    static const std::vector<std::string> pool = [] {
-        std::vector<std::string> p;
-        for (char c : std::string("0123456789abcdefghijklmnopqrstuvwxyzJNF?,.-äß")) {
-            if (static_cast<unsigned char>(c) < 0x80) p.push_back(std::string(1, c));
-        }
-        for (const char* k : {"ä", "ß", "<Enter>", "<Esc>", "<Space>", "<Backspace>", "<Up>", "<Down>", "<Left>",
-                              "<Right>", "<Lt>", "<wait:0.3>", "<wait:2>", "<wait:0>"}) {
-            p.push_back(k);
-        }
-        for (int f = 1; f <= 12; ++f) p.push_back("<F" + std::to_string(f) + ">");
-        return p;
-    }();
-    return randomKeyWalk(seed, keys, pool);
-}
 
 }  // namespace tarnivel::testing

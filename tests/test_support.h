@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "tools/random_key_script.h"
 
 namespace tarnivel::testing {
 
@@ -46,8 +47,10 @@ struct ProgramRun {
 };
 ProgramRun runTarnivelHeadless(const std::string& keys);
 
-// A seeded random walk of keys drawn from the pool, separated by blanks.
-std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string>& pool);
+// Seeded random walks of keys: from a pool, or of every kind a learner presses, with
+// timed waits among them.
+using tarnivel::randomKeyScript;
+using tarnivel::randomKeyWalk;
 
 // The page a state shows does not depend on the way there: the page after
 // "entry history forcing" equals the page after "entry forcing" alone (forcing drives
@@ -57,7 +60,5 @@ std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string
 
 // Key paths from the menu that open every page.
 extern const std::vector<std::string> kPagePaths;
-// Random keys of every kind a learner presses, with timed waits among them.
-std::string randomKeyScript(unsigned seed, int keys);
 
 }  // namespace tarnivel::testing

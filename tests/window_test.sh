@@ -5,11 +5,8 @@
 # SIGTERM (as when the session closes the window) must end the program with status 0.
 set -u
 program=$1
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
-  command -v "$tool" >/dev/null || { echo "window test needs $tool (scripts/install-dependencies --test)"; exit 1; }
-done
 source "$(dirname "$0")/virtual_display.sh"
-export SDL_AUDIODRIVER=dummy
+start_virtual_display /usr/bin/import /usr/bin/compare /usr/bin/convert
 
 "$program" --headless --keys "f s <F1>" --png "$dir/headless.png" || { echo "FAIL: headless run"; exit 1; }
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <iostream>
 
+#include "platform/backends/sdl/lost_window.h"
 #include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_speaker.h"
 #include "platform/clock.h"
@@ -54,16 +55,39 @@ bool isPictureKey(const SDL_Keysym& sym) {
     return (sym.sym == SDLK_g && (sym.mod & KMOD_ALT)) || sym.sym == SDLK_PRINTSCREEN;
 }
 
+// Without XDG_RUNTIME_DIR no Wayland compositor can be found, and looking for one makes
+// libwayland print a line of its own: SDL tries its other drivers only, in its order.
+void leaveOutUnreachableWayland() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* waylandDisplay = SDL_getenv("WAYLAND_DISPLAY");
+    if ((runtimeDir && *runtimeDir) || (waylandDisplay && waylandDisplay[0] == '/')) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         speaker_.reset();
+        if (displayConnectionLost()) {
+            display_->forgetWindow();  // the process ends; the display has nothing more to say
+            display_.reset();
+            return;
+        }
         display_.reset();
         SDL_Quit();
     }
 
     bool open(const Options& options, std::string& error) {
         useUtf8Characters();
+        watchForLostWindow();
+        leaveOutUnreachableWayland();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
             return false;
@@ -74,6 +98,7 @@ public:
         }
         display_ = std::make_unique<SdlDisplay>();
         if (!display_->open(options, error)) return false;
+        watchWindow(display_->window());
         SDL_StartTextInput();
         speaker_ = std::make_unique<SdlSpeaker>();
         speaker_->start();
@@ -140,6 +165,10 @@ private:
     }
 
     void pumpEvents() {
+        if (windowLost()) {
+            if (events_.empty() || events_.back().kind != InputEvent::Kind::Quit) events_.push_back({InputEvent::Kind::Quit, {}});
+            return;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
