@@ -34,19 +34,20 @@ int px(double v) {
     return whole + (rest >= 0.5) - (rest <= -0.5);
 }
 
-// Steps from (x1, y1) to (x2, y2), pattern bit `bit` first. Unchecked, every point is
-// on the page and is written straight into it; a cut line whose rounded ends may lie a
-// pixel beyond an edge is stepped checked.
+// Steps from (x1, y1) to (x2, y2), pattern bit `bit` first. Unchecked, both ends and so
+// every point between lie inside the clip and are written straight into the page;
+// checked, each point is tested against the clip.
 template <bool kChecked>
 void rasterLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern, int bit) {
     std::uint8_t* const pixels = screen().pixels.data();
+    const ClipRect clip = screen().clip;
     const auto value = static_cast<std::uint8_t>(colour & 15);
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (int x = x1, y = y1;;) {
         if ((pattern >> bit) & 1) {
-            if (!kChecked || Screen::onPage(x, y)) pixels[y * kPageWidth + x] = value;
+            if (!kChecked || clip.contains(x, y)) pixels[y * kPageWidth + x] = value;
         }
         bit = (bit - 1) & 15;
         if (x == x2 && y == y2) break;
@@ -93,22 +94,27 @@ bool clipToPage(double& x1, double& y1, double& x2, double& y2) {
 }
 
 void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern) {
-    constexpr int kFirstBit = 15;
-    if (Screen::onPage(x1, y1) && Screen::onPage(x2, y2)) {
-        rasterLine<false>(x1, y1, x2, y2, colour, pattern, kFirstBit);
-    } else {
+    int bit = 15;  // the pattern's first
+    if (!Screen::onPage(x1, y1) || !Screen::onPage(x2, y2)) {
         double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
-        if (clipToPage(cx1, cy1, cx2, cy2)) {
-            const int sx = px(cx1), sy = px(cy1), ex = px(cx2), ey = px(cy2);
-            // Keep the pattern in step with the pixels cut off before the page.
-            const long skipped = std::max(std::labs(static_cast<long>(sx) - x1), std::labs(static_cast<long>(sy) - y1));
-            const int bit = static_cast<int>(((kFirstBit - skipped) % 16 + 16) % 16);
-            if (Screen::onPage(sx, sy) && Screen::onPage(ex, ey)) {
-                rasterLine<false>(sx, sy, ex, ey, colour, pattern, bit);
-            } else {
-                rasterLine<true>(sx, sy, ex, ey, colour, pattern, bit);
-            }
+        if (!clipToPage(cx1, cy1, cx2, cy2)) {
+            screen().touch();
+            return;
         }
+        const int sx = px(cx1), sy = px(cy1);
+        // Keep the pattern in step with the pixels cut off before the page.
+        const long skipped = std::max(std::labs(static_cast<long>(sx) - x1), std::labs(static_cast<long>(sy) - y1));
+        bit = static_cast<int>(((bit - skipped) % 16 + 16) % 16);
+        x1 = sx;
+        y1 = sy;
+        x2 = px(cx2);
+        y2 = px(cy2);
+    }
+    const ClipRect& clip = screen().clip;
+    if (clip.contains(x1, y1) && clip.contains(x2, y2)) {
+        rasterLine<false>(x1, y1, x2, y2, colour, pattern, bit);
+    } else {
+        rasterLine<true>(x1, y1, x2, y2, colour, pattern, bit);
     }
     screen().touch();
 }
@@ -233,10 +239,11 @@ void fillBox(double x1, double y1, double x2, double y2) { fillBox(x1, y1, x2, y
 
 void fillBox(double x1, double y1, double x2, double y2, int colour) {
     const int l = px(x1), t = px(y1), r = px(x2), b = px(y2);
-    // Clipped once to the page, then filled row by row.
-    const int left = std::max(0, std::min(l, r)), right = std::min(kPageWidth - 1, std::max(l, r));
-    const int top = std::max(0, std::min(t, b)), bottom = std::min(kPageHeight - 1, std::max(t, b));
+    // Clipped once, then filled row by row.
     Screen& page = screen();
+    const ClipRect& clip = page.clip;
+    const int left = std::max(clip.left, std::min(l, r)), right = std::min(clip.right, std::max(l, r));
+    const int top = std::max(clip.top, std::min(t, b)), bottom = std::min(clip.bottom, std::max(t, b));
     if (left <= right) {
         const auto value = static_cast<std::uint8_t>(colour & 15);
         for (int y = top; y <= bottom; ++y) {
@@ -269,7 +276,7 @@ void drawArc(double cx, double cy, double radius, int colour, double startRadian
         const auto along = [&](double radians) { return normalisedAngle(radians - start + slack) - slack; };
         const ArcOctants octants(along, span + slack, slack);
         circlePoints(r, [&](int dx, int dy) {
-            if (!Screen::onPage(x0 + dx, y0 + dy)) return;
+            if (!page.clip.contains(x0 + dx, y0 + dy)) return;
             const ArcOctants::Reach reach = octants.reach(dx, -dy);
             if (reach == ArcOctants::Reach::None) return;
             if (reach == ArcOctants::Reach::All || along(std::atan2(-dy, dx)) <= span + slack) {

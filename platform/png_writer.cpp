@@ -5,7 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <functional>
-#include <memory>
+
+#include "platform/output_file.h"
 
 namespace tarnivel {
 
@@ -22,26 +23,28 @@ std::vector<std::uint8_t> pageRgb(const Screen& page) {
 }
 
 namespace {
+// A failed write is reported once by the caller, not also by libpng on standard error.
+void quietPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quietPngWarning(png_structp, png_const_charp) {}
 
-// Writes one PNG file; encode sets the header and writes the rows.
-std::string writePngFile(const std::string& path, const std::function<void(png_structp, png_infop)>& encode) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return "cannot write " + path;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+// Encodes a picture into the open file, encode setting the header and writing the rows;
+// false if libpng or a write failed.
+bool encodePng(std::FILE* file, const std::function<void(png_structp, png_infop)>& encode) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        return "cannot start PNG output";
+        return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return "error while writing " + path;
+        return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     encode(png, info);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return {};
+    return true;
 }
 
 // The page's attributes packed two to a byte, first pixel in the high half.
@@ -52,39 +55,43 @@ std::vector<std::uint8_t> packedAttributes(const Screen& page) {
     }
     return packed;
 }
-
 }  // namespace
 
-std::string writePngRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
-    return writePngFile(path, [&](png_structp png, png_infop info) {
-        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < height; ++y) {
-            png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3));
-        }
+std::string writePngRgb(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgb) {
+    return writeOutputFile(path, [&](std::FILE* file) {
+        return encodePng(file, [&](png_structp png, png_infop info) {
+            png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_write_info(png, info);
+            for (int y = 0; y < height; ++y) {
+                png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3));
+            }
+        });
     });
 }
 
-// The page as it is kept: 4-bit attributes with the 16 colours as they show now for a
+// The page as it is kept: 4-bit attributes, with the 16 colours as they show now for a
 // palette. Rows go unfiltered at zlib's fastest level: on pages of few colours in long
 // runs that is several times faster than RGB and still smaller.
 std::string writePng(const std::string& path, const Screen& page) {
     const std::vector<std::uint8_t> packed = packedAttributes(page);
     const std::array<Rgb, 16> colours = currentPalette(page);
-    return writePngFile(path, [&](png_structp png, png_infop info) {
-        constexpr int kBitsPerPixel = 4;
-        png_set_IHDR(png, info, kPageWidth, kPageHeight, kBitsPerPixel, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        std::array<png_color, 16> palette;
-        for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {colours[i].r, colours[i].g, colours[i].b};
-        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_compression_level(png, 1);
-        png_write_info(png, info);
-        for (int y = 0; y < kPageHeight; ++y) {
-            png_write_row(png, packed.data() + static_cast<std::size_t>(y) * kPageWidth / 2);
-        }
+    return writeOutputFile(path, [&](std::FILE* file) {
+        return encodePng(file, [&](png_structp png, png_infop info) {
+            constexpr int kBitsPerPixel = 4;
+            png_set_IHDR(png, info, kPageWidth, kPageHeight, kBitsPerPixel, PNG_COLOR_TYPE_PALETTE,
+                         PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            std::array<png_color, 16> palette;
+            for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = {colours[i].r, colours[i].g, colours[i].b};
+            png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+            png_set_compression_level(png, 1);
+            png_write_info(png, info);
+            for (int y = 0; y < kPageHeight; ++y) {
+                png_write_row(png, packed.data() + static_cast<std::size_t>(y) * kPageWidth / 2);
+            }
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/command_line.h"
+#include "platform/output_file.h"
 #include "platform/window_loader.h"
 #include "shell/startup.h"
 
@@ -19,11 +20,11 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << usageText();
-        return 0;
+        return closeStandardOutput(0);
     }
     if (options->version) {
         std::cout << "tarnivel " << TARNIVEL_VERSION << '\n';
-        return 0;
+        return closeStandardOutput(0);
     }
-    return runProgram(*options, loadWindowBackend, runTarnivel);
+    return closeStandardOutput(runProgram(*options, loadWindowBackend, runTarnivel));
 }

@@ -8,10 +8,20 @@
 #include "shell/colours.h"
 #include "test_support.h"
 #include "topics/circuits/circuit_values.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/series_triangles.h"
+#include "topics/common/lc_keys.h"
 
 namespace tarnivel::testing {
+
+using common::capacitanceDown;
+using common::capC;
+using common::cursorFreq;
+using common::indL;
+using common::inductanceUp;
+using common::kHighestInductanceH;
+using common::kLowestCapacitanceF;
+using common::resFreq;
+
 namespace {
 
 using circuits::CircuitKind;

@@ -123,10 +123,11 @@ void drawPeriodAnnotation() {
     TextOut(205, 260, ink, 35, 1, "1 Schwingungsdauer = 1 Periodendauer T");
     TextOut(226, 185, inkYellow, 32, 1, "Frequenz f = Anzahl der Schwingungen pro Sekunde in 1/s = Hz (Hertz)");
     fillBox(565, 203, 633, 223, colHighlightFill);
-    TextOut(204, 597, ink, 32, 1, "1");
-    TextOut(210, 572, ink, 32, 1, "f =    (Hz)");
-    TextOut(215, 596, ink, 32, 1, "T");
-    drawLine(592, 213, 604, 213, ink);
+    const int formulaInk = inkOnHighlight(ink);
+    TextOut(204, 597, formulaInk, 32, 1, "1");
+    TextOut(210, 572, formulaInk, 32, 1, "f =    (Hz)");
+    TextOut(215, 596, formulaInk, 32, 1, "T");
+    drawLine(592, 213, 604, 213, formulaInk);
 }
 
 }  // namespace

@@ -16,19 +16,30 @@
 #include "shell/control_flow.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
 
-namespace {
+using common::adjustment;
+using common::bindAmplitudeKeys;
+using common::bindFrequencyKeys;
+using common::drawablePhase;
+using common::drawPhasorDiagramCircle;
+using common::drawSignalPhasor;
+using common::drawSignalPlotFrame;
+using common::drawValueKeyLegend;
+using common::InputKeyItem;
+using common::QuantityU;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
 
-using quantities::drawablePhase;
-using quantities::drawPhasorDiagramCircle;
-using quantities::drawSignalPhasor;
-using quantities::drawSignalPlotFrame;
+namespace {
 
 SignalAdjustment& s = adjustment;
 
@@ -111,7 +122,7 @@ void drawFixedTexts() {
     TextOut(27, 91, inkYellow, 32, 1,
             "Dabei ist die Wirkleistung immer das arithmetische Mittel der Wechselstromleistung.");
     fillBox(200, 209, 617, 253, colHighlightFill);
-    const int ink = inkDarkGrey;
+    const int ink = inkOnHighlight(inkDarkGrey);
     TextOut(212, 207, ink, 32, 0, "Scheinleistung  S = U * I          in VA");
     TextOut(227, 207, ink, 32, 0, "Wirkleistung     P = S * cos(phiS) in W");
     TextOut(242, 207, ink, 32, 0, "Blindleistung    Q = S * sin(phiS) in var");

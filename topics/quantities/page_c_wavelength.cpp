@@ -16,10 +16,12 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
 #include "topics/quantities/quantities_topic.h"
 
 namespace tarnivel::quantities {
+
+using common::drawLegendSeparators;
 
 namespace {
 
@@ -167,7 +169,7 @@ void drawExplanation() {
 }
 
 void drawFormulaBoxes() {
-    const int ink = inkBlue;
+    const int ink = inkOnHighlight(inkBlue);
     fillBox(90, 424, 385, 458, colHighlightFill);
     TextOut(435, 95, ink, 35, 1, "Wellenlänge     =");
     TextOut(427, 205, ink, 35, 1, "Ausbreitungsgeschwindigkeit v");

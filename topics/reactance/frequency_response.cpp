@@ -11,10 +11,15 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
+#include "topics/common/lc_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::capC;
+using common::cursorFreq;
+using common::indL;
+using common::resFreq;
 
 float fMax = 1000;
 float xScale = 1000;

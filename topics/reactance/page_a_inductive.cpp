@@ -8,12 +8,21 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::indL;
+using common::inductanceDown;
+using common::inductanceUp;
+using common::QuantityU;
+using common::SignalAdjustment;
 
 namespace {
 
@@ -63,7 +72,7 @@ void drawCoilTexts() {
     writeAt(427, 315, inkWhite, 35, "  damit wird die Induktionsspannung");
     writeAt(427, 327, inkWhite, 35, "  größer, d.h. der XL wird größer.");
     fillBox(485, 342, 577, 358, colHighlightFill);
-    writeAt(492, 347, inkBlue, 32, "XL = 2∙π∙f∙L");
+    writeAt(492, 347, inkOnHighlight(inkBlue), 32, "XL = 2∙π∙f∙L");
     writeUnderlined(427, 375, inkWhite, "Die Phasenlage von XL:", 426, 387, 560);
     writeAt(426, 389, inkWhite, 35, "* Die Spannung verhält sich immer wie");
     writeAt(427, 402, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");

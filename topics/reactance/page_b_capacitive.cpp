@@ -7,12 +7,21 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::capacitanceDown;
+using common::capacitanceUp;
+using common::capC;
+using common::QuantityU;
+using common::SignalAdjustment;
 
 namespace {
 
@@ -61,10 +70,10 @@ void drawCapacitorTexts() {
     writeAt(427, 315, inkWhite, 35, "  Der Lade-/Umladestrom wird größer,");
     writeAt(427, 327, inkWhite, 35, "  d.h. der Xc wird kleiner.");
     fillBox(485, 341, 577, 368, colHighlightFill);
-    writeAt(547, 344, inkBlue, 32, "1");
-    writeAt(492, 350, inkBlue, 32, "Xc =");
-    writeAt(525, 357, inkBlue, 32, "2∙π∙f∙C");
-    drawLine(523, 353, 571, 353, inkBlue);
+    writeAt(547, 344, inkOnHighlight(inkBlue), 32, "1");
+    writeAt(492, 350, inkOnHighlight(inkBlue), 32, "Xc =");
+    writeAt(525, 357, inkOnHighlight(inkBlue), 32, "2∙π∙f∙C");
+    drawLine(523, 353, 571, 353, inkOnHighlight(inkBlue));
     writeUnderlined(427, 398, inkWhite, "Die Phasenlage von Xc:", 426, 410, 560);
     writeAt(426, 413, inkWhite, 35, "* Die Spannung verhält sich immer wie");
     writeAt(427, 425, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");

@@ -10,13 +10,28 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::capacitanceDown;
+using common::capacitanceUp;
+using common::capC;
+using common::cursorFreq;
+using common::indL;
+using common::inductanceDown;
+using common::inductanceUp;
+using common::QuantityU;
+using common::resFreq;
+using common::SignalAdjustment;
+using common::updateResonance;
 
 namespace {
 
@@ -77,7 +92,7 @@ void drawSeriesTexts() {
     writeAt(470, 149, inkWhite, 35, "vom Cursor angezeigte und");
     writeAt(470, 161, inkWhite, 35, "einstellbare Frequenz.");
     fillBox(484, 177, 582, 189, colHighlightFill);
-    writeAt(492, 180, inkDarkGrey, 32, "XLc = XL + Xc    z.B.");
+    writeAt(492, 180, inkOnHighlight(inkDarkGrey), 32, "XLc = XL + Xc    z.B.");
     writeAt(494, 206, inkDarkGrey, 32, "Uges");
     writeAt(469, 214, inkDarkGrey, 32, "ILc=      =");
     writeAt(499, 221, inkDarkGrey, 32, "XLc");
@@ -150,16 +165,16 @@ void drawPhasorColumn() {
     drawLine(432, 240, 444, 240, inkDarkGrey, LineStyle::Dotted);
     const float lenL = std::min(200 * (2 * pi * cursorFreq * indL) / xScale, kLongestPhasor);
     setPenPosition(437, 239);
-    quantities::drawSignalPhasor(90, lenL, inkLightGreen);
+    common::drawSignalPhasor(90, lenL, inkLightGreen);
     const float lenC = 200 / (xScale * 2 * pi * cursorFreq * capC);
     setPenPosition(437, 241);
-    quantities::drawSignalPhasor(-90, lenC, inkMagenta);
+    common::drawSignalPhasor(-90, lenC, inkMagenta);
     const float lenLC = std::min(lenL - lenC, kLongestPhasor);
     setPenPosition(439, 240);
     if (lenLC >= kShortestArrowedPhasor) {
-        quantities::drawSignalPhasor(90, lenLC, inkYellow);
+        common::drawSignalPhasor(90, lenLC, inkYellow);
     } else if (lenLC <= -kShortestArrowedPhasor) {
-        quantities::drawSignalPhasor(-90, -lenLC, inkYellow);
+        common::drawSignalPhasor(-90, -lenLC, inkYellow);
     } else {
         drawLine(439, 240, 439, 240 - lenLC, inkYellow);
     }

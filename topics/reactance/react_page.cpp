@@ -10,11 +10,18 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::drawLegendSeparators;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::ValueKeyTargets;
 
 namespace {
 
@@ -50,10 +57,11 @@ void drawComponentCircuit(const char* componentCommands, std::string_view compon
 
 void drawOhmsLawBox(std::string_view voltageName, std::string_view reactanceName, std::string_view currentName) {
     fillBox(435, 208, 497, 236, colHighlightFill);
-    writeAt(477, 211, inkBlue, 32, voltageName);
-    writeAt(442, 219, inkBlue, 32, std::string(reactanceName) + " =");
-    writeAt(480, 226, inkBlue, 32, currentName);
-    drawLine(472, 222, 490, 222, inkBlue);
+    const int ink = inkOnHighlight(inkBlue);
+    writeAt(477, 211, ink, 32, voltageName);
+    writeAt(442, 219, ink, 32, std::string(reactanceName) + " =");
+    writeAt(480, 226, ink, 32, currentName);
+    drawLine(472, 222, 490, 222, ink);
 }
 
 void drawReactFrame() {

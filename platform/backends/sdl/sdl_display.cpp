@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <vector>
 
 namespace tarnivel {
@@ -19,7 +20,11 @@ int SdlDisplay::fittingScale() {
 }
 
 bool SdlDisplay::open(const Options& options, std::string& error) {
-    const int scale = options.scale > 0 ? options.scale : fittingScale();
+    int scale = options.scale > 0 ? options.scale : fittingScale();
+    if (scale > fittingScale()) {
+        scale = fittingScale();
+        std::cerr << "tarnivel: --scale " << options.scale << " does not fit the screen; using --scale " << scale << '\n';
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // plain pixels, no 3D driver
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;  // shown with the first page
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -51,7 +56,7 @@ void SdlDisplay::toggleFullscreen() {
 }
 
 void SdlDisplay::show() {
-    if (!pending_) return;
+    if (!pending_ || !window_) return;
     pending_ = false;
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) {
         SDL_ShowWindow(window_);  // with its first page, so no empty frame comes before it
