@@ -21,15 +21,18 @@ Screen pageAfter(const std::string& keys) {
     return screen();
 }
 
-// A display in a window of the dummy driver at the scale; nothing if SDL has none.
+// A display in a window of the dummy driver at the scale; nothing if SDL has none. The
+// dummy screen is too small for scale 2, so the window is opened at 1 and then sized.
 struct DummyWindow {
     explicit DummyWindow(int scale) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         Options options;
-        options.scale = scale;
+        options.scale = 1;
         std::string error;
         opened = display.open(options, error);
+        if (opened) SDL_SetWindowSize(display.window(), kPageWidth * scale, kPageHeight * scale);
+        opened = opened && SDL_GetWindowSurface(display.window())->w == kPageWidth * scale;
     }
     ~DummyWindow() { SDL_Quit(); }
     SdlDisplay display;
