@@ -119,14 +119,12 @@ void plotLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern)
     screen().touch();
 }
 
-// The points of a circle, one octant mirrored eight times (midpoint algorithm).
-template <typename Visit>
-void circlePoints(int radius, Visit visit) {
+// The first octant of a circle (x >= y >= 0), by the midpoint algorithm.
+std::vector<PenPosition> firstOctant(int radius) {
+    std::vector<PenPosition> points;
     int x = radius, y = 0, err = 1 - radius;
     while (x >= y) {
-        for (auto [a, b] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}}) {
-            visit(a, b);
-        }
+        points.push_back({x, y});
         ++y;
         if (err < 0) {
             err += 2 * y + 1;
@@ -134,6 +132,27 @@ void circlePoints(int radius, Visit visit) {
             --x;
             err += 2 * (y - x) + 1;
         }
+    }
+    return points;
+}
+
+// The eight mirror images of a first-octant point (x, y) as offsets on the page,
+// dx = xx x + xy y and dy = yx x + yy y, each with the octant its points lie in (octant
+// k: from k/8 to (k+1)/8 of a turn, anticlockwise as seen on the page, ends included).
+struct Mirror {
+    int xx, xy, yx, yy;
+    int octant;
+};
+constexpr Mirror kMirrors[8] = {
+    {1, 0, 0, 1, 7},  {0, 1, 1, 0, 6},  {0, -1, 1, 0, 5}, {-1, 0, 0, 1, 4},
+    {-1, 0, 0, -1, 3}, {0, -1, -1, 0, 2}, {0, 1, -1, 0, 1}, {1, 0, 0, -1, 0},
+};
+
+// The points of a circle, each first-octant point mirrored eight times.
+template <typename Visit>
+void circlePoints(int radius, Visit visit) {
+    for (const PenPosition& p : firstOctant(radius)) {
+        for (const Mirror& m : kMirrors) visit(m.xx * p.x + m.xy * p.y, m.yx * p.x + m.yy * p.y);
     }
 }
 
@@ -169,20 +188,9 @@ public:
         }
     }
 
-    // The point (u, v) from the centre, v upwards; octant k spans angles k/8 to (k+1)/8
-    // of a turn, its bounding rays included.
-    Reach reach(int u, int v) const { return reach_[octantOf(u, v)]; }
+    Reach reach(int octant) const { return reach_[octant]; }
 
 private:
-    static int octantOf(int u, int v) {
-        if (v >= 0) {
-            if (u >= 0) return u >= v ? 0 : 1;
-            return v >= -u ? 2 : 3;
-        }
-        if (u < 0) return -u >= -v ? 4 : 5;
-        return -v >= u ? 6 : 7;
-    }
-
     Reach reach_[8];
 };
 
@@ -275,14 +283,18 @@ void drawArc(double cx, double cy, double radius, int colour, double startRadian
         const double slack = 0.5 / r;  // half a pixel of angle, so the ends are reached
         const auto along = [&](double radians) { return normalisedAngle(radians - start + slack) - slack; };
         const ArcOctants octants(along, span + slack, slack);
-        circlePoints(r, [&](int dx, int dy) {
-            if (!page.clip.contains(x0 + dx, y0 + dy)) return;
-            const ArcOctants::Reach reach = octants.reach(dx, -dy);
-            if (reach == ArcOctants::Reach::None) return;
-            if (reach == ArcOctants::Reach::All || along(std::atan2(-dy, dx)) <= span + slack) {
-                page.plot(x0 + dx, y0 + dy, colour);
+        const std::vector<PenPosition> points = firstOctant(r);
+        for (const Mirror& m : kMirrors) {
+            const ArcOctants::Reach reach = octants.reach(m.octant);
+            if (reach == ArcOctants::Reach::None) continue;
+            for (const PenPosition& p : points) {
+                const int dx = m.xx * p.x + m.xy * p.y, dy = m.yx * p.x + m.yy * p.y;
+                if (!page.clip.contains(x0 + dx, y0 + dy)) continue;
+                if (reach == ArcOctants::Reach::All || along(std::atan2(-dy, dx)) <= span + slack) {
+                    page.plot(x0 + dx, y0 + dy, colour);
+                }
             }
-        });
+        }
         page.touch();
     }
     setPenPosition(x0, y0);
