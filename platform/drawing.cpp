@@ -40,14 +40,20 @@ int px(double v) {
 template <bool kChecked>
 void rasterLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t pattern, int bit) {
     std::uint8_t* const pixels = screen().pixels.data();
-    const ClipRect clip = screen().clip;
+    // Inside the clip: 0 <= x - left <= width - 1, one unsigned comparison per axis.
+    const ClipRect& clip = screen().clip;
+    const unsigned clipWidth = clip.right - clip.left, clipHeight = clip.bottom - clip.top;
+    const auto inside = [&](int x, int y) {
+        return static_cast<unsigned>(x - clip.left) <= clipWidth && static_cast<unsigned>(y - clip.top) <= clipHeight;
+    };
+    if (kChecked && (clip.right < clip.left || clip.bottom < clip.top)) return;  // an empty clip
     const auto value = static_cast<std::uint8_t>(colour & 15);
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (int x = x1, y = y1;;) {
         if ((pattern >> bit) & 1) {
-            if (!kChecked || clip.contains(x, y)) pixels[y * kPageWidth + x] = value;
+            if (!kChecked || inside(x, y)) pixels[y * kPageWidth + x] = value;
         }
         bit = (bit - 1) & 15;
         if (x == x2 && y == y2) break;

@@ -51,6 +51,18 @@ TEST_F(ClipRegionTest, NestsAndRestores) {
     EXPECT_EQ(countPixels(1, 0, 0, 639, 479), kPageWidth * kPageHeight);
 }
 
+// Regions that do not overlap leave nothing to draw on: no kind of drawing reaches the page.
+TEST_F(ClipRegionTest, DisjointRegionsLeaveNoPixel) {
+    const ClipRegion outer(100, 100, 200, 200);
+    const ClipRegion inner(300, 300, 400, 400);
+    drawLine(-50, -50, 700, 520, 4);
+    drawLine(0, 150, 639, 150, 4, LineStyle::Dotted);
+    drawBox(50, 50, 450, 450, 4);
+    fillBox(0, 0, 639, 479, 4);
+    drawArc(250, 250, 120, 4, 0, 6);
+    EXPECT_EQ(countPixels(4, 0, 0, 639, 479), 0);
+}
+
 }  // namespace
 
 }  // namespace tarnivel::testing
