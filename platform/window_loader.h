@@ -1,5 +1,7 @@
 // Opening the window: the window backend is a module of its own, loaded only when a
-// window is wanted, so that a headless run neither loads nor starts its libraries.
+// window is wanted, so that a headless run neither loads nor starts its libraries. The
+// module carries its own copy of the platform code it uses, so the backend reaches the
+// program's state (page, keys, trace) only through the Backend interface.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,6 @@
 // The window backend as the module that loadWindowBackend opens.
 #include <string>
+#include <type_traits>
 
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/window_loader.h"
