@@ -11,6 +11,7 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/common/lc_keys.h"
+#include "topics/common/limited_step.h"
 #include "topics/common/signal_plot.h"
 #include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
@@ -40,7 +41,13 @@ constexpr float kLowestVoltage = 1;
 constexpr float kHighestVoltage = 30;
 // Below this the reactances cancel: the current is shown as unbounded.
 constexpr float kResonanceBandOhm = 1;
-constexpr float kLongestPhasor = 223;
+// The phasors start at y 239 to 241 and stop inside their column, under the title line
+// (y 16) and above the footer line (y 463).
+constexpr float kLongestUpwardPhasor = 222;
+constexpr float kLongestDownwardPhasor = 221;
+// The XLc label's rows: it stays between the same two lines.
+constexpr float kHighestLabelY = 16;
+constexpr float kLowestLabelY = 456;
 // The sum phasor gets its arrowhead only when it is at least this long.
 constexpr float kShortestArrowedPhasor = 10;
 
@@ -109,10 +116,11 @@ void drawSeriesTexts() {
     writeAt(470, 367, inkWhite, 35, "Spannungsabfälle UL und Uc");
     writeAt(470, 379, inkWhite, 35, "werden sehr groß,theoretisch");
     writeAt(470, 391, inkWhite, 35, "unendlich und i.d.Praxis nur");
-    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände Rv");
-    writeAt(470, 415, inkWhite, 35, "von L und C begrenzt.");
+    // Within the column, which ends at the frame line x 639.
+    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände");
+    writeAt(470, 415, inkWhite, 35, "Rv von L und C begrenzt.");
     writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
-    writeAt(469, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
+    writeAt(467, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
     writeAt(470, 451, inkWhite, 35, "-> Anwendung Schwingkreise");
 }
 
@@ -124,7 +132,7 @@ void drawValueLine(double x, double y, double x2, double y2, const std::string& 
 }
 
 void drawSeriesValues() {
-    const std::string fText = formatNumber("#.###", cursorFreq / 1000);
+    const std::string fText = formatFitting({"#.###", "##.##"}, cursorFreq / 1000);
     fillBox(580, 42, 638, 52, colBackground);
     writeAt(584, 42, inkDarkGrey, 32, fText + "kHz");
     drawValueLine(580, 74, 638, 84, formatNumber("####.#", 1000 * indL) + "mH");
@@ -163,13 +171,13 @@ void drawSeriesValues() {
 void drawPhasorColumn() {
     fillBox(424, 17, 464, 462, colBackground);
     drawLine(432, 240, 444, 240, inkDarkGrey, LineStyle::Dotted);
-    const float lenL = std::min(200 * (2 * pi * cursorFreq * indL) / xScale, kLongestPhasor);
+    const float lenL = std::min(200 * (2 * pi * cursorFreq * indL) / xScale, kLongestUpwardPhasor);
     setPenPosition(437, 239);
     common::drawSignalPhasor(90, lenL, inkLightGreen);
-    const float lenC = 200 / (xScale * 2 * pi * cursorFreq * capC);
+    const float lenC = std::min(200 / (xScale * 2 * pi * cursorFreq * capC), kLongestDownwardPhasor);
     setPenPosition(437, 241);
     common::drawSignalPhasor(-90, lenC, inkMagenta);
-    const float lenLC = std::min(lenL - lenC, kLongestPhasor);
+    const float lenLC = std::min(lenL - lenC, kLongestUpwardPhasor);
     setPenPosition(439, 240);
     if (lenLC >= kShortestArrowedPhasor) {
         common::drawSignalPhasor(90, lenLC, inkYellow);
@@ -180,13 +188,13 @@ void drawPhasorColumn() {
     }
     writeAt(424, 250 - lenL, inkLightGreen, 32, "XL");
     writeAt(424, lenC + 225, inkMagenta, 32, "Xc");
-    writeAt(445, 236 - lenLC, inkYellow, 32, "XLc");
+    writeAt(445, std::clamp(236 - lenLC, kHighestLabelY, kLowestLabelY), inkYellow, 32, "XLc");
 }
 
 // --- keys: Left/Right move the cursor within the diagram ---------------------------------
 
-void cursorDown() { cursorFreq = std::max(cursorFreq - freqStep, fStart); }
-void cursorUp() { cursorFreq = std::min(cursorFreq + freqStep, fMax); }
+void cursorDown() { cursorFreq = common::stepDown(cursorFreq, freqStep, fStart); }
+void cursorUp() { cursorFreq = common::stepUp(cursorFreq, freqStep, fMax); }
 
 }  // namespace
 
