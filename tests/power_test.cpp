@@ -59,7 +59,7 @@ TEST(AcPower, FirstDisplayShowsTheStartValuesAndThePowerTriangle) {
     EXPECT_TRUE(run.contains(
         R"(text x=40 y=2 font=31 colour=)" + std::to_string(inkBlue) +
         R"( spacing=1 ">>>>  Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung  <<<<")"));
-    EXPECT_TRUE(run.contains(R"(spacing=0 "Es gilt auch:            S =  P² + Q²")"));
+    EXPECT_TRUE(run.contains(R"(spacing=0 "Es gilt auch:            S = √P² + Q²")"));
     EXPECT_FALSE(run.contains("Eingabe= F10"));
 
     const Screen& page = screen();
