@@ -15,14 +15,9 @@ namespace tarnivel {
 namespace {
 
 using testing::randomKeyWalk;
+using testing::repeatedKey;
 using testing::runTarnivelHeadless;
 using testing::samePageWithAndWithoutHistory;
-
-std::string repeated(const std::string& key, int times) {
-    std::string keys;
-    for (int n = 0; n < times; ++n) keys += key + " ";
-    return keys;
-}
 
 std::vector<std::string> tokens(const std::string& keys) {
     std::istringstream in(keys);
@@ -66,7 +61,7 @@ PhaseReturn selectedPhases(float startU, float startI, int lowest) {
 std::string allPhasesTogether(const std::string& walk) {
     int turned = 0;
     for (const std::string& key : tokens(walk)) turned += (key == "<Left>") - (key == "<Right>");
-    return repeated("<Right>", ((turned % 360) + 360) % 360);
+    return repeatedKey("<Right>", ((turned % 360) + 360) % 360);
 }
 
 // Topic 3 page b: Right moves the time point by one degree within 0 ... 366.
@@ -76,7 +71,7 @@ std::string timePointBack(const std::string& walk) {
         if (key == "<Right>") angle = angle + 1 > 366 ? 0 : angle + 1;
         if (key == "<Left>") angle = angle - 1 < 0 ? 366 : angle - 1;
     }
-    return repeated("<Right>", ((45 - angle) % 367 + 367) % 367);
+    return repeatedKey("<Right>", ((45 - angle) % 367 + 367) % 367);
 }
 
 struct HistoryCase {
@@ -90,26 +85,26 @@ struct HistoryCase {
 // Single keys and runs of them, so that a walk also reaches the far ends of a range.
 std::vector<std::string> poolOf(const std::vector<std::string>& keys) {
     std::vector<std::string> pool = keys;
-    for (const std::string& key : keys) pool.push_back(repeated(key, 40));
+    for (const std::string& key : keys) pool.push_back(repeatedKey(key, 40));
     return pool;
 }
 
-const std::string kAmplitudesUp = "u " + repeated("<Up>", 200) + "i " + repeated("<Up>", 200);
+const std::string kAmplitudesUp = "u " + repeatedKey("<Up>", 200) + "i " + repeatedKey("<Up>", 200);
 
 std::vector<HistoryCase> historyCases() {
     const std::vector<std::string> signalKeys = {"u", "i", "<Up>", "<Down>", "<Left>", "<Right>", "<F5>", "<F6>"};
     return {
-        {"3a", "3 a x", poolOf(signalKeys), selectedPhases(90, 0, -90), kAmplitudesUp + repeated("<F5>", 60)},
+        {"3a", "3 a x", poolOf(signalKeys), selectedPhases(90, 0, -90), kAmplitudesUp + repeatedKey("<F5>", 60)},
         {"3b", "3 b x", poolOf({"u", "e", "<Up>", "<Down>", "<Left>", "<Right>"}), timePointBack,
-         "e " + repeated("<Up>", 120) + "u " + repeated("<Up>", 120)},
-        {"4", "4 x", poolOf(signalKeys), allPhasesTogether, kAmplitudesUp + repeated("<F5>", 60)},
+         "e " + repeatedKey("<Up>", 120) + "u " + repeatedKey("<Up>", 120)},
+        {"4", "4 x", poolOf(signalKeys), allPhasesTogether, kAmplitudesUp + repeatedKey("<F5>", 60)},
         // L and C follow from the reactance and the frequency; with U = I (1 kΩ) the
         // F keys bring them into their range and then onto the lower limit.
-        {"5a", "5 a x", poolOf(signalKeys), noPhases, kAmplitudesUp + repeated("<F6>", 100) + repeated("<F5>", 800)},
+        {"5a", "5 a x", poolOf(signalKeys), noPhases, kAmplitudesUp + repeatedKey("<F6>", 100) + repeatedKey("<F5>", 800)},
         {"5b", "5 b x", poolOf({"u", "i", "<Up>", "<Down>", "<Left>", "<Right>", "<F7>", "<F8>"}), noPhases,
-         kAmplitudesUp + repeated("<F8>", 100) + repeated("<F7>", 800)},
+         kAmplitudesUp + repeatedKey("<F8>", 100) + repeatedKey("<F7>", 800)},
         {"5c", "5 c x", poolOf({"u", "i", "<Up>", "<Down>", "<Left>", "<Right>", "<F5>", "<F6>", "<F7>", "<F8>"}),
-         noPhases, "u " + repeated("<Up>", 300) + repeated("<F5>", 80) + repeated("<F7>", 80)},
+         noPhases, "u " + repeatedKey("<Up>", 300) + repeatedKey("<F5>", 80) + repeatedKey("<F7>", 80)},
         {"8", "8 x", poolOf(signalKeys), selectedPhases(60, 0, 0), kAmplitudesUp},
     };
 }
@@ -148,8 +143,8 @@ TEST(PageHistory, WavelengthPageRepeatsAfterWholeCycles) {
         const std::string walk = randomKeyWalk(seed, 100, {"<Right>", "x"});
         int steps = 0;
         for (const std::string& key : tokens(walk)) steps += key == "<Right>";
-        const std::string history = walk + repeated("<Right>", (72 - steps % 72) % 72);
-        EXPECT_TRUE(samePageWithAndWithoutHistory("f w 3 c", history, repeated("<Right>", 40))) << "seed " << seed;
+        const std::string history = walk + repeatedKey("<Right>", (72 - steps % 72) % 72);
+        EXPECT_TRUE(samePageWithAndWithoutHistory("f w 3 c", history, repeatedKey("<Right>", 40))) << "seed " << seed;
     }
 }
 

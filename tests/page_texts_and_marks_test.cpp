@@ -19,11 +19,8 @@ using testing::countPixels;
 using testing::ProgramRun;
 using testing::runTarnivelHeadless;
 
-std::string repeated(const std::string& key, int times) {
-    std::string keys;
-    for (int n = 0; n < times; ++n) keys += " " + key;
-    return keys;
-}
+// The key n times, each after a blank.
+std::string repeated(const std::string& key, int times) { return " " + testing::repeatedKey(key, times); }
 
 // The rightmost column a traced text sets a pixel in.
 int rightmostInk(int x, int fontSlot, int spacing, const std::string& utf8) {
@@ -41,9 +38,16 @@ int rightmostInk(int x, int fontSlot, int spacing, const std::string& utf8) {
     return rightmost;
 }
 
+// Every page, and the series page swept over its whole frequency range with the
+// largest and smallest L and C (values of every size).
 TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
     const std::regex line(R"(text x=(\d+) y=\d+ font=(\d+) colour=\d+ spacing=(\d+) "(.*)\"$)");
-    for (const char* keys : {"1 n", "2 n", "3 a x", "3 b x", "3 c", "4 x", "5 a x", "5 b x", "5 c x", "8 x"}) {
+    const std::string sweep = " u" + repeated("<Up>", 300) + repeated("<Left>", 300) + repeated("<Right>", 1000);
+    for (const std::string& keys : {std::string("1 n"), std::string("2 n"), std::string("3 a x"), std::string("3 b x"),
+                                    std::string("3 c"), std::string("4 x"), std::string("5 a x"), std::string("5 b x"),
+                                    std::string("8 x"), "5 c x" + sweep,
+                                    "5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + sweep,
+                                    "5 c x" + repeated("<F5>", 80) + repeated("<F8>", 100) + sweep}) {
         const ProgramRun run = runTarnivelHeadless(keys);
         std::istringstream in(run.trace);
         for (std::string text; std::getline(in, text);) {

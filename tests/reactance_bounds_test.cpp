@@ -17,11 +17,8 @@ using testing::countPixels;
 using testing::ProgramRun;
 using testing::runTarnivelHeadless;
 
-std::string repeated(const std::string& key, int times) {
-    std::string keys;
-    for (int n = 0; n < times; ++n) keys += " " + key;
-    return keys;
-}
+// The key n times, each after a blank.
+std::string repeated(const std::string& key, int times) { return " " + testing::repeatedKey(key, times); }
 
 // The last text drawn at (x, y).
 std::string lastTextAt(const std::string& trace, int x, int y) {
@@ -42,7 +39,7 @@ TEST(ReactanceBounds, SteepXLLineStaysInItsBox) {
 }
 
 // The largest values the keys reach fit their fields: a shorter number form from 10 kHz
-// on, L in H and C in µF from 10 H and 10 µF on.
+// and below -10 kΩ, L in H and C in µF from 10 H and 10 µF on.
 TEST(ReactanceBounds, LargestValuesFitTheirFields) {
     struct FieldCase {
         std::string keys;
@@ -59,6 +56,9 @@ TEST(ReactanceBounds, LargestValuesFitTheirFields) {
              FieldCase{"5 b x" + lowXL + repeated("<F7>", 200), 428, 77, "= 53.1kHz"},
              FieldCase{"5 c x" + repeated("<F5>", 100) + repeated("<F7>", 100) + repeated("<Right>", 600), 584, 42,
                        "10.00kHz"},
+             FieldCase{"5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + " u" + repeated("<Up>", 300) +
+                           repeated("<Left>", 200),
+                       474, 195, "= 0.48kΩ -55.56kΩ =-55.1kΩ"},
          }) {
         const ProgramRun run = runTarnivelHeadless(c.keys);
         EXPECT_EQ(lastTextAt(run.trace, c.x, c.y), c.text) << c.keys;

@@ -73,6 +73,12 @@ ProgramRun runTarnivelHeadless(const std::string& keys) {
     return run;
 }
 
+std::string repeatedKey(const std::string& key, int times) {
+    std::string keys;
+    for (int n = 0; n < times; ++n) keys += key + " ";
+    return keys;
+}
+
 std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string>& pool) {
     std::mt19937 random(seed);
     std::string walk;

@@ -46,6 +46,9 @@ struct ProgramRun {
 };
 ProgramRun runTarnivelHeadless(const std::string& keys);
 
+// The key the given number of times, each followed by a blank.
+std::string repeatedKey(const std::string& key, int times);
+
 // A seeded random walk of keys drawn from the pool, separated by blanks.
 std::string randomKeyWalk(unsigned seed, int keys, const std::vector<std::string>& pool);
 

@@ -131,6 +131,14 @@ void drawValueLine(double x, double y, double x2, double y2, const std::string& 
     writeAt(x, y, inkDarkGrey, 32, text);
 }
 
+// The series current: next to resonance it reaches some 20 A; from 1 A on it is shown
+// in A, so that the lines with it end before the frame line.
+std::string currentText(bool unbounded, float amperes) {
+    if (unbounded) return " oomA";
+    if (1000 * amperes < 999.95f) return formatNumber("####.#mA", 1000 * amperes);
+    return formatNumber("##.###A", amperes);
+}
+
 void drawSeriesValues() {
     const std::string fText = formatFitting({"#.###", "##.##"}, cursorFreq / 1000);
     fillBox(580, 42, 638, 52, colBackground);
@@ -142,8 +150,11 @@ void drawSeriesValues() {
     xLC = xL - xC;
     const std::string aText = formatNumber("##.##", xL / 1000);
     const std::string bText = formatNumber("##.##", xC / 1000);
-    const std::string dText = formatNumber("##.##", xLC / 1000);
-    drawValueLine(478, 195, 638, 205, "=" + aText + "kΩ -" + bText + "kΩ =" + dText + "kΩ");
+    // Far below resonance XLc reaches -55 kΩ: one decimal less holds its sign.
+    const std::string dText = formatFitting({"##.##", "###.#"}, xLC / 1000);
+    // Four pixels left of the values above it, so that the longest line (XLc of two
+    // digits below resonance) ends before the frame line.
+    drawValueLine(474, 195, 638, 205, "=" + aText + "kΩ -" + bText + "kΩ =" + dText + "kΩ");
     const float voltage = adjustment.amplitudeU;
     const std::string uText = formatNumber("##.#", voltage);
     fillBox(519, 80, 549, 90, colBackground);
@@ -151,19 +162,22 @@ void drawSeriesValues() {
     // Within the resonance band the current has no bound worth a number.
     const bool unbounded = std::fabs(xLC) <= kResonanceBandOhm;
     const float current = unbounded ? 0 : std::fabs(voltage / xLC);
-    const std::string iText = unbounded ? " oo" : formatNumber("####.#", 1000 * current);
+    const std::string iText = currentText(unbounded, current);
     fillBox(535, 205, 638, 231, colBackground);
     writeAt(544, 206, inkDarkGrey, 32, uText + "V");
-    writeAt(579, 214, inkDarkGrey, 32, "=" + iText + "mA");
+    writeAt(579, 214, inkDarkGrey, 32, "=" + iText);
     writeAt(536, 221, inkDarkGrey, 32, dText + "kΩ");
     drawLine(536, 217, 574, 217, inkDarkGrey);
     const std::string ulText = unbounded ? " oo" : formatNumber("#####.#", xL * current);
     const std::string ucText = unbounded ? " oo" : formatNumber("#####.#", xC * current);
     fillBox(483, 243, 638, 253, colBackground);
-    drawValueLine(527, 233, 638, 243, "=" + iText + "mA∙" + aText + "kΩ=");
+    // In the products the current stands without its leading blanks: with them the
+    // lines reach the frame line.
+    const std::string iProduct = iText.substr(iText.find_first_not_of(' '));
+    drawValueLine(527, 233, 638, 243, "=" + iProduct + "∙" + aText + "kΩ=");
     writeAt(483, 245, inkDarkGrey, 32, "=" + ulText + "V");
     fillBox(483, 267, 638, 277, colBackground);
-    drawValueLine(527, 257, 638, 267, "=" + iText + "mA∙" + bText + "kΩ=");
+    drawValueLine(527, 257, 638, 267, "=" + iProduct + "∙" + bText + "kΩ=");
     writeAt(483, 269, inkDarkGrey, 32, "=" + ucText + "V");
 }
 
