@@ -76,6 +76,20 @@ TEST(PageMarks, WavelengthPageErasesTheWavesItDrew) {
     }
 }
 
+// Erasing the labels of the step before takes no points of the new waves: 3 and 27
+// steps show the same waves, with the labels elsewhere.
+TEST(PageMarks, WaveLabelsMoveWithoutTakingPointsOfTheWaves) {
+    runTarnivelHeadless("f w 3 c" + repeated("<Right>", 3));  // labels at x 97 ... 114
+    const Screen three = screen();
+    runTarnivelHeadless("f w 3 c" + repeated("<Right>", 27));  // labels at x 457 ... 474
+    for (int y = 55; y <= 125; ++y) {
+        for (int x = 21; x <= 619; ++x) {
+            if ((x >= 96 && x <= 116) || (x >= 456 && x <= 476)) continue;
+            ASSERT_EQ(screen().at(x, y), three.at(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(PageMarks, FieldLinesLeaveTheRightFrameLineWhole) {
     for (int steps : {5, 13, 30, 60}) {
         runTarnivelHeadless("3 c" + repeated("<Right>", steps));

@@ -293,18 +293,18 @@ void drawWaves() {
     drawnPhase = wavePhase;
 }
 
-void drawWaveLabels() {
-    TextOut(62, std::round(labelX), inkBlue, 32, 1, "U");
-    TextOut(72, std::round(labelX - 11), inkRed, 32, 1, "I");
-    if (oldLabelX == 0) return;  // no step yet: nothing to erase
-    TextOut(62, std::round(oldLabelX), colBackground, 32, 1, "U");
-    TextOut(72, std::round(oldLabelX - 11), colBackground, 32, 1, "I");
+void drawWaveLabels(float x, int uColour, int iColour) {
+    TextOut(62, std::round(x), uColour, 32, 1, "U");
+    TextOut(72, std::round(x - 11), iColour, 32, 1, "I");
 }
 
+// The labels of the step before are erased before the waves are drawn, so that they
+// take no points of the new waves with them.
 void runPass() {
+    if (oldLabelX != 0) drawWaveLabels(oldLabelX, colBackground, colBackground);  // 0: no step yet
     drawWaves();
     drawConductor();
-    drawWaveLabels();
+    drawWaveLabels(labelX, inkBlue, inkRed);
     drawFieldLine(kAntennaArcX, colBackground);
     stepPending = false;
 }
