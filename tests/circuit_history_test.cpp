@@ -13,20 +13,14 @@ namespace tarnivel::testing {
 
 namespace {
 
-std::string repeated(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
-
 // Runs of one value key, so that a walk reaches the limits, the choice of the circuit,
 // and the text overlay opened and closed.
 std::vector<std::string> walkPool() {
     std::vector<std::string> pool = {"1", "2", "<F10> x"};
     for (const char* key : {"<Up>", "<Down>", "<Left>", "<Right>", "<F3>", "<F4>", "<F5>", "<F6>", "<F7>", "<F8>"}) {
         pool.push_back(key);
-        pool.push_back(repeated(key, 12));
-        pool.push_back(repeated(key, 40));
+        pool.push_back(repeatedKey(key, 12));
+        pool.push_back(repeatedKey(key, 40));
     }
     return pool;
 }
@@ -37,8 +31,8 @@ struct Limits {
 };
 
 std::string forcingOfCircuit(const Limits& to, const char* lcUp, const char* lcDown) {
-    return repeated(to.highU ? "<Up>" : "<Down>", 101) + repeated(to.highF ? "<Right>" : "<Left>", 191) +
-           repeated(to.highR ? "<F4>" : "<F3>", 151) + repeated(to.highLC ? lcUp : lcDown, 78);
+    return repeatedKey(to.highU ? "<Up>" : "<Down>", 101) + repeatedKey(to.highF ? "<Right>" : "<Left>", 191) +
+           repeatedKey(to.highR ? "<F4>" : "<F3>", 151) + repeatedKey(to.highLC ? lcUp : lcDown, 78);
 }
 
 // Both circuits to the limits, RL last, so that each half was last drawn in its state.
@@ -114,18 +108,18 @@ struct Box {
 // From the defaults to the far ends of the ranges: the longest arrows up and down, the
 // widest numbers, the smallest UR.
 const std::vector<std::string> kExtremePaths = {
-    "<Up> " + repeated("<Up>", 50) + repeated("<F3>", 50) + repeated("<Right>", 100) + repeated("<Down>", 20),
-    repeated("<F6>", 70) + repeated("<Right>", 110) + repeated("<F3>", 60) + repeated("<Up>", 60),
-    "2 " + repeated("<F7>", 10) + repeated("<Left>", 100) + repeated("<F3>", 60) + repeated("<Up>", 60),
-    "2 " + repeated("<Up>", 60) + repeated("<F3>", 60) + repeated("<F8>", 30) + repeated("<Left>", 20),
-    "2 " + repeated("<F7>", 10) + repeated("<Right>", 110) + repeated("<F4>", 110),
+    "<Up> " + repeatedKey("<Up>", 50) + repeatedKey("<F3>", 50) + repeatedKey("<Right>", 100) + repeatedKey("<Down>", 20),
+    repeatedKey("<F6>", 70) + repeatedKey("<Right>", 110) + repeatedKey("<F3>", 60) + repeatedKey("<Up>", 60),
+    "2 " + repeatedKey("<F7>", 10) + repeatedKey("<Left>", 100) + repeatedKey("<F3>", 60) + repeatedKey("<Up>", 60),
+    "2 " + repeatedKey("<Up>", 60) + repeatedKey("<F3>", 60) + repeatedKey("<F8>", 30) + repeatedKey("<Left>", 20),
+    "2 " + repeatedKey("<F7>", 10) + repeatedKey("<Right>", 110) + repeatedKey("<F4>", 110),
 };
 
 // With UR small the upper "Uges" label stands left of the triangles' box, beside the
 // frequency row of the value panel; the panel no longer erases it.
 TEST(SeriesCircuitsPageRegions, UpperTotalVoltageLabelStaysWholeBesideTheValuePanel) {
-    runTarnivelHeadless("6 x " + repeated("<F3>", 60) + repeated("<F6>", 60) + repeated("<Right>", 100) +
-                        repeated("<Down>", 60));
+    runTarnivelHeadless("6 x " + repeatedKey("<F3>", 60) + repeatedKey("<F6>", 60) + repeatedKey("<Right>", 100) +
+                        repeatedKey("<Down>", 60));
     EXPECT_GT(countPixels(inkLightBlue, 127, 149, 140, 158), 10);
 }
 
@@ -172,7 +166,7 @@ TEST(SeriesCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
         {"arrow tips on the headings", kExtremePaths[0], allLow},
         {"Uges label left of the lower triangles", kExtremePaths[2], allHigh},
         {"arrows below the lower triangles", kExtremePaths[2], allHigh},
-        {"phi line across the separator", kExtremePaths[2] + repeated("<Right>", 110), allHigh},
+        {"phi line across the separator", kExtremePaths[2] + repeatedKey("<Right>", 110), allHigh},
         {"lower calculation lines under the text", "<F10> x", ""},
     };
     for (const Case& c : cases) EXPECT_TRUE(samePageWithAndWithoutHistory("6 x", c.history, c.forcing)) << c.fault;
@@ -181,17 +175,17 @@ TEST(SeriesCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
 // The value panels are drawn after the triangles: a label that ran into a panel would
 // be partly erased and overprinted by its texts.
 TEST(ParallelCircuitsPageRegions, TotalCurrentLabelKeepsClearOfTheValuePanels) {
-    const std::string largeCurrents = repeated("<Up>", 60) + repeated("<F3>", 60) + repeated("<Left>", 100);
-    runTarnivelHeadless("7 x " + largeCurrents + repeated("<F5>", 20) + "2 " + largeCurrents + repeated("<F8>", 80));
+    const std::string largeCurrents = repeatedKey("<Up>", 60) + repeatedKey("<F3>", 60) + repeatedKey("<Left>", 100);
+    runTarnivelHeadless("7 x " + largeCurrents + repeatedKey("<F5>", 20) + "2 " + largeCurrents + repeatedKey("<F8>", 80));
     EXPECT_EQ(countPixels(inkRed, 127, 140, 146, 235), 0);
     EXPECT_EQ(countPixels(inkRed, 130, 365, 146, 462), 0);
 }
 
 // A large current mostly through R, in the upper part of its band (Iges = 179 mA).
 TEST(ParallelCircuitsPageRegions, CurrentTriangleStaysLeftOfTheAdmittanceTriangle) {
-    const std::string largeCurrentThroughR = repeated("<Up>", 60) + repeated("<F3>", 16);
-    runTarnivelHeadless("7 x " + largeCurrentThroughR + repeated("<Right>", 100) + repeated("<F6>", 60) + "2 " +
-                        largeCurrentThroughR + repeated("<Left>", 100) + repeated("<F7>", 60));
+    const std::string largeCurrentThroughR = repeatedKey("<Up>", 60) + repeatedKey("<F3>", 16);
+    runTarnivelHeadless("7 x " + largeCurrentThroughR + repeatedKey("<Right>", 100) + repeatedKey("<F6>", 60) + "2 " +
+                        largeCurrentThroughR + repeatedKey("<Left>", 100) + repeatedKey("<F7>", 60));
     for (int originY : {60, 409}) {
         EXPECT_EQ(countPixels(inkRed, 300, originY - 20, 440, originY + 20), 0) << originY;
         EXPECT_GT(countPixels(inkRed, 240, originY - 3, 299, originY + 3), 0) << originY;  // IR, whole
@@ -200,15 +194,15 @@ TEST(ParallelCircuitsPageRegions, CurrentTriangleStaysLeftOfTheAdmittanceTriangl
 
 TEST(ParallelCircuitsPageRegions, NoMarksOfEarlierValuesStay) {
     const std::string allLow = forcing(kForcings[0]), allHigh = forcing(kForcings[1]);
-    const std::string largeCurrents = repeated("<Up>", 60) + repeated("<F3>", 60) + repeated("<Left>", 100);
+    const std::string largeCurrents = repeatedKey("<Up>", 60) + repeatedKey("<F3>", 60) + repeatedKey("<Left>", 100);
     struct Case {
         const char* fault;
         std::string history, forcing;
     };
     const Case cases[] = {
-        {"BL label over the formula panel", repeated("<F4>", 60) + repeated("<Right>", 100), allHigh},
-        {"top of the RC current triangle on its heading", "2 " + largeCurrents + repeated("<F8>", 80), allLow},
-        {"Iges label over the value panel", largeCurrents + repeated("<F5>", 20), allHigh},
+        {"BL label over the formula panel", repeatedKey("<F4>", 60) + repeatedKey("<Right>", 100), allHigh},
+        {"top of the RC current triangle on its heading", "2 " + largeCurrents + repeatedKey("<F8>", 80), allLow},
+        {"Iges label over the value panel", largeCurrents + repeatedKey("<F5>", 20), allHigh},
     };
     for (const Case& c : cases) EXPECT_TRUE(samePageWithAndWithoutHistory("7 x", c.history, c.forcing)) << c.fault;
 }

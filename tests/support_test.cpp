@@ -73,6 +73,12 @@ ProgramRun runTarnivelHeadless(const std::string& keys) {
     return run;
 }
 
+std::string repeatedKey(const std::string& key, int times) {
+    std::string keys;
+    for (int n = 0; n < times; ++n) keys += key + " ";
+    return keys;
+}
+
 ::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
                                                          const std::string& forcing) {
     runTarnivelHeadless(entry + " " + forcing);

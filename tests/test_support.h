@@ -47,6 +47,9 @@ struct ProgramRun {
 };
 ProgramRun runTarnivelHeadless(const std::string& keys);
 
+// The key the given number of times, each followed by a blank.
+std::string repeatedKey(const std::string& key, int times);
+
 // Seeded random walks of keys: from a pool, or of every kind a learner presses, with
 // timed waits among them.
 using tarnivel::randomKeyScript;

@@ -1,10 +1,10 @@
 #include "topics/common/lc_keys.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/keyboard.h"
 #include "shell/globals.h"
+#include "topics/common/limited_step.h"
 
 namespace tarnivel::common {
 
@@ -19,22 +19,22 @@ void updateResonance() {
 }
 
 void inductanceDown() {
-    indL = std::max(indL - kInductanceStepH, kLowestInductanceH);
+    indL = stepDown(indL, kInductanceStepH, kLowestInductanceH);
     updateResonance();
 }
 
 void inductanceUp() {
-    indL = std::min(indL + kInductanceStepH, kHighestInductanceH);
+    indL = stepUp(indL, kInductanceStepH, kHighestInductanceH);
     updateResonance();
 }
 
 void capacitanceDown() {
-    capC = std::max(capC - kCapacitanceStepF, kLowestCapacitanceF);
+    capC = stepDown(capC, kCapacitanceStepF, kLowestCapacitanceF);
     updateResonance();
 }
 
 void capacitanceUp() {
-    capC = std::min(capC + kCapacitanceStepF, kHighestCapacitanceF);
+    capC = stepUp(capC, kCapacitanceStepF, kHighestCapacitanceF);
     updateResonance();
 }
 

@@ -25,7 +25,7 @@ inline constexpr float kHighestCapacitanceF = 8e-7f;
 // 1 / (2 pi sqrt(indL capC)) into resFreq and cursorFreq.
 void updateResonance();
 
-// The handlers: one step, clamped onto the limit, then updateResonance.
+// The handlers: one step, stopping on the limit (a value beyond it stays), then updateResonance.
 void inductanceDown();    // F5
 void inductanceUp();      // F6
 void capacitanceDown();   // F7

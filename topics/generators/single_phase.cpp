@@ -46,7 +46,8 @@ void drawDescription() {
             "* Durch Induktion des sich ständig ändernden magnetischen Feldes entsteht in");
     TextOut(317, 185, inkWhite, 35, 1,
             "  der Wicklung L1 eine sinusförmige Wechselspannung.                         ");
-    TextOut(329, 185, inkWhite, 35, 1,
+    // A little left of the other lines, so that it ends before the frame line.
+    TextOut(329, 182, inkWhite, 35, 1,
             "* In der NF- und HF-Technik entsteht eine sinusförmige Spannung durch Schwin-");
     TextOut(341, 185, inkWhite, 35, 1, "  gungsvorgänge in LC-Oszillatoren, RC-Oszillatoren oder Quarz-Oszillatoren");
     TextOut(353, 185, inkWhite, 35, 1, "* Man kann sich eine sinusförmige Kurve auch entstehen denken, indem man");

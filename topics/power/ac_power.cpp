@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/draw_commands.h"
 #include "platform/drawing.h"
+#include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
@@ -114,6 +115,17 @@ void setStartValues() {
 
 // ---- drawn once ----
 
+// "S = √(P² + Q²)": the root sign stands in the gap before P² and its bar runs over
+// the whole sum.
+void drawApparentPowerRoot(int ink) {
+    const std::string before = "Es gilt auch:            S = ";
+    const std::string radicand = "P² + Q²";
+    const int rootX = 435 + textWidth(32, 0, before);
+    const int rootWidth = textWidth(32, 0, "√");
+    TextOut(212, 435, ink, 32, 0, before + "√" + radicand);
+    drawLine(rootX + rootWidth - 2, 212, rootX + rootWidth + textWidth(32, 0, radicand), 212, ink);
+}
+
 void drawFixedTexts() {
     TextOut(2, 40, inkBlue, 31, 1,
             ">>>>  Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung  <<<<");
@@ -126,7 +138,7 @@ void drawFixedTexts() {
     TextOut(212, 207, ink, 32, 0, "Scheinleistung  S = U * I          in VA");
     TextOut(227, 207, ink, 32, 0, "Wirkleistung     P = S * cos(phiS) in W");
     TextOut(242, 207, ink, 32, 0, "Blindleistung    Q = S * sin(phiS) in var");
-    TextOut(212, 435, ink, 32, 0, "Es gilt auch:            S =  P² + Q²");
+    drawApparentPowerRoot(ink);
     TextOut(227, 435, ink, 32, 0, "Wirkleistungsfaktor   cos(phi) = P/S");
     TextOut(242, 435, ink, 32, 0, "Blindleistungsfaktor  sin(phi) = Q/S");
     TextOut(244, 5, inkWhite, 32, 1, "Zeigerbild = Leistungsdreieck:");

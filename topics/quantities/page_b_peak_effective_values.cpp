@@ -250,7 +250,8 @@ void drawEffectiveTexts() {
 }
 
 void drawEffectiveValues() {
-    fillBox(25, 241, 460, 255, colBackground);
+    // Down to the plot's top edge: the dotted line from the Peff text crosses the rows above it.
+    fillBox(25, 241, 460, 258, colBackground);
     fillBox(465, 275, 638, 344, colBackground);
     const float peakMax = s.amplitudeI * s.amplitudeI / (kHundredthsPerVolt * kHundredthsPerVolt);
     TextOut(245, 60, inkBlue, 35, 1, "+û = " + formatNumber("#.##", s.amplitudeI / kHundredthsPerVolt) + "V");
