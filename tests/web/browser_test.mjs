@@ -1,0 +1,243 @@
+// The browser build in headless Chromium (Debian's, driven by playwright-core), served
+// from 127.0.0.1: the canvas must equal the headless PNG of the same keys, whether the
+// keys come from a deep link or are pressed for real; a generator revolution keeps its
+// real pace and ends with its beep; waiting at the menu leaves the tab nearly idle.
+//
+//   node browser_test.mjs SITE_DIR TARNIVEL_BINARY
+// Prints what it measured (load to menu, a revolution, CPU while waiting).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [siteDir, program] = process.argv.slice(2);
+const CHROMIUM = '/usr/bin/chromium';
+const TICKS_PER_SECOND = 18.2065;
+const REVOLUTION_TICKS = 730;      // menu "1": the beep after the first revolution, at 0.1 s a step
+const PROMPT_CELL = [568, 144, 575, 159];  // the menu's blinking prompt
+const IDLE_SECONDS = 5;
+const NEARLY_IDLE = 0.05;          // share of one core the tab may use while waiting
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures += 1;
+}
+
+// --- the site on 127.0.0.1 -----------------------------------------------------------
+const CONTENT_TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm'};
+function serveSite() {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    try {
+      const body = readFileSync(join(siteDir, path === '/' ? 'index.html' : path));
+      response.writeHead(200, {'Content-Type': CONTENT_TYPES[extname(path)] || 'application/octet-stream'});
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// --- the headless program's pictures -------------------------------------------------
+const pictures = mkdtempSync(join(tmpdir(), 'tarnivel-browser-'));
+const pictureCache = new Map();
+// The screen at the end of a headless run of the script, or with `settled`, half a
+// second after its last key: a prompt's cell blinks, and the state in which a headless
+// run ends (before the next blink) may never be shown, while one in the middle of the
+// blinking comes again and again.
+function headlessPicture(script, {settled = false} = {}) {
+  const id = `${settled}:${script}`;
+  if (!pictureCache.has(id)) {
+    const file = join(pictures, `${pictureCache.size}.png`);
+    const args = settled ? ['--keys', `${script} <wait:0.5> <shot:${file}>`] : ['--keys', script, '--png', file];
+    execFileSync(program, ['--headless', ...args]);
+    pictureCache.set(id, readFileSync(file).toString('base64'));
+  }
+  return pictureCache.get(id);
+}
+
+// Playwright's key names and the key script's.
+const SCRIPT_NAMES = {Enter: '<Enter>', Escape: '<Esc>', ArrowUp: '<Up>', ArrowDown: '<Down>',
+                      ArrowLeft: '<Left>', ArrowRight: '<Right>', Backspace: '<Backspace>'};
+const scriptName = (key) => SCRIPT_NAMES[key] || (/^F\d+$/.test(key) ? `<${key}>` : key);
+
+// --- in the page: compare the canvas with a picture, record tones and key times ------
+function pageHelpers() {
+  window.testRecord = {tones: [], keyTimes: [], rowsPushed: []};
+  const createOscillator = AudioContext.prototype.createOscillator;
+  AudioContext.prototype.createOscillator = function () {
+    const oscillator = createOscillator.call(this);
+    const start = oscillator.start;
+    oscillator.start = function (...args) {
+      window.testRecord.tones.push({at: performance.now(), type: this.type, hz: this.frequency.value});
+      return start.apply(this, args);
+    };
+    return oscillator;
+  };
+  const putImageData = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, dx, dy, x, y, width, height) {
+    window.testRecord.rowsPushed.push(height === undefined ? image.height : height);
+    return putImageData.apply(this, arguments);
+  };
+  window.addEventListener('keydown', () => window.testRecord.keyTimes.push(performance.now()), true);
+
+  // Waits until the canvas shows the PNG (outside the masked rectangles); returns the
+  // pixels that still differ at the timeout (0: it matched) and when it matched.
+  window.canvasBecomes = async (pngBase64, masks, timeoutMs) => {
+    const blob = await (await fetch(`data:image/png;base64,${pngBase64}`)).blob();
+    const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const scratch = new OffscreenCanvas(640, 480).getContext('2d');
+    scratch.drawImage(bitmap, 0, 0);
+    const want = scratch.getImageData(0, 0, 640, 480).data;
+    const canvas = document.getElementById('page').getContext('2d');
+    const masked = (x, y) => masks.some(([x0, y0, x1, y1]) => x >= x0 && x <= x1 && y >= y0 && y <= y1);
+    let box;
+    const differing = () => {
+      const have = canvas.getImageData(0, 0, 640, 480).data;
+      let count = 0;
+      box = [640, 480, -1, -1];
+      for (let i = 0; i < have.length; i += 4) {
+        const x = (i / 4) % 640, y = Math.floor(i / 4 / 640);
+        if ((have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) && !masked(x, y)) {
+          count += 1;
+          box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+        }
+      }
+      return count;
+    };
+    const start = performance.now();
+    for (;;) {
+      const count = differing();
+      if (count === 0 || performance.now() - start > timeoutMs) return {differing: count, box, at: performance.now()};
+      await new Promise((resolve) => setTimeout(resolve, 10));
+    }
+  };
+}
+
+let browser;
+async function openPage(link) {
+  const context = await browser.newContext({viewport: {width: 1000, height: 800}});
+  const page = await context.newPage();
+  await page.addInitScript(pageHelpers);
+  page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
+  await page.goto(`${siteUrl}index.html${link === undefined ? '' : `#keys=${link}`}`);
+  await page.evaluate(() => { window.notReloaded = true; });
+  return page;
+}
+
+const canvasBecomes = (page, script, {settled = false, masks = [], timeoutMs = 15000} = {}) =>
+  page.evaluate(([png, m, t]) => window.canvasBecomes(png, m, t), [headlessPicture(script, {settled}), masks, timeoutMs]);
+
+// --- the cases -----------------------------------------------------------------------
+// Each opens the page (with a deep link's URL-encoded keys), waits for the picture of
+// the headless run, then presses real keys one by one, each time waiting for the
+// picture of the script so far.
+const CASES = [
+  {what: 'the menu', link: undefined, played: '', keys: []},
+  // The menu's prompt cell stays as it was when F1 came (masked).
+  {what: 'colour scheme "s" and the program hints by real keys', played: '', keys: ['f', 's', 'F1']},
+  {what: 'a typed umlaut at the menu', played: '', keys: ['ä']},
+  {what: 'a deep link into topic 6 with R raised, then F3, F5 and Right pressed',
+   link: encodeURIComponent('6 x 2 <F4> <F4> <F4>'), played: '6 x 2 <F4> <F4> <F4>', keys: ['F3', 'F5', 'ArrowRight']},
+  {what: 'a link with an unknown key', link: encodeURIComponent('6 <Nope>'), played: '', note: /not played/, keys: ['6']},
+  {what: 'a link that is not URL-encoded', link: '6%E0%A4%A', played: '', note: /not played/, keys: []},
+];
+
+// A key as the keyboard sends it; characters beyond Playwright's US layout (ä) as a
+// German keyboard sends them.
+async function pressKey(page, key) {
+  if (/^[\x20-\x7e]$/.test(key) || key.length > 1) return page.keyboard.press(key);
+  const session = await page.context().newCDPSession(page);
+  await session.send('Input.dispatchKeyEvent', {type: 'keyDown', key, text: key});
+  await session.send('Input.dispatchKeyEvent', {type: 'keyUp', key});
+  await session.detach();
+}
+
+async function runCase({what, link, played, note, keys}) {
+  const page = await openPage(link);
+  let result = await canvasBecomes(page, played, {settled: true});
+  check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ)`);
+  if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
+  let script = played;
+  for (const key of keys) {
+    await pressKey(page, key);
+    script = `${script} ${scriptName(key)}`.trim();
+    result = await canvasBecomes(page, script, {settled: true, masks: key === 'F1' ? [PROMPT_CELL] : []});
+    check(result.differing === 0, `${what}: after ${key} the canvas shows "${script}" (${result.differing} differ in ${result.box})`);
+  }
+  check(await page.evaluate(() => window.notReloaded === true), `${what}: the page was not reloaded`);
+  await page.context().close();
+}
+
+async function loadToMenu() {
+  const page = await openPage();
+  const {differing, at} = await canvasBecomes(page, '', {masks: [PROMPT_CELL]});
+  check(differing === 0, 'the menu appears');
+  await page.context().close();
+  return at;
+}
+
+// Waiting at the menu: main-thread task time over wall time, and the rows pushed per
+// frame once the menu stands (only the prompt's blinking cell changes).
+async function idleAtMenu() {
+  const page = await openPage();
+  await canvasBecomes(page, '');
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskSeconds = async () =>
+    (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  await page.evaluate(() => { window.testRecord.rowsPushed = []; });
+  const before = await taskSeconds();
+  await page.waitForTimeout(IDLE_SECONDS * 1000);
+  const share = (await taskSeconds() - before) / IDLE_SECONDS;
+  const rows = await page.evaluate(() => window.testRecord.rowsPushed);
+  check(share < NEARLY_IDLE, `waiting at the menu keeps the main thread nearly idle (${(share * 100).toFixed(2)} % of a core)`);
+  check(rows.length > 0 && Math.max(...rows) <= 16, `the blinking prompt pushes only its rows (${rows.length} frames, at most ${Math.max(...rows)} rows)`);
+  await page.context().close();
+  return share;
+}
+
+// Menu "1": the first revolution ends with a beep, REVOLUTION_TICKS after the key, and
+// the canvas then shows what the headless run shows.
+async function generatorRevolution() {
+  const page = await openPage();
+  await canvasBecomes(page, '');
+  await page.keyboard.press('1');
+  const expected = REVOLUTION_TICKS / TICKS_PER_SECOND;
+  const result = await canvasBecomes(page, '1', {timeoutMs: (expected + 30) * 1000});
+  check(result.differing === 0, `the revolution ends as headless (${result.differing} pixels differ)`);
+  const record = await page.evaluate(() => window.testRecord);
+  const beep = record.tones.find((t) => t.hz === 800);
+  check(beep !== undefined && beep.type === 'square', 'the revolution ends with its 800 Hz square-wave beep');
+  const seconds = beep ? (beep.at - record.keyTimes[0]) / 1000 : NaN;
+  await page.context().close();
+  return {seconds, expected};
+}
+
+const server = await serveSite();
+const siteUrl = `http://127.0.0.1:${server.address().port}/`;
+browser = await chromium.launch({
+  executablePath: CHROMIUM,
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+});
+try {
+  for (const c of CASES) await runCase(c);
+  const menuMs = await loadToMenu();
+  const idleShare = await idleAtMenu();
+  const revolution = await generatorRevolution();
+  console.log(`measured: menu visible ${menuMs.toFixed(0)} ms after the load began`);
+  console.log(`measured: main thread ${(idleShare * 100).toFixed(2)} % of a core while waiting at the menu`);
+  console.log(`measured: revolution ${revolution.seconds.toFixed(2)} s in the browser, ` +
+              `${revolution.expected.toFixed(2)} s at the desktop pace (ratio ${(revolution.seconds / revolution.expected).toFixed(3)})`);
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(pictures, {recursive: true, force: true});
+}
+console.log(failures === 0 ? 'browser: all checks passed' : `browser: ${failures} checks failed`);
+process.exit(failures === 0 ? 0 : 1);
