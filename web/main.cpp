@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::string error;
     Options options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error).value_or(Options{});
     if (options.keys && !KeyScript::parse(*options.keys, error)) {
-        tarnivel_web_note(("The link's keys were not played (" + error + "); the program starts normally.").c_str());
+        tarnivel_web_note(("Die Tasten des Links wurden nicht abgespielt (" + error + "); das Programm startet normal.").c_str());
         options.keys.reset();
     }
     const int status = runProgram(options, makeWebBackend, runTarnivel);

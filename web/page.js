@@ -20,8 +20,8 @@ function showNote(text) {
 function fitCanvas() {
   const below = touchKeys.offsetHeight + note.offsetHeight + 8;
   const ratio = window.devicePixelRatio || 1;
-  const fit = Math.min(window.innerWidth * ratio / PAGE_WIDTH,
-                       Math.max(window.innerHeight - below, 1) * ratio / PAGE_HEIGHT);
+  const {clientWidth, clientHeight} = document.documentElement;
+  const fit = Math.min(clientWidth * ratio / PAGE_WIDTH, Math.max(clientHeight - below, 1) * ratio / PAGE_HEIGHT);
   const scale = fit >= 1 ? Math.floor(fit) : fit;
   canvas.style.width = `${PAGE_WIDTH * scale / ratio}px`;
   canvas.style.height = `${PAGE_HEIGHT * scale / ratio}px`;
@@ -36,7 +36,7 @@ function linkedKeys() {
   try {
     return decodeURIComponent(part.slice('keys='.length));
   } catch (e) {
-    showNote('The link\'s keys were not played (they are not URL-encoded); the program starts normally.');
+    showNote('Die Tasten des Links wurden nicht abgespielt (sie sind nicht URL-kodiert); das Programm startet normal.');
     return null;
   }
 }
@@ -78,6 +78,16 @@ buildTouchKeys();
 if (window.matchMedia('(any-pointer: coarse)').matches || navigator.maxTouchPoints > 0) showTouchKeys();
 window.addEventListener('touchstart', showTouchKeys, {passive: true});
 window.addEventListener('resize', fitCanvas);
+// Alt+Enter toggles full screen, as in the desktop program's window.
+window.addEventListener('keydown', (event) => {
+  if (event.key !== 'Enter' || !event.altKey || event.ctrlKey) return;
+  event.preventDefault();
+  if (document.fullscreenElement) {
+    document.exitFullscreen();
+  } else if (document.documentElement.requestFullscreen) {
+    document.documentElement.requestFullscreen();
+  }
+});
 // A new link typed into the address bar starts the program anew with its keys.
 window.addEventListener('hashchange', () => window.location.reload());
 fitCanvas();

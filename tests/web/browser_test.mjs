@@ -64,11 +64,13 @@ function headlessPicture(script, {settled = false} = {}) {
 // Playwright's key names and the key script's.
 const SCRIPT_NAMES = {Enter: '<Enter>', Escape: '<Esc>', ArrowUp: '<Up>', ArrowDown: '<Down>',
                       ArrowLeft: '<Left>', ArrowRight: '<Right>', Backspace: '<Backspace>'};
-const scriptName = (key) => SCRIPT_NAMES[key] || (/^F\d+$/.test(key) ? `<${key}>` : key);
+// "tap:NAME" is the on-screen key of that script name.
+const scriptName = (key) =>
+  key.startsWith('tap:') ? key.slice(4) : SCRIPT_NAMES[key] || (/^F\d+$/.test(key) ? `<${key}>` : key);
 
 // --- in the page: compare the canvas with a picture, record tones and key times ------
 function pageHelpers() {
-  window.testRecord = {tones: [], keyTimes: [], rowsPushed: []};
+  window.testRecord = {tones: [], pushes: []};
   const createOscillator = AudioContext.prototype.createOscillator;
   AudioContext.prototype.createOscillator = function () {
     const oscillator = createOscillator.call(this);
@@ -81,10 +83,9 @@ function pageHelpers() {
   };
   const putImageData = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (image, dx, dy, x, y, width, height) {
-    window.testRecord.rowsPushed.push(height === undefined ? image.height : height);
+    window.testRecord.pushes.push({at: performance.now(), rows: height === undefined ? image.height : height});
     return putImageData.apply(this, arguments);
   };
-  window.addEventListener('keydown', () => window.testRecord.keyTimes.push(performance.now()), true);
 
   // Waits until the canvas shows the PNG (outside the masked rectangles); returns the
   // pixels that still differ at the timeout (0: it matched) and when it matched.
@@ -120,8 +121,8 @@ function pageHelpers() {
 }
 
 let browser;
-async function openPage(link) {
-  const context = await browser.newContext({viewport: {width: 1000, height: 800}});
+async function openPage(link, {touch = false} = {}) {
+  const context = await browser.newContext({viewport: {width: 1000, height: 800}, hasTouch: touch});
   const page = await context.newPage();
   await page.addInitScript(pageHelpers);
   page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
@@ -144,13 +145,15 @@ const CASES = [
   {what: 'a typed umlaut at the menu', played: '', keys: ['ä']},
   {what: 'a deep link into topic 6 with R raised, then F3, F5 and Right pressed',
    link: encodeURIComponent('6 x 2 <F4> <F4> <F4>'), played: '6 x 2 <F4> <F4> <F4>', keys: ['F3', 'F5', 'ArrowRight']},
-  {what: 'a link with an unknown key', link: encodeURIComponent('6 <Nope>'), played: '', note: /not played/, keys: ['6']},
-  {what: 'a link that is not URL-encoded', link: '6%E0%A4%A', played: '', note: /not played/, keys: []},
+  {what: 'the on-screen keys of a touch screen', touch: true, played: '', keys: ['tap:6', 'tap:2', 'tap:<F4>']},
+  {what: 'a link with an unknown key', link: encodeURIComponent('6 <Nope>'), played: '', note: /nicht abgespielt/, keys: ['6']},
+  {what: 'a link that is not URL-encoded', link: '6%E0%A4%A', played: '', note: /nicht abgespielt/, keys: []},
 ];
 
 // A key as the keyboard sends it; characters beyond Playwright's US layout (ä) as a
 // German keyboard sends them.
 async function pressKey(page, key) {
+  if (key.startsWith('tap:')) return page.tap(`#touch-keys button[data-key="${key.slice(4)}"]`);
   if (/^[\x20-\x7e]$/.test(key) || key.length > 1) return page.keyboard.press(key);
   const session = await page.context().newCDPSession(page);
   await session.send('Input.dispatchKeyEvent', {type: 'keyDown', key, text: key});
@@ -158,8 +161,9 @@ async function pressKey(page, key) {
   await session.detach();
 }
 
-async function runCase({what, link, played, note, keys}) {
-  const page = await openPage(link);
+async function runCase({what, link, played, note, keys, touch = false}) {
+  const page = await openPage(link, {touch});
+  check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
   let result = await canvasBecomes(page, played, {settled: true});
   check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ)`);
   if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
@@ -191,30 +195,30 @@ async function idleAtMenu() {
   await session.send('Performance.enable');
   const taskSeconds = async () =>
     (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  await page.evaluate(() => { window.testRecord.rowsPushed = []; });
+  await page.evaluate(() => { window.testRecord.pushes = []; });
   const before = await taskSeconds();
   await page.waitForTimeout(IDLE_SECONDS * 1000);
   const share = (await taskSeconds() - before) / IDLE_SECONDS;
-  const rows = await page.evaluate(() => window.testRecord.rowsPushed);
+  const rows = await page.evaluate(() => window.testRecord.pushes.map((p) => p.rows));
   check(share < NEARLY_IDLE, `waiting at the menu keeps the main thread nearly idle (${(share * 100).toFixed(2)} % of a core)`);
   check(rows.length > 0 && Math.max(...rows) <= 16, `the blinking prompt pushes only its rows (${rows.length} frames, at most ${Math.max(...rows)} rows)`);
   await page.context().close();
   return share;
 }
 
-// Menu "1": the first revolution ends with a beep, REVOLUTION_TICKS after the key, and
-// the canvas then shows what the headless run shows.
+// A deep link to menu "1": the first revolution ends with a beep REVOLUTION_TICKS after
+// the menu took the key, at its first wait, when it showed its first frame; the canvas
+// then shows what the headless run shows.
 async function generatorRevolution() {
-  const page = await openPage();
-  await canvasBecomes(page, '');
-  await page.keyboard.press('1');
+  const page = await openPage('1');
+  await page.mouse.click(2, 2);  // beside the canvas: it lets the page sound, and is no key
   const expected = REVOLUTION_TICKS / TICKS_PER_SECOND;
   const result = await canvasBecomes(page, '1', {timeoutMs: (expected + 30) * 1000});
   check(result.differing === 0, `the revolution ends as headless (${result.differing} pixels differ)`);
   const record = await page.evaluate(() => window.testRecord);
   const beep = record.tones.find((t) => t.hz === 800);
   check(beep !== undefined && beep.type === 'square', 'the revolution ends with its 800 Hz square-wave beep');
-  const seconds = beep ? (beep.at - record.keyTimes[0]) / 1000 : NaN;
+  const seconds = beep ? (beep.at - record.pushes[0].at) / 1000 : NaN;
   await page.context().close();
   return {seconds, expected};
 }

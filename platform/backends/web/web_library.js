@@ -33,6 +33,7 @@ var LibraryTarnivelWeb = {
       var target = event.target;
       if (target && (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName))) return null;
       if (event.metaKey || (event.ctrlKey && !event.altKey)) return null;  // Ctrl+Alt is AltGr
+      if (event.altKey && event.key === 'Enter') return null;  // full screen (page.js)
       var named = TarnivelWeb.namedKeys[event.key];
       if (named) return named;
       if (event.altKey && !event.ctrlKey) return null;  // Alt+letter is no character
