@@ -19,6 +19,7 @@ const REVOLUTION_TICKS = 730;      // menu "1": the beep after the first revolut
 const PROMPT_CELL = [568, 144, 575, 159];  // the menu's blinking prompt
 const IDLE_SECONDS = 5;
 const NEARLY_IDLE = 0.05;          // share of one core the tab may use while waiting
+const PAGES_AT_ONCE = 4;
 
 let failures = 0;
 function check(ok, what) {
@@ -131,7 +132,7 @@ async function openPage(link, {touch = false} = {}) {
   return page;
 }
 
-const canvasBecomes = (page, script, {settled = false, masks = [], timeoutMs = 15000} = {}) =>
+const canvasBecomes = (page, script, {settled = false, masks = [], timeoutMs = 30000} = {}) =>
   page.evaluate(([png, m, t]) => window.canvasBecomes(png, m, t), [headlessPicture(script, {settled}), masks, timeoutMs]);
 
 // --- the cases -----------------------------------------------------------------------
@@ -160,6 +161,17 @@ async function pressKey(page, key) {
   await session.send('Input.dispatchKeyEvent', {type: 'keyUp', key});
   await session.detach();
 }
+
+// Every page of the program (but the generators' long animations) opened by a deep
+// link, all at once.
+const PAGES = [
+  '<F1>', '<F2>', 'f f', '<Enter>',
+  '3 a x <Up> <Left> <Left> i <Down> <F5>', '3 a x <F10> 60 <Enter> 45 <Enter> 70 <Enter> 300 <Enter>',
+  '3 b x <Up> <Right> <Right>', '3 c <Right> <Right> <Right>', '3 c <Right> <Enter>',
+  '4 x <Left> <Left> <F5>', '5 a x <Up> <F6>', '5 b x <Down> <F7>', '5 c x <Right> <F5>',
+  '6 x <F3> <F5>', '6 x 2 <F7> <Up>', '6 x <F10>', '7 x <F4> <Down>', '7 x 2 <F8>', '8 x <Up> <Left> <Left>',
+  '9 a', '9 a 1', '9 a 2', '9 a 3', '9 a 4', '9 b', '9 c',
+].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: []}));
 
 async function runCase({what, link, played, note, keys, touch = false}) {
   const page = await openPage(link, {touch});
@@ -231,6 +243,10 @@ browser = await chromium.launch({
 });
 try {
   for (const c of CASES) await runCase(c);
+  const queue = [...PAGES];
+  await Promise.all(Array.from({length: PAGES_AT_ONCE}, async () => {
+    while (queue.length > 0) await runCase(queue.shift());
+  }));
   const menuMs = await loadToMenu();
   const idleShare = await idleAtMenu();
   const revolution = await generatorRevolution();
