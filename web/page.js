@@ -106,6 +106,9 @@ window.Module = {
   onProgramEnd() {
     showNote('Das Programm ist beendet. Neu laden, um es wieder zu starten.');
   },
+  onAbort(what) {
+    showNote(`Tarnivel konnte nicht starten (${what}).`);
+  },
   printErr(text) {
     console.warn(text);
   },

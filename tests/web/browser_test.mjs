@@ -20,6 +20,7 @@ const PROMPT_CELL = [568, 144, 575, 159];  // the menu's blinking prompt
 const IDLE_SECONDS = 5;
 const NEARLY_IDLE = 0.05;          // share of one core the tab may use while waiting
 const PAGES_AT_ONCE = 4;
+const MENU_LOADS = 5;
 
 let failures = 0;
 function check(ok, what) {
@@ -165,7 +166,7 @@ async function pressKey(page, key) {
 // Every page of the program (but the generators' long animations) opened by a deep
 // link, all at once.
 const PAGES = [
-  '<F1>', '<F2>', 'f f', '<Enter>',
+  '<F1>', '<F2>', 'f f', '<Enter>', 'ä',
   '3 a x <Up> <Left> <Left> i <Down> <F5>', '3 a x <F10> 60 <Enter> 45 <Enter> 70 <Enter> 300 <Enter>',
   '3 b x <Up> <Right> <Right>', '3 c <Right> <Right> <Right>', '3 c <Right> <Enter>',
   '4 x <Left> <Left> <F5>', '5 a x <Up> <F6>', '5 b x <Down> <F7>', '5 c x <Right> <F5>',
@@ -247,10 +248,12 @@ try {
   await Promise.all(Array.from({length: PAGES_AT_ONCE}, async () => {
     while (queue.length > 0) await runCase(queue.shift());
   }));
-  const menuMs = await loadToMenu();
+  const loads = [];
+  for (let i = 0; i < MENU_LOADS; i += 1) loads.push(await loadToMenu());
+  const menuMs = loads.sort((a, b) => a - b)[Math.floor(MENU_LOADS / 2)];
   const idleShare = await idleAtMenu();
   const revolution = await generatorRevolution();
-  console.log(`measured: menu visible ${menuMs.toFixed(0)} ms after the load began`);
+  console.log(`measured: menu visible ${menuMs.toFixed(0)} ms after the load began (median of ${MENU_LOADS})`);
   console.log(`measured: main thread ${(idleShare * 100).toFixed(2)} % of a core while waiting at the menu`);
   console.log(`measured: revolution ${revolution.seconds.toFixed(2)} s in the browser, ` +
               `${revolution.expected.toFixed(2)} s at the desktop pace (ratio ${(revolution.seconds / revolution.expected).toFixed(3)})`);

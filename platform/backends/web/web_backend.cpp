@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/backends/web/web_display.h"
