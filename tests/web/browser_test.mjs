@@ -70,7 +70,7 @@ const SCRIPT_NAMES = {Enter: '<Enter>', Escape: '<Esc>', ArrowUp: '<Up>', ArrowD
 const scriptName = (key) =>
   key.startsWith('tap:') ? key.slice(4) : SCRIPT_NAMES[key] || (/^F\d+$/.test(key) ? `<${key}>` : key);
 
-// --- in the page: compare the canvas with a picture, record tones and key times ------
+// --- in the page: compare the canvas with a picture, record tones and frames --------
 function pageHelpers() {
   window.testRecord = {tones: [], pushes: []};
   const createOscillator = AudioContext.prototype.createOscillator;
@@ -232,6 +232,8 @@ async function generatorRevolution() {
   const beep = record.tones.find((t) => t.hz === 800);
   check(beep !== undefined && beep.type === 'square', 'the revolution ends with its 800 Hz square-wave beep');
   const seconds = beep ? (beep.at - record.pushes[0].at) / 1000 : NaN;
+  // The real clock: a busy machine may make it late, nothing makes it early.
+  check(seconds > expected - 2 / TICKS_PER_SECOND, `the revolution takes its real time (${seconds.toFixed(2)} s)`);
   await page.context().close();
   return {seconds, expected};
 }

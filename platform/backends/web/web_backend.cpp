@@ -2,12 +2,15 @@
 
 #include <emscripten.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/backends/web/web_display.h"
 #include "platform/backends/web/web_page.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/keyboard.h"
 
 namespace tarnivel {
 
@@ -18,6 +21,18 @@ constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
 // shows frames and takes keys meanwhile.
 constexpr double kLongestBusyMilliseconds = 1000.0 / 60.0;
 constexpr int kLongestKeyName = 16;
+
+// The program's key for a key the page queued: a script name ("<F5>", "<Up>") or one
+// typed character; nothing for a character outside code page 437.
+std::optional<Key> keyOfPageName(std::string_view name) {
+    if (name.size() > 1 && name.front() == '<') return keys::fromScriptName(name);
+    try {
+        const Cp437Text code = toCp437(name);
+        if (code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32) return code;
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
 
 class WebBackend final : public Backend {
 public:
@@ -70,16 +85,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<Key> keyOfPageName(std::string_view name) {
-    if (name.size() > 1 && name.front() == '<') return keys::fromScriptName(name);
-    try {
-        const Cp437Text code = toCp437(name);
-        if (code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32) return code;
-    } catch (const std::invalid_argument&) {
-    }
-    return std::nullopt;
-}
 
 std::unique_ptr<Backend> makeWebBackend(const Options&, std::string&) { return std::make_unique<WebBackend>(); }
 
