@@ -103,8 +103,9 @@ window.Module = {
   onRuntimeInitialized() {
     if (note.textContent === LOADING) showNote('');
   },
-  onProgramEnd() {
-    showNote('Das Programm ist beendet. Neu laden, um es wieder zu starten.');
+  onProgramEnd(status) {
+    showNote(status === 0 ? 'Das Programm ist beendet. Neu laden, um es wieder zu starten.'
+                          : `Das Programm ist mit einem Fehler beendet (Status ${status}, siehe die Konsole des Browsers).`);
   },
   onAbort(what) {
     showNote(`Tarnivel konnte nicht starten (${what}).`);

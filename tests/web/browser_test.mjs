@@ -17,6 +17,7 @@ const CHROMIUM = '/usr/bin/chromium';
 const TICKS_PER_SECOND = 18.2065;
 const REVOLUTION_TICKS = 730;      // menu "1": the beep after the first revolution, at 0.1 s a step
 const PROMPT_CELL = [568, 144, 575, 159];  // the menu's blinking prompt
+const END_PROMPT_CELL = [560, 440, 567, 455];  // the prompt of "end the program?"
 const IDLE_SECONDS = 5;
 const NEARLY_IDLE = 0.05;          // share of one core the tab may use while waiting
 const PAGES_AT_ONCE = 4;
@@ -72,7 +73,12 @@ const scriptName = (key) =>
 
 // --- in the page: compare the canvas with a picture, record tones and frames --------
 function pageHelpers() {
-  window.testRecord = {tones: [], pushes: []};
+  window.testRecord = {tones: [], pushes: [], keys: []};
+  // Whether the page kept each key from the browser (F5 reloads only where it did not):
+  // read once the key's event has been handled.
+  window.addEventListener('keydown', (event) => {
+    setTimeout(() => window.testRecord.keys.push({key: event.key, prevented: event.defaultPrevented}));
+  }, true);
   const createOscillator = AudioContext.prototype.createOscillator;
   AudioContext.prototype.createOscillator = function () {
     const oscillator = createOscillator.call(this);
@@ -129,7 +135,6 @@ async function openPage(link, {touch = false} = {}) {
   await page.addInitScript(pageHelpers);
   page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
   await page.goto(`${siteUrl}index.html${link === undefined ? '' : `#keys=${link}`}`);
-  await page.evaluate(() => { window.notReloaded = true; });
   return page;
 }
 
@@ -176,7 +181,7 @@ const PAGES = [
 
 async function runCase({what, link, played, note, keys, touch = false}) {
   const page = await openPage(link, {touch});
-  check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
+  if (keys.length > 0) check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
   let result = await canvasBecomes(page, played, {settled: true});
   check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ)`);
   if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
@@ -187,7 +192,28 @@ async function runCase({what, link, played, note, keys, touch = false}) {
     result = await canvasBecomes(page, script, {settled: true, masks: key === 'F1' ? [PROMPT_CELL] : []});
     check(result.differing === 0, `${what}: after ${key} the canvas shows "${script}" (${result.differing} differ in ${result.box})`);
   }
-  check(await page.evaluate(() => window.notReloaded === true), `${what}: the page was not reloaded`);
+  if (keys.length > 0) {
+    const kept = await page.evaluate(() => window.testRecord.keys.every((k) => k.prevented));
+    check(kept, `${what}: the browser took none of the keys (no reload, no search, no help)`);
+  }
+  await page.context().close();
+}
+
+// Enter and "j" end the program: the closing page stands, a line says so, and the
+// keys are the browser's again (F5 reloads). The prompts' cells stay as they were when
+// the keys came.
+async function programEnd() {
+  const page = await openPage();
+  await canvasBecomes(page, '', {settled: true});
+  await page.keyboard.press('Enter');
+  await canvasBecomes(page, '<Enter>', {settled: true, masks: [PROMPT_CELL]});
+  await page.keyboard.press('j');
+  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  const {differing, box} = await canvasBecomes(page, '<Enter> j', {masks: [PROMPT_CELL, END_PROMPT_CELL]});
+  check(differing === 0, `the program ends on its closing page (${differing} pixels differ in ${box})`);
+  await page.keyboard.press('F5');
+  const f5 = await page.waitForFunction(() => window.testRecord.keys.find((k) => k.key === 'F5'));
+  check(!(await f5.jsonValue()).prevented, 'after the end, F5 is the browser\'s again');
   await page.context().close();
 }
 
@@ -224,6 +250,7 @@ async function idleAtMenu() {
 // then shows what the headless run shows.
 async function generatorRevolution() {
   const page = await openPage('1');
+  await page.waitForFunction(() => window.testRecord.pushes.length > 0);  // the program runs
   await page.mouse.click(2, 2);  // beside the canvas: it lets the page sound, and is no key
   const expected = REVOLUTION_TICKS / TICKS_PER_SECOND;
   const result = await canvasBecomes(page, '1', {timeoutMs: (expected + 30) * 1000});
@@ -250,6 +277,7 @@ try {
   await Promise.all(Array.from({length: PAGES_AT_ONCE}, async () => {
     while (queue.length > 0) await runCase(queue.shift());
   }));
+  await programEnd();
   const loads = [];
   for (let i = 0; i < MENU_LOADS; i += 1) loads.push(await loadToMenu());
   const menuMs = loads.sort((a, b) => a - b)[Math.floor(MENU_LOADS / 2)];

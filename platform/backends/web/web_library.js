@@ -135,7 +135,11 @@ var LibraryTarnivelWeb = {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
   },
 
+  // The keys are the browser's again (F5 reloads).
+  tarnivel_web_ended__deps: ['$TarnivelWeb'],
   tarnivel_web_ended: function(status) {
+    window.removeEventListener('keydown', TarnivelWeb.onKeyDown);
+    Module.pressKey = function() {};
     if (Module.onProgramEnd) Module.onProgramEnd(status);
   },
 };
