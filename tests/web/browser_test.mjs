@@ -1,9 +1,11 @@
-// The browser build in headless Chromium (Debian's, driven by playwright-core), served
-// from 127.0.0.1: the canvas must equal the headless PNG of the same keys, whether the
-// keys come from a deep link or are pressed for real; a generator revolution keeps its
-// real pace and ends with its beep; waiting at the menu leaves the tab nearly idle.
+// The browser build in Chromium (Debian's, driven by playwright-core), served from
+// 127.0.0.1: the canvas must equal the headless PNG of the same keys, whether the keys
+// come from a deep link or are pressed for real; the browser's own key actions stay held
+// back (in a window on an X display, with key events from the X server); a generator
+// revolution keeps its real pace and ends with its beep; waiting at the menu leaves the
+// tab nearly idle.
 //
-//   node browser_test.mjs SITE_DIR TARNIVEL_BINARY
+//   xvfb-run -a node browser_test.mjs SITE_DIR TARNIVEL_BINARY
 // Prints what it measured (load to menu, a revolution, CPU while waiting).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -217,6 +219,38 @@ async function programEnd() {
   await page.context().close();
 }
 
+// Key presses from the X server (xdotool) to a browser in its own window, where the
+// browser's shortcuts act: F1 and F5 reach the program, the browser neither opens its
+// help nor reloads; after the program's end F5 reloads again.
+async function shortcutsInAWindow() {
+  const windowed = await chromium.launch({executablePath: CHROMIUM, headless: false, args: ['--no-sandbox']});
+  const context = await windowed.newContext({viewport: {width: 1000, height: 800}});
+  const page = await context.newPage();
+  await page.addInitScript(pageHelpers);
+  let loads = 0;
+  page.on('load', () => { loads += 1; });
+  const press = (key) => execFileSync('xdotool', ['search', '--sync', '--name', '^Tarnivel', 'windowfocus', '--sync', 'key', key]);
+  await page.goto(`${siteUrl}index.html`);
+  await canvasBecomes(page, '', {settled: true});
+  let script = '';
+  for (const key of ['F1', 'F5']) {
+    press(key);
+    script = `${script} <${key}>`.trim();
+    const {differing} = await canvasBecomes(page, script, {settled: true, masks: [PROMPT_CELL]});
+    check(differing === 0, `in a window, ${key} reaches the program (${differing} pixels differ)`);
+  }
+  await page.waitForTimeout(500);
+  check(loads === 1 && context.pages().length === 1, 'in a window, the browser neither reloaded nor opened its help');
+  press('Return');
+  await canvasBecomes(page, `${script} <Enter>`, {settled: true, masks: [PROMPT_CELL]});
+  press('j');
+  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  press('F5');
+  await page.waitForFunction(() => !/beendet/.test(document.getElementById('note').textContent));
+  check(loads === 2, 'in a window, F5 reloads after the program\'s end');
+  await windowed.close();
+}
+
 async function loadToMenu() {
   const page = await openPage();
   const {differing, at} = await canvasBecomes(page, '', {masks: [PROMPT_CELL]});
@@ -278,6 +312,7 @@ try {
     while (queue.length > 0) await runCase(queue.shift());
   }));
   await programEnd();
+  await shortcutsInAWindow();
   const loads = [];
   for (let i = 0; i < MENU_LOADS; i += 1) loads.push(await loadToMenu());
   const menuMs = loads.sort((a, b) => a - b)[Math.floor(MENU_LOADS / 2)];
