@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -7,8 +8,11 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/control.h"
 #include "platform/key_queue.h"
+#include "platform/key_recording.h"
 #include "platform/key_script.h"
+#include "platform/output_file.h"
 #include "platform/png_writer.h"
+#include "platform/recording_file.h"
 #include "platform/runtime.h"
 #include "platform/trace.h"
 
@@ -17,12 +21,46 @@ namespace tarnivel {
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kStartFailure = 1;
+constexpr int kOutputFailure = 1;
 constexpr int kInternalError = 3;
 
 int fail(const std::string& message, int status) {
     std::cerr << "tarnivel: " << message << '\n';
     return status;
 }
+
+// The trace file, under a temporary name until the run ends; a run that never started
+// leaves none.
+class TraceFile {
+public:
+    bool open(const std::string& path, std::string& error) {
+        if (!stageOutput(path, staged_, error)) return false;
+        stream_.open(staged_.writePath);
+        if (!stream_) {
+            error = commitOutput(staged_, errno != 0 ? errno : EIO);
+            return false;
+        }
+        return true;
+    }
+    std::ostream* stream() { return &stream_; }
+    // Closes with a check and moves the file into place: empty, or why it failed.
+    std::string close() {
+        errno = 0;
+        stream_.close();
+        const int writeErrno = stream_.fail() ? (errno != 0 ? errno : EIO) : 0;
+        return commitOutput(staged_, writeErrno);
+    }
+    ~TraceFile() {
+        if (stream_.is_open()) {
+            stream_.close();
+            (void)commitOutput(staged_, ECANCELED);
+        }
+    }
+
+private:
+    StagedOutput staged_;
+    std::ofstream stream_;
+};
 }  // namespace
 
 int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program) {
@@ -33,15 +71,22 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         if (!script) return fail(error, kUsageError);
     }
 
-    std::ofstream traceFile;
+    TraceFile traceFile;
     if (options.traceFile) {
         if (*options.traceFile == "-") {
-            trace::open(&std::cout);
+            trace::open(&std::cout);  // checked when standard output is closed
         } else {
-            traceFile.open(*options.traceFile);
-            if (!traceFile) return fail("cannot write trace file '" + *options.traceFile + "'", kUsageError);
-            trace::open(&traceFile);
+            std::string error;
+            if (!traceFile.open(*options.traceFile, error)) return fail(error, kUsageError);
+            trace::open(traceFile.stream());
         }
+    }
+
+    std::unique_ptr<RecordingFile> recordFile;
+    if (options.recordFile) {
+        std::string error;
+        recordFile = RecordingFile::open(*options.recordFile, error);
+        if (!recordFile) return fail(error, kUsageError);
     }
 
     std::unique_ptr<Backend> backend;
@@ -56,6 +101,7 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     runtime::install(backend.get(), script ? &*script : nullptr);
     runtime::setEndsWithScript(options.headless);
     key_queue::reset();
+    if (recordFile) key_recording::start([&](const std::string& line) { return recordFile->writeLine(line); });
 
     int status = 0;
     bool letTonesSound = true;
@@ -71,12 +117,24 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
 
     if (options.pngFile) {
         if (const std::string error = writePng(*options.pngFile, screen()); !error.empty()) {
-            status = fail(error, kStartFailure);
+            status = fail(error, kOutputFailure);
         }
     }
+    if (recordFile) {
+        if (const std::string error = recordFile->close(); !error.empty()) status = fail(error, kOutputFailure);
+        if (const auto& inexact = key_recording::inexactKeys(); !inexact.empty()) {
+            std::string keys;
+            for (const std::string& note : inexact) keys += (keys.empty() ? "" : ", ") + note;
+            std::cerr << "tarnivel: the key recording names keys it has no token for by the nearest: " << keys << '\n';
+        }
+    }
+    if (runtime::shotFailed() && status == 0) status = kOutputFailure;
     backend->finish(letTonesSound);
     runtime::install(nullptr, nullptr);
     trace::open(nullptr);
+    if (options.traceFile && *options.traceFile != "-") {
+        if (const std::string error = traceFile.close(); !error.empty()) status = fail(error, kOutputFailure);
+    }
     return status;
 }
 

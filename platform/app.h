@@ -15,7 +15,8 @@ using WindowFactory = std::function<std::unique_ptr<Backend>(const Options&, std
 
 // Runs the program (which returns its exit status) with the options' backend, script,
 // trace and PNG output. Returns the process exit status: 2 for a bad script or trace
-// file, the program's own status otherwise; a closed window or a used-up script is 0.
+// file, 1 when the PNG, a shot or the trace file could not be written whole, the
+// program's own status otherwise; a closed window or a used-up script is 0.
 int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program);
 
 }  // namespace tarnivel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -11,7 +12,11 @@
 namespace tarnivel {
 
 struct InputEvent {
-    enum class Kind { Key, Quit };
+    enum class Kind {
+        Key,
+        Quit,
+        SavePicture,  // the window's picture key: the page goes to the pictures folder
+    };
     Kind kind = Kind::Key;
     Key key;  // readKey form, for Kind::Key
 };
@@ -33,6 +38,10 @@ public:
     virtual void playTone(int frequencyHz, int ticks) = 0;
     // The run ends; with letTonesSound, after the queued tones have sounded.
     virtual void finish(bool letTonesSound) = 0;
+    // Names the page the learner is on where the backend can show it (a window's title).
+    virtual void setTitle(const std::string&) {}
+    // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
+    virtual bool clockIsVirtual() const { return false; }
 };
 
 }  // namespace tarnivel

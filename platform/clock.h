@@ -9,6 +9,12 @@ inline constexpr double kTicksPerSecond = 18.2065;
 
 // Whole ticks since start-up.
 long currentTick();
+// The ticks the program has waited in delays since start-up: program time, the same
+// in the window as headless whatever the drawing costs. A key script's waits count it.
+long programTick();
+void resetProgramTick();
+// Turns of a prompt cycle that passed at once on a virtual clock count as waited.
+void advanceProgramTick(long ticks);
 // round(seconds x 18.2065), never negative.
 int ticksFor(double seconds);
 // Waits that many tick boundaries; every tick is a poll point (key handlers run there).

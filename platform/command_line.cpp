@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <charconv>
+#include <set>
 
 namespace tarnivel {
 
@@ -17,12 +18,25 @@ std::string usageText() {
            "  --keys SCRIPT   scripted key presses, e.g. \"3 a <Up> <wait:2> <Right> <shot:a.png>\"\n"
            "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
            "  --trace FILE    write a line per text drawn, key, tone and beep (- for standard output)\n"
-           "  --help          show this help\n"
-           "  --version       show the version\n";
+           "  --record FILE   write the keys taken as a script that --keys replays\n"
+           "  -h, --help      show this help\n"
+           "  --version       show the version\n"
+           "\n"
+           "Window keys:\n"
+           "  Alt+Enter           full screen on or off\n"
+           "  Alt+G, PrintScreen  save the page as tarnivel-NNN.png in the pictures folder\n"
+           "\n"
+           "SCRIPT: tokens separated by blanks: characters, one key each (3, a, 250); the keys\n"
+           "<Enter> <Esc> <Space> <Backspace> <Up> <Down> <Left> <Right> <F1> ... <F12> <Lt>;\n"
+           "<wait:S> (S seconds of program time pass); <shot:FILE> (the screen as PNG now).\n"
+           "\n"
+           "Exit status: 0 the program ended, 1 a start-up failure (no window, no --png file),\n"
+           "2 a bad option, script, trace or --record file, 3 an internal error. More in man tarnivel.\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Options options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -30,7 +44,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        const bool takesValue = name == "--scale" || name == "--keys" || name == "--png" || name == "--trace";
+        if (name.starts_with("-") && !given.insert(name).second) {
+            error = "option '" + name + "' given more than once";
+            return std::nullopt;
+        }
+        const bool takesValue = name == "--scale" || name == "--keys" || name == "--png" || name == "--trace" ||
+                                name == "--record";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = "option '" + name + "' needs a value";
@@ -52,12 +71,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             options.scale = scale;
         } else if (name == "--keys") {
             options.keys = *value;
-        } else if (name == "--png" || name == "--trace") {
+        } else if (name == "--png" || name == "--trace" || name == "--record") {
             if (value->empty()) {
                 error = "option '" + name + "' needs a file name";
                 return std::nullopt;
             }
-            (name == "--png" ? options.pngFile : options.traceFile) = *value;
+            (name == "--png" ? options.pngFile : name == "--trace" ? options.traceFile : options.recordFile) = *value;
         } else if (name == "--fullscreen") {
             options.fullscreen = true;
         } else if (name == "--headless") {

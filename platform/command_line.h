@@ -14,6 +14,7 @@ struct Options {
     std::optional<std::string> keys;
     std::optional<std::string> pngFile;
     std::optional<std::string> traceFile;  // "-": standard output
+    std::optional<std::string> recordFile;
     bool help = false;
     bool version = false;
 };

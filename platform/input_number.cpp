@@ -56,11 +56,11 @@ bool parseTypedNumber(std::string_view typed, double& value) {
     return true;
 }
 
-double inputNumber(std::string_view prompt) {
+double inputNumber(std::string_view prompt, int fieldCells) {
     printText(prompt);
     const int row = textCursorRow();
     const int column = textCursorColumn();
-    const int room = std::min(kLongestNumber, kTextColumns + 1 - column);
+    const int room = std::min({fieldCells, kLongestNumber, kTextColumns + 1 - column});
     for (;;) {
         Cp437Text typed;
         for (;;) {

@@ -1,9 +1,13 @@
 // The core's side of the keyboard: where input from a backend or a script arrives.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/keyboard.h"
 
 namespace tarnivel::key_queue {
+
+inline constexpr std::size_t kKeyBufferSize = 16;  // like the PC's keyboard buffer: later keys are dropped
 
 // A key press arrives: traced, then either a pending handler call (trapped key) or a
 // waiting key.
@@ -11,6 +15,7 @@ void deliver(const Key& key);
 // Runs the handlers of pending trapped presses, one call per press, never nested.
 void runPendingHandlers();
 bool hasWaitingKey();
+std::size_t waitingKeyCount();
 // Set by every press; cleared when a wait for a new press begins.
 bool pressedSinceClear();
 void clearPressed();

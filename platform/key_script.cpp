@@ -11,6 +11,10 @@ namespace tarnivel {
 
 namespace {
 
+// A wait longer than 30 days is a slip of the keyboard, not a lesson (and its ticks
+// stay far inside an int).
+constexpr double kLongestWaitSeconds = 30 * 24 * 60 * 60;
+
 bool parseSeconds(std::string_view text, double& seconds) {
     if (text.empty()) return false;
     std::string copy(text);
@@ -65,6 +69,10 @@ std::optional<KeyScript> KeyScript::parse(std::string_view text, std::string& er
             double seconds = 0;
             if (!parseSeconds(inner.substr(5), seconds)) {
                 error = "key script: bad wait \"" + std::string(token) + "\"";
+                return std::nullopt;
+            }
+            if (seconds > kLongestWaitSeconds) {
+                error = "key script: wait \"" + std::string(token) + "\" is longer than 30 days (2592000 s)";
                 return std::nullopt;
             }
             script.steps_.push_back({Step::Kind::Wait, {}, ticksFor(seconds), {}});

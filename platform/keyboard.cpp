@@ -67,8 +67,6 @@ int keyNumberOf(const Key& key) {
 
 namespace {
 
-constexpr std::size_t kKeyBufferSize = 16;  // like the PC's keyboard buffer: later keys are dropped
-
 struct Trap {
     std::function<void()> handler;
     bool enabled = false;
@@ -98,7 +96,7 @@ void deliver(const Key& key) {
     const int number = keyNumberOf(key);
     if (number != 0 && s.traps[number].enabled) {
         s.pendingPresses.push_back(number);
-    } else if (s.waiting.size() < kKeyBufferSize) {
+    } else if (s.waiting.size() < key_queue::kKeyBufferSize) {
         s.waiting.push_back(key);
     }
 }
@@ -121,6 +119,7 @@ void runPendingHandlers() {
 }
 
 bool hasWaitingKey() { return !state().waiting.empty(); }
+std::size_t waitingKeyCount() { return state().waiting.size(); }
 bool pressedSinceClear() { return state().pressed; }
 void clearPressed() { state().pressed = false; }
 void reset() { state() = KeyboardState{}; }
@@ -149,12 +148,16 @@ bool keyWaiting() {
 
 void discardWaitingKeys() {
     runtime::pollPoint(runtime::Wait::Step);
+    runtime::discardPressedKeys();
     state().waiting.clear();
 }
 
 Key promptReadKey() {
     runtime::pollPoint(runtime::Wait::ForKey);
-    if (!key_queue::hasWaitingKey()) runtime::endIfScriptDone();
+    if (!key_queue::hasWaitingKey()) {
+        runtime::endIfScriptDone();
+        runtime::passIdleTurns();
+    }
     return popWaiting();
 }
 
@@ -172,6 +175,7 @@ Key awaitKey() {
 }
 
 void waitForKey() {
+    runtime::beforeKeysChange();
     key_queue::clearPressed();
     for (;;) {
         runtime::pollPoint(runtime::Wait::ForNewPress);
@@ -182,9 +186,13 @@ void waitForKey() {
 
 void setKeyHandler(int keyNumber, std::function<void()> handler) { state().traps[keyNumber].handler = std::move(handler); }
 
-void enableKeyTrap(int keyNumber) { state().traps[keyNumber].enabled = true; }
+void enableKeyTrap(int keyNumber) {
+    runtime::beforeKeysChange();
+    state().traps[keyNumber].enabled = true;
+}
 
 void disableKeyTrap(int keyNumber) {
+    runtime::beforeKeysChange();
     KeyboardState& s = state();
     s.traps[keyNumber].enabled = false;
     std::erase(s.pendingPresses, keyNumber);

@@ -3,7 +3,8 @@
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
+
+#include "platform/output_file.h"
 
 namespace tarnivel {
 
@@ -19,21 +20,24 @@ std::vector<std::uint8_t> pageRgb(const Screen& page) {
     return rgb;
 }
 
-std::string writePngRgb(const std::string& path, int width, int height,
-                        const std::vector<std::uint8_t>& rgb) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return "cannot write " + path;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace {
+// A failed write is reported once by the caller, not also by libpng on standard error.
+void quietPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quietPngWarning(png_structp, png_const_charp) {}
+
+// Encodes the pixels into the open file; false if libpng or a write failed.
+bool encodePngRgb(std::FILE* file, int width, int height, const std::vector<std::uint8_t>& rgb) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        return "cannot start PNG output";
+        return false;
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return "error while writing " + path;
+        return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -42,7 +46,13 @@ std::string writePngRgb(const std::string& path, int width, int height,
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return {};
+    return true;
+}
+}  // namespace
+
+std::string writePngRgb(const std::string& path, int width, int height,
+                        const std::vector<std::uint8_t>& rgb) {
+    return writeOutputFile(path, [&](std::FILE* file) { return encodePngRgb(file, width, height, rgb); });
 }
 
 std::string writePng(const std::string& path, const Screen& page) {

@@ -6,19 +6,34 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/clock.h"
 #include "platform/control.h"
+#include "platform/key_gate.h"
 #include "platform/key_queue.h"
+#include "platform/key_recording.h"
 #include "platform/key_script.h"
+#include "platform/page_picture.h"
 #include "platform/png_writer.h"
+#include "platform/trace.h"
 
 namespace tarnivel::runtime {
 
 namespace {
+
+// The last turn of a prompt cycle that no key interrupted.
+struct IdleTurn {
+    long tick = -1;  // -1: none yet
+    std::uint64_t deliveries = 0;
+    Screen page;
+};
 
 struct Run {
     Backend* backend = nullptr;
     KeyScript* script = nullptr;
     bool endsWithScript = true;
     std::uint64_t shownGeneration = ~std::uint64_t{0};
+    KeyGate pressedKeys;
+    std::uint64_t deliveries = 0;  // keys delivered so far
+    bool shotFailed = false;
+    IdleTurn idleTurn;
 };
 
 Run& run() {
@@ -32,21 +47,51 @@ Backend& fallbackBackend() {
     return headless;
 }
 
-void takeScriptSteps(Wait wait) {
+bool isTrapped(const Key& key) {
+    const int number = keyNumberOf(key);
+    return number != 0 && keyTrapEnabled(number);
+}
+
+// A key would answer the wait: a plain scripted key comes here.
+bool atLearnerWait(Wait wait) {
+    return wait == Wait::ForNewPress || (wait == Wait::ForKey && !key_queue::hasWaitingKey());
+}
+
+void deliver(const Key& key, bool learnerWait) {
+    const bool trapped = isTrapped(key);
+    key_queue::deliver(key);
+    ++run().deliveries;
+    key_recording::delivered(key, learnerWait, programTick());
+    if (trapped) key_recording::taken();  // its handler runs at this poll point
+}
+
+// Returns whether a key came.
+bool takeScriptSteps(Wait wait) {
     KeyScript* script = run().script;
-    if (!script) return;
+    if (!script) return false;
     const long tick = currentTick();
-    const bool forLearner = wait != Wait::Step;
+    const bool forLearner = wait != Wait::Step && wait != Wait::Tick;
     while (auto step = script->takeDue(tick, forLearner, wait == Wait::ForKey && key_queue::hasWaitingKey())) {
         if (step->kind == KeyScript::Step::Kind::Shot) {
             if (const std::string error = writePng(step->file, screen()); !error.empty()) {
                 std::cerr << "tarnivel: " << error << '\n';
+                run().shotFailed = true;
             }
             continue;
         }
-        key_queue::deliver(step->key);
-        break;  // one key per poll point
+        deliver(step->key, atLearnerWait(wait));
+        run().pressedKeys.deliveredAtPoll();
+        return true;  // one key per poll point
     }
+    return false;
+}
+
+void takePressedKey(Wait wait) {
+    const bool learnerWait = atLearnerWait(wait);
+    const KeyGate::Moment moment = wait == Wait::Tick ? KeyGate::Moment::Tick
+                                   : learnerWait      ? KeyGate::Moment::LearnerWait
+                                                      : KeyGate::Moment::Look;
+    if (auto key = run().pressedKeys.keyForPoll(moment, isTrapped)) deliver(*key, learnerWait);
 }
 
 }  // namespace
@@ -55,26 +100,45 @@ void install(Backend* backend, KeyScript* script) {
     run().backend = backend;
     run().script = script;
     run().shownGeneration = ~std::uint64_t{0};
+    run().pressedKeys = KeyGate{};
+    resetProgramTick();
+    key_recording::start({});
+    run().idleTurn.tick = -1;
+    run().shotFailed = false;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
 void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
+bool shotFailed() { return run().shotFailed; }
 
 double nowTicks() { return backend().nowTicks(); }
 
 void pollPoint(Wait wait) {
-    takeScriptSteps(wait);
+    run().pressedKeys.beginPoll(programTick());
+    const bool scriptedKey = takeScriptSteps(wait);
     InputEvent event;
     while (backend().takeEvent(event)) {
         if (event.kind == InputEvent::Kind::Quit) throw QuitRequested{};
-        key_queue::deliver(event.key);
+        if (event.kind == InputEvent::Kind::SavePicture) {
+            savePagePicture(screen(), backend());
+            continue;
+        }
+        run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
     }
+    if (!scriptedKey) takePressedKey(wait);
+    if (wait != Wait::Tick) key_recording::taken();
     if (screen().generation != run().shownGeneration) {
         backend().present(screen());
         run().shownGeneration = screen().generation;
     }
     key_queue::runPendingHandlers();
 }
+
+void beforeKeysChange() {
+    if (auto key = run().pressedKeys.keyBeforeLook(isTrapped)) deliver(*key, false);
+}
+
+void discardPressedKeys() { run().pressedKeys.discardUntrapped(isTrapped); }
 
 bool scriptStepDue() { return run().script && run().script->timedStepDue(currentTick()); }
 
@@ -98,6 +162,37 @@ void idle() {
     // a key that went to a trap).
     if (run().script && run().script->nextStepIsUntimed()) return;
     sleepUntil(kNoDeadline);
+}
+
+namespace {
+bool samePicture(const Screen& a, const Screen& b) {
+    return a.pixels == b.pixels && a.backgroundColour == b.backgroundColour;
+}
+}  // namespace
+
+void passIdleTurns() {
+    IdleTurn& last = run().idleTurn;
+    const KeyScript* script = run().script;
+    const auto deadline = script ? script->nextDeadline() : std::nullopt;
+    if (!backend().clockIsVirtual() || trace::enabled() || !deadline || script->nextStepIsUntimed()) {
+        last.tick = -1;
+        return;
+    }
+    long now = currentTick();
+    const long turnTicks = now - last.tick;
+    if (last.tick >= 0 && turnTicks > 0 && last.deliveries == run().deliveries && samePicture(last.page, screen())) {
+        // Leave at least one whole turn before the step, so that it comes in the same phase.
+        const long skippedTurns = (*deadline - now) / turnTicks - 1;
+        if (skippedTurns > 0) {
+            now += skippedTurns * turnTicks;
+            backend().sleepUntil(static_cast<double>(now));
+            advanceProgramTick(skippedTurns * turnTicks);
+        }
+    } else {
+        last.page = screen();
+        last.deliveries = run().deliveries;
+    }
+    last.tick = now;
 }
 
 }  // namespace tarnivel::runtime

@@ -15,16 +15,28 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// Inclusive pixel bounds of where drawing reaches: the whole page unless a ClipRegion
+// (platform/clip_region.h) narrows them.
+struct ClipRect {
+    int left = 0;
+    int top = 0;
+    int right = kPageWidth - 1;
+    int bottom = kPageHeight - 1;
+    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
 struct Screen {
     std::array<std::uint8_t, kPageWidth * kPageHeight> pixels{};  // attributes 0-15
     int backgroundColour = 0;                                      // 6-bit rgbRGB value of attribute 0
     std::uint64_t generation = 0;  // bumped on every change, so backends know a frame is new
+    ClipRect clip;                 // never larger than the page
 
     static bool onPage(int x, int y) { return x >= 0 && x < kPageWidth && y >= 0 && y < kPageHeight; }
     std::uint8_t at(int x, int y) const { return pixels[y * kPageWidth + x]; }
-    // The one clipping helper: off-page points are ignored, colours keep their low four bits.
+    // The one clipping helper: points off the page or outside the clip are ignored,
+    // colours keep their low four bits.
     void plot(int x, int y, int colour) {
-        if (onPage(x, y)) pixels[y * kPageWidth + x] = static_cast<std::uint8_t>(colour & 15);
+        if (clip.contains(x, y)) pixels[y * kPageWidth + x] = static_cast<std::uint8_t>(colour & 15);
     }
     void touch() { ++generation; }
 };

@@ -21,4 +21,10 @@ enum class ColourScheme {
 
 void applyColourScheme(ColourScheme scheme);
 
+// The ink for text and lines drawn on a colHighlightFill box. It is the ink itself,
+// except in the scheme whose fill is light while its inks are light for a black ground
+// ("f"): there a light ink takes its dark counterpart (white and light grey dark grey,
+// light blue blue, yellow brown, ...), so that formulas stay readable on the yellow.
+int inkOnHighlight(int ink);
+
 }  // namespace tarnivel

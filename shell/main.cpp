@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/command_line.h"
+#include "platform/output_file.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
@@ -19,11 +20,11 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << usageText();
-        return 0;
+        return closeStandardOutput(0);
     }
     if (options->version) {
         std::cout << "tarnivel " << TARNIVEL_VERSION << '\n';
-        return 0;
+        return closeStandardOutput(0);
     }
-    return runProgram(*options, makeSdlBackend, runTarnivel);
+    return closeStandardOutput(runProgram(*options, makeSdlBackend, runTarnivel));
 }

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/text_cells.h"
 #include "platform/text_out.h"
+#include "platform/window_title.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/information_pages.h"
@@ -93,10 +94,17 @@ void drawMenuList() {
     }
 }
 
+// An information page names the window while it is open.
+void openInformationPage(std::string_view pageName, void (*show)()) {
+    showPageName(pageName);
+    show();
+    showPageName(kMenuPageName);
+}
+
 void setInformationPageKeys() {
     setColours(inkYellow);
-    setKeyHandler(KeyF1, showProgramHints);
-    setKeyHandler(KeyF2, showPrintingHints);
+    setKeyHandler(KeyF1, [] { openInformationPage("Hinweise zum Programm", showProgramHints); });
+    setKeyHandler(KeyF2, [] { openInformationPage("Hinweise zum Drucken", showPrintingHints); });
 }
 
 void drawChoiceLabel() {
@@ -135,15 +143,16 @@ void resumeChoicePrompt() {
     enableKeyTrap(KeyF2);
 }
 
-MenuAction takeChoice() {
+MenuChoice takeChoice() {
     for (;;) {
-        if (const MenuAction action = menuActionFor(promptForChoice())) return action;
-        if (const MenuAction action = menuActionFor(askAgain())) return action;
+        if (const auto choice = menuChoiceFor(promptForChoice())) return *choice;
+        if (const auto choice = menuChoiceFor(askAgain())) return *choice;
         resumeChoicePrompt();
     }
 }
 
 void runMenu() {
+    showPageName(kMenuPageName);
     setMenuKeyTraps();
     clearMenuPage();
     drawTitleAndBottomBars();
@@ -153,8 +162,9 @@ void runMenu() {
     drawMenuList();
     setInformationPageKeys();
     drawChoiceLabel();
-    const MenuAction action = takeChoice();
-    action();
+    const MenuChoice choice = takeChoice();
+    showPageName(choice.pageName);
+    choice.action();
 }
 
 }  // namespace

@@ -8,22 +8,23 @@
 
 namespace tarnivel {
 
-MenuAction menuActionFor(const Key& key) {
-    static const std::map<Key, MenuAction> actions = {
-        {"f", runColourSelection},
-        {"1", runSinglePhaseGenerator},
-        {"2", runThreePhaseGenerator},
-        {"3", runCharacteristicQuantities},
-        {"4", runCurrentAndVoltageAtRLC},
-        {"5", runReactances},
-        {"6", runSeriesCircuits},
-        {"7", runParallelCircuits},
-        {"8", runAcPower},
-        {"9", runCalculationExercises},
-        {keys::kEnter, runProgramEnd},
+std::optional<MenuChoice> menuChoiceFor(const Key& key) {
+    static const std::map<Key, MenuChoice> choices = {
+        {"f", {runColourSelection, "Farbauswahl"}},
+        {"1", {runSinglePhaseGenerator, "Entstehung einer sinusförmigen Wechselspannung"}},
+        {"2", {runThreePhaseGenerator, "Entstehung einer 3-Phasen Wechselspannung"}},
+        {"3", {runCharacteristicQuantities, "Wechselstromkenngrößen"}},
+        {"4", {runCurrentAndVoltageAtRLC, "Strom und Spannung bei R - L - C"}},
+        {"5", {runReactances, "Blindwiderstände XL/XC"}},
+        {"6", {runSeriesCircuits, "Reihenschaltung R - XL und R - XC"}},
+        {"7", {runParallelCircuits, "Parallelschaltung R - XL und R - XC"}},
+        {"8", {runAcPower, "Wechselstromleistungen"}},
+        {"9", {runCalculationExercises, "Berechnungen zu RL/RC und zur Wechselstromleistung"}},
+        {keys::kEnter, {runProgramEnd, "Programmende"}},
     };
-    const auto it = actions.find(key);
-    return it == actions.end() ? nullptr : it->second;
+    const auto it = choices.find(key);
+    if (it == choices.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace tarnivel

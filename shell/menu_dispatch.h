@@ -1,5 +1,8 @@
-// What each key of the main menu opens.
+// What each key of the main menu opens, and the page name the window shows meanwhile.
 #pragma once
+
+#include <optional>
+#include <string_view>
 
 #include "platform/keyboard.h"
 
@@ -7,8 +10,16 @@ namespace tarnivel {
 
 using MenuAction = void (*)();
 
-// The action of a menu key (compared case-sensitively), or nullptr if it selects
+struct MenuChoice {
+    MenuAction action;
+    std::string_view pageName;  // as the menu names it, for the window title
+};
+
+// The window title's page name while the menu waits for a choice.
+inline constexpr std::string_view kMenuPageName = "Hauptmenü";
+
+// The choice of a menu key (compared case-sensitively), or nothing if it selects
 // nothing. Every action leaves by a jump: back to the menu or the end of the program.
-MenuAction menuActionFor(const Key& key);
+std::optional<MenuChoice> menuChoiceFor(const Key& key);
 
 }  // namespace tarnivel

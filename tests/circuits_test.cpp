@@ -8,19 +8,23 @@
 #include "shell/colours.h"
 #include "test_support.h"
 #include "topics/circuits/circuit_values.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/series_triangles.h"
+#include "topics/common/lc_keys.h"
 
 namespace tarnivel::testing {
+
+using common::capacitanceDown;
+using common::capC;
+using common::cursorFreq;
+using common::indL;
+using common::inductanceUp;
+using common::kHighestInductanceH;
+using common::kLowestCapacitanceF;
+using common::resFreq;
+
 namespace {
 
 using circuits::CircuitKind;
-
-std::string repeated(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
 
 int occurrences(const std::string& trace, const std::string& fragment) {
     int count = 0;
@@ -66,13 +70,13 @@ TEST(SeriesCircuitsPage, ValueKeysStopAtTheirLimits) {
         std::string shown;
     };
     const Case cases[] = {
-        {repeated("<Up>", 60), 5, 159, "Uges= 150V"},
-        {repeated("<Down>", 60), 5, 159, "Uges=  50V"},
-        {"2 " + repeated("<F3>", 60), 5, 393, "R = 0.50kΩ"},
-        {"2 " + repeated("<F7>", 12), 78, 393, "C =  30nF"},
-        {repeated("<F6>", 70) + repeated("<Right>", 110), 5, 205,
+        {testing::repeatedKey("<Up>", 60), 5, 159, "Uges= 150V"},
+        {testing::repeatedKey("<Down>", 60), 5, 159, "Uges=  50V"},
+        {"2 " + testing::repeatedKey("<F3>", 60), 5, 393, "R = 0.50kΩ"},
+        {"2 " + testing::repeatedKey("<F7>", 12), 78, 393, "C =  30nF"},
+        {testing::repeatedKey("<F6>", 70) + testing::repeatedKey("<Right>", 110), 5, 205,
          "XL=2∙π∙f∙L = 2∙π∙2.00kHz∙800mH =10.05kΩ"},
-        {repeated("<F5>", 20), 78, 169, "L =  30mH"},
+        {testing::repeatedKey("<F5>", 20), 78, 169, "L =  30mH"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runPage(c.keys);
@@ -99,7 +103,7 @@ TEST(SeriesCircuitsPage, EachCircuitKeepsItsOwnValues) {
 TEST(SeriesCircuitsPage, SmallCapacitorAngleKeepsThePageRunning) {
     // R = 2000 Ohm, f = 2000 Hz, C = 800 nF: phi = -2.8 degrees, the Uges barb turns past 360.
     const ProgramRun run =
-        runPage("2 " + repeated("<F4>", 100) + repeated("<Right>", 100) + repeated("<F8>", 68) + "x");
+        runPage("2 " + testing::repeatedKey("<F4>", 100) + testing::repeatedKey("<Right>", 100) + testing::repeatedKey("<F8>", 68) + "x");
     EXPECT_EQ(lastTextAt(run.trace, 78, 403), "phi= -2.8°");
     EXPECT_EQ(occurrences(run.trace, kMenuTitle), 1);
 }

@@ -23,6 +23,16 @@ expect_error "--png" --headless --png
 expect_error "<Nope>" --headless --keys "1 <Nope>"
 expect_error "<wait:soon>" --headless --keys "<wait:soon>"
 expect_error "extra" --headless extra
+expect_error "$dir/no-such-folder/keys.txt" --headless --record "$dir/no-such-folder/keys.txt"
+
+# A recording that cannot be written to the end says so in one line (status 1).
+out=$(timeout 20 "$program" --headless --keys "3 a" --record /dev/full 2>&1); status=$?
+[ "$status" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ "$out" == *"/dev/full"* ]] ||
+  { echo "FAIL: a failed recording write -> status $status, '$out'"; failures=$((failures + 1)); }
+expect_error "<wait:2592001>" --headless --keys "3 <wait:2592001>"
+expect_error "'--keys' given more than once" --headless --keys 1 --keys 2
+expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png="$dir/b.png"
+expect_error "'--headless' given more than once" --headless --headless
 
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
@@ -32,11 +42,56 @@ if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.
 fi
 [ -s "$dir/menu.png" ] || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
 grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || { echo "FAIL: trace lacks the title"; failures=$((failures + 1)); }
+[ "$(ls "$dir")" = "$(printf 'menu.png\ntrace.txt')" ] || { echo "FAIL: files left beside the output: $(ls "$dir")"; failures=$((failures + 1)); }
+
+# A long wait at a blinking prompt passes at once (without a trace, whole blink turns are
+# skipped): a shot after it shows the blink in the same phase as a traced run, which
+# steps every tick.
+for wait in 100000.3 1000.1 1000.2; do
+  for keys in "<wait:$wait> <shot:$dir/skipped.png>" "f <wait:$wait> <shot:$dir/skipped.png>"; do
+    timeout 20 "$program" --headless --keys "$keys" && cp "$dir/skipped.png" "$dir/fast.png" &&
+      timeout 60 "$program" --headless --keys "${keys//skipped/stepped}" --trace /dev/null &&
+      cmp -s "$dir/fast.png" "$dir/stepped.png" ||
+      { echo "FAIL: $keys: skipped and stepped blink turns differ"; failures=$((failures + 1)); }
+  done
+done
+
+# Output that cannot be written whole (a full device; a file-size limit of 4 KiB with
+# SIGXFSZ ignored) ends with one line naming it and status 1, and leaves no partial file:
+# a file of that name keeps what it held, and no temporary file stays beside it.
+expect_output_failure() {  # how, fragment, arguments...
+  local how=$1 fragment=$2; shift 2
+  local out status limited="$dir/limited"
+  rm -rf "$limited"; mkdir "$limited"; echo old >"$limited/out"
+  if [ "$how" = full ]; then
+    out=$(timeout 20 "$program" "$@" 2>&1 >/dev/full); status=$?
+  else
+    out=$( (trap '' XFSZ; ulimit -f 4; timeout 20 "$program" "$@" 2>&1 >"$limited/stdout") ); status=$?
+    rm -f "$limited/stdout"
+  fi
+  if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]] ||
+    [ "$(cat "$limited/out")" != old ] || [ "$(ls "$limited")" != out ]; then
+    echo "FAIL: $how: $* -> status $status, message '$out', folder: $(ls "$limited")"; failures=$((failures + 1))
+  fi
+}
+limited="$dir/limited"
+expect_output_failure full "'/dev/full'" --headless --png /dev/full
+expect_output_failure full "'/dev/full'" --headless --keys "<shot:/dev/full> 3 a"
+expect_output_failure full "'/dev/full'" --headless --trace /dev/full
+expect_output_failure full "standard output" --headless --trace -
+expect_output_failure full "standard output" --help
+expect_output_failure limit "'$limited/out'" --headless --png "$limited/out"
+expect_output_failure limit "'$limited/out'" --headless --keys "<shot:$limited/out> 3 a"
+expect_output_failure limit "'$limited/out'" --headless --keys "3 a" --trace "$limited/out"
+expect_output_failure limit "standard output" --headless --keys "3 a" --trace -
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>"$dir/err"; then
   echo "FAIL: started without a display"; failures=$((failures + 1))
 fi
 grep -q -- "--headless" "$dir/err" || { echo "FAIL: no-display message lacks --headless: $(cat "$dir/err")"; failures=$((failures + 1)); }
+# Without XDG_RUNTIME_DIR as well: still the one line, no word from a display library.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 10 "$program" 2>"$dir/err"
+[ "$(wc -l <"$dir/err")" -eq 1 ] || { echo "FAIL: no display, no XDG_RUNTIME_DIR: $(cat "$dir/err")"; failures=$((failures + 1)); }
 
 if [ "$failures" -eq 0 ]; then echo "command line: all checks passed"; fi
 exit $((failures > 0))

@@ -217,9 +217,9 @@ TEST_F(GeneratorTest, TheFinishedSinglePhaseRevolution) {
     EXPECT_EQ(countPixels(inkBlue, 91, 120, 165, 120), 75);
     EXPECT_EQ(countPixels(inkBlue, 9, 39, 171, 105) + countPixels(inkLightBlue, 9, 39, 171, 105), 0);
     EXPECT_EQ(countPixels(inkBlue, 9, 125, 171, 201) + countPixels(inkLightBlue, 9, 125, 171, 201), 0);
-    // The magnet stands as at the start, its light red half down.
-    EXPECT_EQ(screen().at(90, 375), 12);
-    EXPECT_EQ(screen().at(90, 345), 10);
+    // The magnet stands as at the start, its light red pole facing the winding L1.
+    EXPECT_EQ(screen().at(105, 360), 12);
+    EXPECT_EQ(screen().at(75, 360), 10);
 }
 
 TEST_F(GeneratorTest, TheFinishedThreePhaseRevolution) {
@@ -279,15 +279,15 @@ TEST_F(GeneratorTest, FixedColoursStayInTheBlackOnWhiteScheme) {
     applyColourScheme(ColourScheme::BlackOnWhite);
     ASSERT_EQ(run(runSinglePhaseGenerator), Ended::ScriptUsedUp);
     EXPECT_EQ(screen().at(140, 360), 14);  // the winding
-    EXPECT_EQ(screen().at(90, 375), 12);   // the magnet's halves
-    EXPECT_EQ(screen().at(90, 345), 10);
+    EXPECT_EQ(screen().at(105, 360), 12);  // the magnet's halves
+    EXPECT_EQ(screen().at(75, 360), 10);
     EXPECT_EQ(screen().at(90, 358), 6);    // the axle
     ASSERT_EQ(run(runThreePhaseGenerator), Ended::ScriptUsedUp);
     EXPECT_EQ(screen().at(140, 360), 14);  // windings L1, L2, L3
     EXPECT_EQ(screen().at(65, 320), 2);
     EXPECT_EQ(screen().at(65, 400), 5);
     EXPECT_EQ(screen().at(30, 360), 0);  // the cleared page between them: no fill leaked out
-    EXPECT_EQ(screen().at(90, 375), 12);
+    EXPECT_EQ(screen().at(105, 360), 12);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ TEST(KeyScript, MalformedScriptsNameTheBadPart) {
         const char* named;
     };
     for (const Case c : {Case{"3 <Foo>", "<Foo>"}, {"<wait:x>", "<wait:x>"}, {"<wait:-1>", "<wait:-1>"},
-                         {"<shot:>", "<shot:>"}, {"<Up", "<Up"}, {"a€", "a€"}}) {
+                         {"<shot:>", "<shot:>"}, {"<wait:2592000.1>", "<wait:2592000.1>"}, {"<Up", "<Up"}, {"a€", "a€"}}) {
         std::string error;
         EXPECT_FALSE(KeyScript::parse(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << error;

@@ -12,12 +12,6 @@ namespace {
 
 using circuits::CircuitKind;
 
-std::string times(int count, const std::string& key) {
-    std::string script;
-    for (int i = 0; i < count; ++i) script += key + " ";
-    return script;
-}
-
 bool shows(const ProgramRun& run, const std::string& text) { return run.contains("\"" + text + "\""); }
 
 int menuEntries(const ProgramRun& run) {
@@ -52,10 +46,10 @@ TEST(ParallelCircuitsPage, ValueKeysStopAtTheirLimits) {
         std::string beyond;
     };
     const Case cases[] = {
-        {times(60, "<Up>"), "U = 150V;", "U = 151V;"},
-        {times(60, "<Down>"), "U =  50V;", "U =  49V;"},
-        {"2 " + times(60, "<F3>"), "R = 0.50kΩ;", "R = 0.49kΩ;"},
-        {"2 " + times(12, "<F7>"), "C =  30nF", "C =  20nF"},
+        {testing::repeatedKey("<Up>", 60), "U = 150V;", "U = 151V;"},
+        {testing::repeatedKey("<Down>", 60), "U =  50V;", "U =  49V;"},
+        {"2 " + testing::repeatedKey("<F3>", 60), "R = 0.50kΩ;", "R = 0.49kΩ;"},
+        {"2 " + testing::repeatedKey("<F7>", 12), "C =  30nF", "C =  20nF"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runPage(c.keys);
@@ -67,7 +61,7 @@ TEST(ParallelCircuitsPage, ValueKeysStopAtTheirLimits) {
 TEST(ParallelCircuitsPage, LargestCurrentFitsItsField) {
     // U = 150 V, R = 500 Ohm, f = 100 Hz, L = 0.03 H.
     const ProgramRun run =
-        runPage(times(50, "<Up>") + times(50, "<F3>") + times(90, "<Left>") + times(17, "<F5>") + "<Up>");
+        runPage(testing::repeatedKey("<Up>", 50) + testing::repeatedKey("<F3>", 50) + testing::repeatedKey("<Left>", 90) + testing::repeatedKey("<F5>", 17) + "<Up>");
     EXPECT_TRUE(shows(run, "Iges=7963mA"));
     EXPECT_EQ(menuEntries(run), 1);
 }

@@ -25,12 +25,6 @@ std::optional<std::string> lastTextAt(const std::string& trace, int x, int y) {
     return last;
 }
 
-std::string repeated(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
-
 // The page with the keys after its first wait, which a key without a meaning ends.
 ProgramRun runPage(const std::string& keys) { return runTarnivelHeadless("8 x " + keys); }
 
@@ -59,7 +53,7 @@ TEST(AcPower, FirstDisplayShowsTheStartValuesAndThePowerTriangle) {
     EXPECT_TRUE(run.contains(
         R"(text x=40 y=2 font=31 colour=)" + std::to_string(inkBlue) +
         R"( spacing=1 ">>>>  Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung  <<<<")"));
-    EXPECT_TRUE(run.contains(R"(spacing=0 "Es gilt auch:            S =  P² + Q²")"));
+    EXPECT_TRUE(run.contains(R"(spacing=0 "Es gilt auch:            S = √P² + Q²")"));
     EXPECT_FALSE(run.contains("Eingabe= F10"));
 
     const Screen& page = screen();
@@ -81,12 +75,12 @@ TEST(AcPower, TheKeysStopAtTheirLimitsAndThePhasesWrapRound) {
     const Case cases[] = {
         {"<Up>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},
         {"<Down> <Down>", "U= 98V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},  // 78 pixels
-        {"i " + repeated("<Down>", 65), "U=100V", "phi(U)= 60°", "I=  0mA", "phi(I)= 0°"},
-        {"i " + repeated("<Up>", 17), "U=100V", "phi(U)= 60°", "I=100mA", "phi(I)= 0°"},
+        {"i " + repeatedKey("<Down>", 65), "U=100V", "phi(U)= 60°", "I=  0mA", "phi(I)= 0°"},
+        {"i " + repeatedKey("<Up>", 17), "U=100V", "phi(U)= 60°", "I=100mA", "phi(I)= 0°"},
         {"i <Right>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 359°"},
         {"i <Right> <Left>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},
-        {repeated("<Left>", 299), "U=100V", "phi(U)= 359°", "I= 80mA", "phi(I)= 0°"},
-        {repeated("<Left>", 300), "U=100V", "phi(U)= 0°", "I= 80mA", "phi(I)= 0°"},
+        {repeatedKey("<Left>", 299), "U=100V", "phi(U)= 359°", "I= 80mA", "phi(I)= 0°"},
+        {repeatedKey("<Left>", 300), "U=100V", "phi(U)= 0°", "I= 80mA", "phi(I)= 0°"},
         // The current's keys leave the voltage alone, and "u" goes on from its values.
         {"i <Down> <Left> u <Down> <Left>", "U= 99V", "phi(U)= 61°", "I= 79mA", "phi(I)= 1°"},
         {"<F5> <F6> <F6>", "U=100V", "phi(U)= 60°", "I= 80mA", "phi(I)= 0°"},
@@ -107,15 +101,15 @@ TEST(AcPower, ThePowerValuesFollowThePhaseDifference) {
     };
     const Case cases[] = {
         // Equal phases: no reactive power.
-        {repeated("<Right>", 60), "phi(S)= 0°", "P = S * cos(phiS) =  4.0VA * cos 0° =  4.0VA *  1.00 =  4.00W",
+        {repeatedKey("<Right>", 60), "phi(S)= 0°", "P = S * cos(phiS) =  4.0VA * cos 0° =  4.0VA *  1.00 =  4.00W",
          "Q = S * sin(phiS) =  4.0VA * sin 0° =  4.0VA *  0.00 =  0.00var"},
         // Only differences above 180 degrees are shown as negative angles.
-        {repeated("<Left>", 240), "phi(S)=-60°", "P = S * cos(phiS) =  4.0VA * cos-60° =  4.0VA *  0.50 =  2.00W",
+        {repeatedKey("<Left>", 240), "phi(S)=-60°", "P = S * cos(phiS) =  4.0VA * cos-60° =  4.0VA *  0.50 =  2.00W",
          "Q = S * sin(phiS) =  4.0VA * sin-60° =  4.0VA * -0.87 = -3.46var"},
-        {repeated("<Right>", 60) + "i " + repeated("<Right>", 60), "phi(S)=-300°",
+        {repeatedKey("<Right>", 60) + "i " + repeatedKey("<Right>", 60), "phi(S)=-300°",
          "P = S * cos(phiS) =  4.0VA * cos-300° =  4.0VA *  0.50 =  2.00W",
          "Q = S * sin(phiS) =  4.0VA * sin-300° =  4.0VA *  0.87 =  3.46var"},
-        {"i " + repeated("<Down>", 64), "phi(S)= 60°", "P = S * cos(phiS) =  0.0VA * cos 60° =  0.0VA *  0.50 =  0.00W",
+        {"i " + repeatedKey("<Down>", 64), "phi(S)= 60°", "P = S * cos(phiS) =  0.0VA * cos 60° =  0.0VA *  0.50 =  0.00W",
          "Q = S * sin(phiS) =  0.0VA * sin 60° =  0.0VA *  0.87 =  0.00var"},
     };
     for (const Case& c : cases) {
@@ -127,7 +121,7 @@ TEST(AcPower, ThePowerValuesFollowThePhaseDifference) {
 }
 
 TEST(AcPower, ANegativeReactivePowerPointsDown) {
-    runPage(repeated("<Left>", 240));  // phi(S) 300 degrees
+    runPage(repeatedKey("<Left>", 240));  // phi(S) 300 degrees
     const Screen& page = screen();
     EXPECT_EQ(page.at(90, 340 + 54), inkMagenta);
     EXPECT_EQ(countPixels(inkMagenta, 89, 300, 91, 335), 0);
@@ -137,7 +131,7 @@ TEST(AcPower, ANegativeReactivePowerPointsDown) {
 // U at 0 and I at 359 degrees: the S arrow lies 359 degrees clockwise, one degree above
 // the axis, and is drawn there.
 TEST(AcPower, TheLargestNegativePhaseDifferenceIsDrawn) {
-    const ProgramRun run = runPage(repeated("<Right>", 60) + "i <Right>");
+    const ProgramRun run = runPage(repeatedKey("<Right>", 60) + "i <Right>");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(lastTextAt(run.trace, 50, 427), "phi(S)=-359°");
     EXPECT_GT(countPixels(inkGreen, 91, 336, 160, 341), 10);  // mostly under the P arrow

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/screen.h"
 #include "quantities_test_support.h"
@@ -61,6 +62,47 @@ TEST_F(SecondSignal, TwoCompleteInputsLeaveFourPhasorsAndFourCurves) {
     // The upper half is drawn again after each input, the lower half keeps the curves.
     EXPECT_EQ(screen().at(190, 340 - 64), inkBlue);
     EXPECT_EQ(screen().at(250, 340 + 64), inkBlue);  // t = 90 of the second U2
+}
+
+// The pixels of the text row of the prompt lines from x to the end of the hint.
+std::vector<std::uint8_t> hintPixels(int x) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 432; y <= 447; ++y) {
+        for (int column = x; column <= 520; ++column) pixels.push_back(screen().at(column, y));
+    }
+    return pixels;
+}
+
+TEST_F(SecondSignal, ATypedNumberLongerThanItsFieldLeavesTheUnitAndRangeHintWhole) {
+    struct Prompt {
+        const char* before;  // the lines typed before this prompt
+        int unitX;           // where its unit begins
+    };
+    for (const Prompt p : {Prompt{"", 376}, {"5 0 <Enter> ", 403}, {"5 0 <Enter> 9 0 <Enter> ", 377},
+                           {"5 0 <Enter> 9 0 <Enter> 4 0 <Enter> ", 399}}) {
+        runTopic(dialog(p.before));
+        const std::vector<std::uint8_t> whole = hintPixels(p.unitX);
+        for (const char* typed : {"1 2 3 4 5 6 7 8 9 0 1 2", "- 1 2 3 4 5 6 7 8 <Backspace> <Backspace>",
+                                  "x y z 1 2 3 4 5 6 <Enter>"}) {
+            runTopic(dialog(std::string(p.before) + typed));
+            EXPECT_EQ(hintPixels(p.unitX), whole) << p.before << typed;
+        }
+    }
+    runTopic(dialog("0 0 0 5 7 <Enter> 0 0 1 2 3 <Enter> 0 0 0 9 1 <Enter> 0 0 4 5 <Enter>"));  // keys beyond a field are ignored
+    EXPECT_EQ(lastTextAt(30, 435), "U2=  5V");
+    EXPECT_EQ(lastTextAt(10, 447), "phi(U2)= 12°");
+    EXPECT_EQ(lastTextAt(125, 435), "I2=  9mA");
+    EXPECT_EQ(lastTextAt(105, 447), "phi(i2)=  4°");
+}
+
+TEST_F(SecondSignal, AnAmplitudeShownAs0IsTreatedAs0) {
+    EXPECT_EQ(runTopic(dialog("0 , 4 <Enter>")), TopicEnd::BackToMenu);
+    EXPECT_EQ(runTopic(dialog("- , 4 9 <Enter>")), TopicEnd::BackToMenu);
+    EXPECT_EQ(runTopic(dialog("1 e - 9 <Enter>")), TopicEnd::BackToMenu);
+    EXPECT_EQ(runTopic(dialog("0 , 5 <Enter>")), TopicEnd::ScriptUsedUp);  // shown as 1
+    EXPECT_EQ(lastTextAt(30, 435), "U2=  1V");
+    EXPECT_EQ(runTopic(dialog("8 0 <Enter> 9 0 <Enter> 0 , 3 <Enter>")), TopicEnd::ScriptUsedUp);
+    EXPECT_EQ(textCount(205, 437, 32, inkYellow, "Geben Sie ein:"), 2);  // the dialog starts again
 }
 
 }  // namespace

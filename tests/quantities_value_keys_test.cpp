@@ -1,8 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/value_keys.h"
 
 namespace tarnivel {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::frequencyDown;
+using common::frequencyUp;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
+
 namespace {
 
 class ValueKeys : public ::testing::Test {

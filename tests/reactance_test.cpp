@@ -6,13 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "topics/circuits/lc_keys.h"
-#include "topics/reactance/frequency_response.h"
-#include "topics/reactance/reactance_topic.h"
 #include "platform/screen.h"
 #include "tests/test_support.h"
+#include "topics/common/lc_keys.h"
+#include "topics/reactance/frequency_response.h"
+#include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel {
+
+using common::cursorFreq;
+using common::indL;
+
 namespace {
 
 using testing::ProgramRun;

@@ -52,8 +52,10 @@ int countPixels(int attribute, int x1, int y1, int x2, int y2) {
 }  // namespace tarnivel::testing
 
 #include <sstream>
+#include <vector>
 
 #include "platform/app.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
 #include "shell/startup.h"
 
@@ -70,5 +72,35 @@ ProgramRun runTarnivelHeadless(const std::string& keys) {
     run.trace = traceText.str();
     return run;
 }
+
+std::string repeatedKey(const std::string& key, int times) {
+    std::string keys;
+    for (int n = 0; n < times; ++n) keys += key + " ";
+    return keys;
+}
+
+::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
+                                                         const std::string& forcing) {
+    runTarnivelHeadless(entry + " " + forcing);
+    const Screen expected = screen();
+    runTarnivelHeadless(entry + " " + history + " " + forcing);
+    const Screen& actual = screen();
+    for (int y = 0; y < kPageHeight; ++y) {
+        for (int x = 0; x < kPageWidth; ++x) {
+            if (expected.at(x, y) != actual.at(x, y)) {
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << "," << y << "): " << int(actual.at(x, y)) << " instead of "
+                       << int(expected.at(x, y)) << " after history: " << history;
+            }
+        }
+    }
+    if (expected.backgroundColour != actual.backgroundColour) {
+        return ::testing::AssertionFailure() << "background register differs after history: " << history;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const std::vector<std::string> kPagePaths = {"1", "2", "3 a", "3 b", "3 c", "3 a x <F10>", "4", "5 a",
+                                             "5 b", "5 c", "6", "6 x <F10>", "7", "8", "9 a", "f"};
 
 }  // namespace tarnivel::testing

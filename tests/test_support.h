@@ -6,8 +6,10 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/screen.h"
+#include "tools/random_key_script.h"
 
 namespace tarnivel::testing {
 
@@ -44,5 +46,22 @@ struct ProgramRun {
     bool contains(const std::string& fragment) const { return trace.find(fragment) != std::string::npos; }
 };
 ProgramRun runTarnivelHeadless(const std::string& keys);
+
+// The key the given number of times, each followed by a blank.
+std::string repeatedKey(const std::string& key, int times);
+
+// Seeded random walks of keys: from a pool, or of every kind a learner presses, with
+// timed waits among them.
+using tarnivel::randomKeyScript;
+using tarnivel::randomKeyWalk;
+
+// The page a state shows does not depend on the way there: the page after
+// "entry history forcing" equals the page after "entry forcing" alone (forcing drives
+// every value to a known state). On failure names the first differing pixel.
+::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
+                                                         const std::string& forcing);
+
+// Key paths from the menu that open every page.
+extern const std::vector<std::string> kPagePaths;
 
 }  // namespace tarnivel::testing

@@ -5,24 +5,14 @@
 # SIGTERM (as when the session closes the window) must end the program with status 0.
 set -u
 program=$1
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/compare /usr/bin/convert; do
-  command -v "$tool" >/dev/null || { echo "window test needs $tool (scripts/install-dependencies --test)"; exit 1; }
-done
-dir=$(mktemp -d)
-display=":$((90 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
-app=
-cleanup() { kill "$app" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"; }
-trap cleanup EXIT
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display /usr/bin/import /usr/bin/compare /usr/bin/convert
 
 "$program" --headless --keys "f s <F1>" --png "$dir/headless.png" || { echo "FAIL: headless run"; exit 1; }
 
 "$program" --scale 1 --trace "$dir/trace.txt" 2>"$dir/err.txt" &
 app=$!
-wid=$(timeout 10 xdotool search --sync --name '^Tarnivel$' | head -n 1)
+wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
 [ -n "$wid" ] || { echo "FAIL: no window appeared: $(cat "$dir/err.txt")"; exit 1; }
 xdotool windowfocus --sync "$wid"
 sleep 1

@@ -1,5 +1,5 @@
-// The static parts of the RL/RC pages, drawn once at entry: the page frame, the circuit
-// block at the left of each half and the formula panel at the right of each half.
+// The pieces the circuit drawings and formula panels of both RL/RC pages are made of,
+// and the page frame they share.
 #pragma once
 
 #include <string>
@@ -11,16 +11,6 @@ namespace tarnivel::circuits {
 
 // Outline and the lines at y 16, 463 and 240 (between circuit "1" and circuit "2").
 void drawRlRcFrame();
-
-// Both halves of the series page: number box, captions, circuit and its arrows.
-void drawSeriesCircuits();
-void drawSeriesCircuit(CircuitKind kind);
-
-// Both "Formeln:" panels of the series page.
-void drawSeriesFormulaPanels();
-void drawSeriesFormulaPanel(CircuitKind kind);
-
-// ---- the pieces the drawings of both pages are made of ----
 
 // 0 for the upper half, the shift of the lower half below it for RC.
 int shiftOf(CircuitKind kind);

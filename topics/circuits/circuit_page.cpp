@@ -10,9 +10,13 @@
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"
 #include "topics/circuits/circuit_drawings.h"
-#include "topics/circuits/lc_keys.h"
+#include "topics/common/lc_keys.h"
 
 namespace tarnivel::circuits {
+
+using common::bindInductanceCapacitanceKeys;
+using common::capC;
+using common::indL;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // "2", and the page loop that redraws the active half after every key.
 #pragma once
 
+#include "topics/circuits/circuit_key_legend.h"
 #include "topics/circuits/circuit_values.h"
-#include "topics/circuits/circuits_key_legend.h"
 
 namespace tarnivel::circuits {
 

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
+#include "topics/common/lc_keys.h"
 
 namespace tarnivel::circuits {
+
+using common::capC;
+using common::indL;
 
 namespace {
 

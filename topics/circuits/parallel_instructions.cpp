@@ -5,7 +5,7 @@
 
 #include "topics/circuits/parallel_triangles.h"
 #include "topics/circuits/parallel_values.h"
-#include "topics/circuits/series_instructions.h"
+#include "topics/common/text_overlay.h"
 
 namespace tarnivel::circuits {
 
@@ -37,7 +37,7 @@ constexpr const char* kInstructionLines[] = {
 
 void showParallelInstructions(const CircuitValues& rcValues) {
     // The text covers the end of the value panel's lines too; both come back.
-    showInstructionOverlay(442, kInstructionLines, 230, [&rcValues] {
+    common::showInstructionOverlay(442, kInstructionLines, 230, [&rcValues] {
         const ParallelResult result = computeParallelResult(CircuitKind::RC, rcValues);
         drawParallelTriangles(CircuitKind::RC, rcValues, result);
         drawParallelValuePanel(CircuitKind::RC, rcValues, result);

@@ -1,8 +1,9 @@
 #include "topics/circuits/parallel_triangles.h"
 
+#include "platform/clip_region.h"
 #include "platform/drawing.h"
 #include "shell/colours.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/circuit_triangles.h"
 
 namespace tarnivel::circuits {
 
@@ -12,9 +13,43 @@ constexpr float kUp = 90;
 constexpr float kDown = 270;
 constexpr float kVoltsPerPixel = 1.5f;
 
+// Everything the triangles draw stays inside the boxes they erase: long arrows end at
+// the headings, labels at the formula panel. The value panel is drawn after the
+// triangles and reaches into their box up to x 146: the "Iges" label, which moves left
+// when IR is small, keeps right of it in the panel's rows.
+struct ParallelArea {
+    int x1, y1, x2, y2;  // the box all drawing is clipped to
+    int panelTopY;       // first row of the value panel
+};
+constexpr ParallelArea kRlArea{127, 42, 440, 239, 140};
+constexpr ParallelArea kRcArea{130, 270, 440, 462, 365};
+constexpr int kRightOfValuePanelX = 147;
+constexpr int kLabelHeight = 8;  // font 32
+
+// The two triangles share their half: the current triangle lies left of x 300, the
+// admittance triangle (its "YL" label from x 301, its arc from x 306) right of it.
+constexpr int kAdmittanceTriangleX = 300;
+// The IR arrow from x 155 with the IL label 5 to 17 pixels right of its tip ends
+// before x 300 up to this length. Where the band's scale would draw IR longer (a
+// large current through R in the band's upper part), the next band's half scale is
+// used, so that the current triangle stays whole and clear of the admittance triangle.
+constexpr float kLongestIrPx = 127;
+
+float currentScale(CircuitKind kind, const ParallelResult& r) {
+    float kI = parallelPixelsPerAmpere(kind, r.Iges);
+    while (kI * r.IR > kLongestIrPx) kI /= 2;
+    return kI;
+}
+
+void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
+    const bool besidePanel = y + kLabelHeight > a.panelTopY;
+    const ClipRegion clear(besidePanel ? kRightOfValuePanelX : a.x1, a.y1, a.x2, a.y2);
+    drawLabel(x, y, inkRed, "Iges");
+}
+
 void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
     const bool rl = kind == CircuitKind::RL;
-    const float kI = parallelPixelsPerAmpere(kind, r.Iges);
+    const float kI = currentScale(kind, r);
     const float upx = v.U / kVoltsPerPixel, irpx = kI * r.IR, ixpx = kI * r.IX, igpx = kI * r.Iges;
     const int oy = rl ? 60 : 409;
     // The coil's current lags (below the axis), the capacitor's leads.
@@ -24,12 +59,12 @@ void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const Paralle
     drawChainedArrow(inkRed, rl ? kDown : kUp, ixpx);
     drawArrowFrom(155, oy, inkRed, r.thetaDeg, igpx);
     if (rl) {
-        drawLabel(irpx + 123, ixpx + 53, inkRed, "Iges");
+        drawTotalCurrentLabel(kRlArea, irpx + 123, ixpx + 53);
         drawLabel(irpx / 1.3 + 155, 50, inkRed, "IR");
         drawLabel(irpx + 160, ixpx + 50, inkRed, "IL");
         drawLabel(upx + 152, 48, inkBlue, "U");
     } else {
-        drawLabel(irpx + 123, 409 - ixpx, inkRed, "Iges");
+        drawTotalCurrentLabel(kRcArea, irpx + 123, 409 - ixpx);
         drawLabel(irpx / 1.3 + 155, 412, inkRed, "IR");
         drawLabel(irpx + 160, 420 - ixpx, inkRed, "Ic");
         drawLabel(upx + 142, 414, inkBlue, "U");
@@ -92,7 +127,13 @@ float parallelPixelsPerSiemens(float admittanceS) {
 void drawParallelTriangles(CircuitKind kind, const CircuitValues& values, const ParallelResult& result) {
     drawTriangleHeadings(kind, "Stromdreieck", 165, inkRed, "Leitwertdreieck", 325, inkGreen);
     eraseTriangles(kind);
-    drawCurrentTriangle(kind, values, result);
+    const ParallelArea& a = kind == CircuitKind::RL ? kRlArea : kRcArea;
+    const ClipRegion area(a.x1, a.y1, a.x2, a.y2);
+    {
+        const ClipRegion left(a.x1, a.y1, kAdmittanceTriangleX - 1, a.y2);
+        drawCurrentTriangle(kind, values, result);
+    }
+    const ClipRegion right(kAdmittanceTriangleX, a.y1, a.x2, a.y2);
     drawAdmittanceTriangle(kind, result);
 }
 

@@ -6,9 +6,12 @@
 #include "platform/numbers.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
-#include "topics/circuits/lc_keys.h"
+#include "topics/common/lc_keys.h"
 
 namespace tarnivel::circuits {
+
+using common::capC;
+using common::indL;
 
 namespace {
 

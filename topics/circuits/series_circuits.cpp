@@ -4,11 +4,11 @@
 // the formulas and the voltage and resistance triangles. The learner chooses the active
 // circuit with "1" and "2" and changes its voltage, frequency and resistance and the
 // shared L and C; the active half is recomputed and redrawn after every key.
-#include "topics/circuits/circuit_drawings.h"
 #include "topics/circuits/circuit_page.h"
 #include "topics/circuits/circuit_values.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/series_drawings.h"
 #include "topics/circuits/series_instructions.h"
+#include "topics/circuits/series_triangles.h"
 #include "topics/circuits/series_values.h"
 #include "topics/topics.h"
 
@@ -17,14 +17,6 @@ namespace tarnivel {
 namespace {
 
 using namespace circuits;
-
-// The lower half is complete from the start; its values and calculations come first.
-void drawLowerHalf(const CircuitValues& rcValues) {
-    const SeriesResult result = computeSeriesResult(CircuitKind::RC, rcValues);
-    drawSeriesValuePanel(CircuitKind::RC, rcValues, result);
-    drawSeriesCalculationLines(CircuitKind::RC, rcValues, result);
-    drawSeriesTriangles(CircuitKind::RC, rcValues, result);
-}
 
 void drawHalf(CircuitKind kind, const CircuitValues& values) {
     const SeriesResult result = computeSeriesResult(kind, values);
@@ -41,7 +33,7 @@ void runSeriesCircuits() {
         "   >>>>            Reihenschaltungen von R - L  und  R - C             <<<<   ",
         drawSeriesCircuits,
         drawSeriesFormulaPanels,
-        drawLowerHalf,
+        drawSeriesLowerHalf,
         drawHalf,
         showSeriesInstructions,
     });

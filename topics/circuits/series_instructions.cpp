@@ -3,11 +3,8 @@
 // the current and how the resistance triangle follows from it.
 #include "topics/circuits/series_instructions.h"
 
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/text_out.h"
-#include "shell/colours.h"
-#include "topics/circuits/phasor_triangles.h"
+#include "topics/circuits/series_values.h"
+#include "topics/common/text_overlay.h"
 
 namespace tarnivel::circuits {
 
@@ -35,32 +32,12 @@ constexpr const char* kInstructionLines[] = {
     "Man erhält daraus das sog. Widerstandsdreieck.",
 };
 
-void drawInstructionText(std::span<const char* const> lines, int promptX) {
-    TextOut(242, 145, inkWhite, 35, 1, "Anleitung zur Darstellung der Zeigerbilder bei R/L:");
-    drawLine(145, 254, 424, 254, inkWhite);
-    int y = 260;
-    for (const char* line : lines) {
-        TextOut(y, 140, inkWhite, 32, 1, line);
-        y += 10;
-    }
-    TextOut(452, promptX, inkYellow, 32, 1, "--> weiter mit RETURN <┘ ");
-}
-
 }  // namespace
 
-void showInstructionOverlay(int coverX2, std::span<const char* const> lines, int promptX,
-                            const std::function<void()>& redrawLowerHalf) {
-    fillBox(140, 241, coverX2, 462, colBackground);
-    drawInstructionText(lines, promptX);
-    awaitKey();
-    fillBox(140, 241, coverX2, 462, colBackground);
-    redrawLowerHalf();
-}
-
+// The text covers the calculation lines of the lower half too; the whole half comes
+// back, whichever circuit is active.
 void showSeriesInstructions(const CircuitValues& rcValues) {
-    showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] {
-        drawSeriesTriangles(CircuitKind::RC, rcValues, computeSeriesResult(CircuitKind::RC, rcValues));
-    });
+    common::showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] { drawSeriesLowerHalf(rcValues); });
 }
 
 }  // namespace tarnivel::circuits

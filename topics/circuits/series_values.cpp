@@ -1,16 +1,22 @@
 #include "topics/circuits/series_values.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/draw_commands.h"
 #include "platform/drawing.h"
+#include "platform/font.h"
 #include "platform/numbers.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
-#include "topics/circuits/lc_keys.h"
+#include "topics/circuits/series_triangles.h"
+#include "topics/common/lc_keys.h"
 
 namespace tarnivel::circuits {
+
+using common::capC;
+using common::indL;
 
 namespace {
 
@@ -18,6 +24,13 @@ namespace {
 struct SeriesFields {
     std::string f, U, I, R, L, C, X, Z, phi, UR, UX;
 };
+
+// Xc in its short form: no leading blank, and from 10 kΩ on one decimal.
+std::string shortReactanceText(float ohms) {
+    const float kiloOhms = ohms / 1000;
+    const bool belowTen = std::round(kiloOhms * 100) < 1000;
+    return formatNumber(belowTen ? "#.##kΩ" : "##.#kΩ", kiloOhms);
+}
 
 SeriesFields formatFields(CircuitKind kind, const CircuitValues& v, const SeriesResult& r) {
     SeriesFields s;
@@ -47,8 +60,11 @@ void calculationRootSign(int x, int y, int barLength) {
     runDrawCommands(drawCommand("C", inkWhite) + rootSignCommands(x, y, barLength));
 }
 
+// The first row, which holds only the frequency, stops short of the triangles' box:
+// there the "Uges" label stands when UR is small, and stays whole.
 void drawRlValuePanel(const SeriesFields& s) {
-    erase(5, 149, 140, 188);
+    erase(5, 149, 126, 158);
+    erase(5, 159, 140, 188);
     panelText(5, 149, "f = " + s.f + "kHz");
     panelText(5, 159, "Uges= " + s.U + "V");
     panelText(78, 159, "I =" + s.I + "mA");
@@ -89,7 +105,22 @@ void drawRlCalculationLines(const SeriesFields& s) {
     calculationText(290, 228, "UL=I∙XL=" + s.I + "mA∙" + s.X + "kΩ =" + s.UX + "V");
 }
 
-void drawRcCalculationLines(const SeriesFields& s) {
+// The RC phi line at x 4 must leave the separator at x 287 clear. Its last sign, the
+// degree sign, has blank columns on its right, so a line whose advance ends by x 289
+// does; a longer one writes Xc in its short form.
+constexpr int kRcAngleLineEndX = 289;
+
+std::string rcAngleLine(const SeriesFields& s, const std::string& reactance) {
+    return "phi=arctan(Xc/R)=arctan(" + reactance + "/" + s.R + "kΩ)=" + s.phi + "°";
+}
+
+std::string rcAngleLineThatFits(const SeriesFields& s, float reactanceOhms) {
+    const std::string usual = rcAngleLine(s, s.X);
+    if (4 + textWidth(kFontSmall, 1, usual) <= kRcAngleLineEndX) return usual;
+    return rcAngleLine(s, shortReactanceText(reactanceOhms));
+}
+
+void drawRcCalculationLines(const SeriesFields& s, float reactanceOhms) {
     erase(5, 427, 300, 438);
     calculationText(5, 427, "Xc=1/(2∙π∙f∙C)=1/(2∙π∙" + s.f + "kHz∙" + s.C + "nF)=" + s.X);
     calculationText(5, 440, "Z= Rc²+Xc²");
@@ -99,14 +130,16 @@ void drawRcCalculationLines(const SeriesFields& s) {
     calculationRootSign(83, 442, 117);
     calculationText(209, 440, "=" + s.Z + "kΩ");
     erase(115, 452, 290, 462);
-    calculationText(4, 452, "phi=arctan(Xc/R)=arctan(" + s.X + "/" + s.R + "kΩ)=" + s.phi + "°");
+    calculationText(4, 452, rcAngleLineThatFits(s, reactanceOhms));
     drawLine(287, 427, 287, 462, inkWhite);
+    // The right column starts at x 290 as in the RL half, so that its longest line ends
+    // before the formula box at x 476.
     erase(302, 427, 475, 438);
-    calculationText(292, 427, "I=Uges/Z=" + s.U + "V/" + s.Z + "kΩ=" + s.I + "mA");
+    calculationText(290, 427, "I=Uges/Z=" + s.U + "V/" + s.Z + "kΩ=" + s.I + "mA");
     erase(300, 440, 475, 451);
-    calculationText(292, 440, "UR=I∙Rc=" + s.I + "mA∙" + s.R + "kΩ=" + s.UR + "V");
+    calculationText(290, 440, "UR=I∙Rc=" + s.I + "mA∙" + s.R + "kΩ=" + s.UR + "V");
     erase(320, 452, 475, 462);
-    calculationText(292, 452, "Uc=I∙Xc=" + s.I + "mA∙" + s.X + "=" + s.UX + "V");
+    calculationText(290, 452, "Uc=I∙Xc=" + s.I + "mA∙" + s.X + "=" + s.UX + "V");
 }
 
 }  // namespace
@@ -125,8 +158,15 @@ void drawSeriesCalculationLines(CircuitKind kind, const CircuitValues& values, c
     if (kind == CircuitKind::RL) {
         drawRlCalculationLines(s);
     } else {
-        drawRcCalculationLines(s);
+        drawRcCalculationLines(s, result.X);
     }
+}
+
+void drawSeriesLowerHalf(const CircuitValues& rcValues) {
+    const SeriesResult result = computeSeriesResult(CircuitKind::RC, rcValues);
+    drawSeriesValuePanel(CircuitKind::RC, rcValues, result);
+    drawSeriesCalculationLines(CircuitKind::RC, rcValues, result);
+    drawSeriesTriangles(CircuitKind::RC, rcValues, result);
 }
 
 }  // namespace tarnivel::circuits

@@ -9,4 +9,7 @@ namespace tarnivel::circuits {
 void drawSeriesValuePanel(CircuitKind kind, const CircuitValues& values, const SeriesResult& result);
 void drawSeriesCalculationLines(CircuitKind kind, const CircuitValues& values, const SeriesResult& result);
 
+// The whole lower half from the RC values, as at entry: values, calculations, triangles.
+void drawSeriesLowerHalf(const CircuitValues& rcValues);
+
 }  // namespace tarnivel::circuits

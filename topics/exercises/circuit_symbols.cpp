@@ -55,6 +55,44 @@ void drawVerticalCoil() {
 
 void drawHorizontalCapacitor() { drawSymbol("R25ND8U8R1D16BR3U16R1D16U8R35", inkWhite); }
 
+void drawVerticalResistor(double x, double y) {
+    penTo(x, y);
+    drawSymbol("TA0D20L5D20R10U20L5BD20D20", inkWhite);
+}
+
+void drawVerticalCoilBranch(double x, double y) {
+    penTo(x, y);
+    drawSymbol("TA0D15", inkWhite);
+    for (int turn = 0; turn < kTurns; ++turn)
+        drawArc(x, y + 20 + kTurnPitch * turn, kTurnRadius, inkWhite, 3 * pi / 2, pi / 2);
+    penTo(x, y + 45);
+    drawSymbol("D15", inkWhite);
+}
+
+void drawVerticalCapacitor(double x, double y) {
+    penTo(x, y);
+    drawSymbol("TA0D27NL8NR8D1NL8NR8BD4NL8NR8D1NL8NR8D27", inkWhite);
+}
+
+void drawRails(double x, double y, double length, double gap) {
+    for (double railY : {y, y + gap}) {
+        drawTerminal(x, railY);
+        drawSymbol("TA0BR2" + drawCommand("R", length - 2), inkWhite);
+    }
+}
+
+void drawSupplyArrows(double x, double y, std::string_view currentLabel) {
+    drawArrow(x, y + 6, "TA270R48TA255NL6TA285NL6", inkBlue);
+    drawLabel(x - 14, y + 26, "U", inkBlue);
+    drawArrow(x + 15, y - 6, "TA0R30TA15NL6TA345NL6", inkRed);
+    drawLabel(x + 27, y - 16, currentLabel, inkRed);
+}
+
+void drawJunction(double x, double y) {
+    penTo(x, y);
+    drawSymbol("L1U1R2D2L2U1R1", inkWhite);
+}
+
 void drawArrow(double x, double y, std::string_view commands, int colour) {
     penTo(x, y);
     drawSymbol(commands, colour);

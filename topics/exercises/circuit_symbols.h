@@ -29,6 +29,20 @@ void drawHorizontalCoil(double xRef, double y);
 void drawVerticalCoil();
 // 25-pixel lead, two plates 16 pixels high, 35-pixel lead, to the right of the pen.
 void drawHorizontalCapacitor();
+// The length of a vertical branch, the distance of the two rails it joins.
+inline constexpr double kBranchLength = 60;
+// Branches kBranchLength long downwards from (x, y): a resistor (box 10 x 20), a coil of three
+// right half-turns, a capacitor (plates 16 wide, 4 apart). The pen ends at the bottom.
+void drawVerticalResistor(double x, double y);
+void drawVerticalCoilBranch(double x, double y);
+void drawVerticalCapacitor(double x, double y);
+// Two rails of the given length to the right of the terminals (x, y) and (x, y + gap).
+void drawRails(double x, double y, double length, double gap);
+// The supply of two rails from the terminals at (x, y): U down between the terminals
+// and the current, named as given, to the right above the upper rail.
+void drawSupplyArrows(double x, double y, std::string_view currentLabel);
+// A junction dot at (x, y).
+void drawJunction(double x, double y);
 // An arrow (draw-command string) in the colour, starting at (x, y).
 void drawArrow(double x, double y, std::string_view commands, int colour);
 

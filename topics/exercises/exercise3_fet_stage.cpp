@@ -38,16 +38,17 @@ void drawTransistorAndWiring(double x0, double y0) {
 }
 
 void drawFetLabels(double x0, double y0) {
+    const GateTexts data = gateTexts();
     drawLabel(x0 + 180, y0 + 49, "u2", inkLightBlue);
     drawLabel(x0 + 192, y0 + 102, "0V", inkWhite);
     drawLabel(x0 + 15, y0 + 43, "E", inkWhite);
     drawLabel(x0 + 173, y0 + 15, "A", inkWhite);
     drawLabel(x0 + 38, y0 + 38, "Ck", inkWhite);
-    drawLabel(x0 + 36, y0 + 67, "33n", inkWhite);
+    drawLabel(x0 + 36, y0 + 67, data.capacitorLabel, inkWhite);
     drawLabel(x0 + 100, y0 + 3, "Ra", inkWhite);
     drawLabel(x0 + 94, y0 + 13, "2,7k", inkWhite);
     drawLabel(x0 + 46, y0 + 80, "Rg", inkWhite);
-    drawLabel(x0 + 36, y0 + 90, "220k", inkWhite);
+    drawLabel(x0 + 36, y0 + 90, data.resistorLabel, inkWhite);
     drawLabel(x0 + 102, y0 + 80, "Rs", inkWhite);
     drawLabel(x0 + 95, y0 + 90, "1,2k", inkWhite);
     drawLabel(x0 + 156, y0 + 80, "Cs", inkWhite);
@@ -78,11 +79,13 @@ void drawSignalSketches(double x0, double y0) {
 }  // namespace
 
 void drawExercise3Statement(double yBase) {
+    const GateTexts data = gateTexts();
     drawStatementLine(3, yBase, 0, "3. Am Eingang einer Spannungsverstärkerschaltung mit einem N-Kanal-MOS-FET");
     drawStatementLine(18, yBase, 1, "in Source-Schaltung liegt Ck zur Gleichspannungsentkopplung. Zusammen");
     drawStatementLine(18, yBase, 2, "mit dem Gatewiderstand Rg ergibt sich eine CR-Reihenschaltung, die als");
-    drawStatementLine(18, yBase, 3, "Hochpass wirkt. Am Eingang stehe eine Signalspannung u1 = 1Vss.");
-    drawStatementLine(18, yBase, 4, "Berechnen Sie für f1 = 20Hz und für f2 = 1kHz die Spannungen Ug am Gate");
+    drawStatementLine(18, yBase, 3, "Hochpass wirkt. Am Eingang stehe eine Signalspannung u1 = " + data.inputVoltage + ".");
+    drawStatementLine(18, yBase, 4, "Berechnen Sie für f1 = " + data.frequency1 + " und für f2 = " + data.frequency2 +
+                                       " die Spannungen Ug am Gate");
     drawStatementLine(18, yBase, 5, "nach Amplitudenwerten und Phasenverschiebungen bezogen auf u1.   ");
 }
 

@@ -1,9 +1,11 @@
 // Rahmen, Fußzeilen und Auswahlmarke der Berechnungsbeispiele: what every page of the
-// exercises shares, and the fixed data of exercises 1 and 2 as the pages show them.
+// exercises shares, and the fixed data of set a as the pages show them.
+#include <algorithm>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/drawing.h"
+#include "platform/font.h"
 #include "platform/numbers.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
@@ -16,6 +18,7 @@ namespace tarnivel::exercises {
 namespace {
 constexpr double kBlinkSeconds = 0.2;
 constexpr double kMarkBoxWidth = 10;
+constexpr int kHeadingWidth = 511;  // ">>>>  ...  <<<<" of set a's overview in font 31
 
 }  // namespace
 
@@ -29,6 +32,28 @@ HighPassTexts highPassTexts() {
             formatNumber("###mH", 1000 * kHighPassInductanceH),
             formatNumber("##kHz", kHighPassFrequency1Hz / 1000),
             formatNumber("##kHz", kHighPassFrequency2Hz / 1000)};
+}
+
+GateTexts gateTexts() {
+    return {formatNumber("##n", 1e9 * kCouplingCapacitanceF),
+            formatNumber("###k", kGateResistanceOhm / kKilo),
+            formatNumber("##nF", 1e9 * kCouplingCapacitanceF),
+            formatNumber("###kΩ", kGateResistanceOhm / kKilo),
+            formatNumber("#Vss", kGateInputVpp),
+            formatNumber("##Hz", kGateFrequency1Hz),
+            formatNumber("#kHz", kGateFrequency2Hz / kKilo)};
+}
+
+HeatingTexts heatingTexts() {
+    return {formatNumber("###V", kHeatingVoltageV), formatNumber("##W", kHeatingRatedPowerW),
+            formatNumber("##W", kHeatingReducedPowerW), formatNumber("##Hz", kMainsFrequencyHz)};
+}
+
+std::string exerciseHeading(const std::string& title) {
+    const int blankWidth = textWidth(31, 1, " ");
+    const int free = kHeadingWidth - textWidth(31, 1, ">>>><<<<" + title);
+    const std::string blanks(static_cast<std::size_t>(std::max(1, free / (2 * blankWidth))), ' ');
+    return ">>>>" + blanks + title + blanks + "<<<<";
 }
 
 void drawExerciseFrame(const std::string& heading) {

@@ -1,5 +1,8 @@
-// Berechnungsbeispiele zur Reihenschaltung R/L und R/C: the four exercises one below
-// the other, each with its statement, its circuit and the key that opens it.
+// The overview of a set of exercises: the exercises one below the other, each with its
+// statement, its circuit and the key that opens its worked solution; Enter leads back
+// to the menu, a key that chooses no exercise is passed over.
+#include <string>
+
 #include "platform/drawing.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
@@ -9,72 +12,56 @@ namespace tarnivel::exercises {
 
 namespace {
 
-void drawChooseHint(double x, double y, const char* key) {
-    TextOut(y, x, inkYellow, 32, 1, std::string("Zur Berechnung wählen Sie die '") + key + "'  !");
+// "Wählen Sie 1 - 2 - 3 - 4:" with the keys of the set.
+std::string choosePrompt(const ExerciseSet& set) {
+    std::string prompt = "Wählen Sie";
+    for (std::size_t i = 0; i < set.exercises.size(); ++i)
+        prompt += std::string(i == 0 ? " " : " - ") + set.exercises[i].key;
+    return prompt + ":";
 }
 
-void drawOverviewExercise1() {
-    drawExercise1Statement(20);
-    drawCoilEquivalentCircuit(20);
-    drawChooseHint(17, 75, "1");
-    drawLine(1, 90, 638, 90, inkWhite);
-}
-
-void drawOverviewExercise2() {
-    drawExercise2Statement(94);
-    drawHighPassCircuit(94);
-    drawChooseHint(18, 167, "2");
-    drawLine(1, 183, 638, 183, inkWhite);
-}
-
-void drawOverviewExercise3() {
-    drawExercise3Statement(190);
-    drawFetInputStage(190);
-    drawChooseHint(18, 260, "3");
-    drawLine(1, 340, 638, 340, inkWhite);
-}
-
-void drawOverviewExercise4() {
-    drawExercise4Statement(345);
-    drawHeatingResistorCircuit(345);
-    drawChooseHint(18, 415, "4");
-}
-
-void drawOverviewFooter() {
+void drawOverviewFooter(const ExerciseSet& set) {
     fillBox(1, 464, 638, 478, colBackground);
-    TextOut(466, 5, colFooterText, 31, 1, "Wählen Sie 1 - 2 - 3 - 4:");
+    TextOut(466, 5, colFooterText, 31, 1, choosePrompt(set));
     TextOut(466, 490, colFooterText, 31, 1, "<┘=Menü");
     drawLine(485, 464, 485, 478, inkWhite);
     drawLine(550, 464, 550, 478, inkWhite);
 }
 
-void drawOverviewPage() {
-    drawExerciseFrame(">>>>         Berechnungsbeispiele zur Reihenschaltung R/L und R/C        <<<<");
-    drawOverviewExercise1();
-    drawOverviewExercise2();
-    drawOverviewExercise3();
-    drawOverviewExercise4();
-    drawOverviewFooter();
+void drawOverviewPage(const ExerciseSet& set) {
+    drawExerciseFrame(set.heading);
+    for (const OverviewExercise& exercise : set.exercises) exercise.drawBlock();
+    drawOverviewFooter(set);
 }
 
 // The exercise chosen at the overview's prompt; a key that chooses none is ignored.
-void runChosenExercise() {
+void runChosenExercise(const ExerciseSet& set) {
     for (;;) {
         const Key key = markPrompt(180, 466, 478);
         if (key == keys::kEnter) leaveToMenu();
-        if (key == "1") return runExercise1Solution();
-        if (key == "2") return runExercise2Solution();
-        if (key == "3") return runExercise3Page();
-        if (key == "4") return runExercise4Page();
+        for (const OverviewExercise& exercise : set.exercises)
+            if (key == exercise.key) return exercise.runSolution();
     }
 }
 
 }  // namespace
 
-void runExerciseOverview() {
+void drawChooseHint(double x, double y, const char* key) {
+    TextOut(y, x, inkYellow, 32, 1, std::string("Zur Berechnung wählen Sie die '") + key + "'  !");
+}
+
+void drawShortExerciseBlock(const char* key, double yBase, void (*drawStatement)(double),
+                            void (*drawCircuit)(double), bool separator) {
+    drawStatement(yBase);
+    drawCircuit(yBase);
+    drawChooseHint(18, yBase + 60, key);
+    if (separator) drawLine(1, yBase + 96, 638, yBase + 96, inkWhite);
+}
+
+void runExerciseOverview(const ExerciseSet& set) {
     for (;;) {
-        drawOverviewPage();
-        runChosenExercise();
+        drawOverviewPage(set);
+        runChosenExercise(set);
     }
 }
 

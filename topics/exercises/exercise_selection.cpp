@@ -1,5 +1,6 @@
 // Berechnungen zu RL/RC und zur Wechselstromleistung (menu "9"): the second choice
-// a, b or c on the still visible menu page. Only "a", the series circuits, is built.
+// on the still visible menu page: a the series circuits, b the parallel circuits, c the
+// power.
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
@@ -18,10 +19,11 @@ void drawSubChoiceRow() {
     TextOut(261, 360, inkWhite, 35, 1, "P/Q/S = c");
 }
 
-// The parallel circuits and the power have no exercises yet.
+// A key that chooses no set: the mark behind the menu line and the notice below the
+// menu's list, in the free area under its lower line, where it covers no entry.
 [[noreturn]] void showMissingNotice() {
     TextOut(249, 410, inkYellow, 35, 1, "*)");
-    TextOut(273, 30, inkYellow, 35, 1, "*) <- fehlt noch, weiter mit RETURN");
+    TextOut(352, 30, inkYellow, 35, 1, "*) <- fehlt noch, weiter mit RETURN");
     awaitAnyKey();
     leaveToMenu();
 }
@@ -37,7 +39,9 @@ void runCalculationExercises() {
     const Key choice = markPrompt(450, 261, 271);
     if (choice == keys::kEnter) leaveToMenu();
     drawKeyInPromptBox(450, 261, 271, choice);
-    if (choice == "a") runExerciseOverview();
+    if (choice == "a") runSeriesOverview();
+    if (choice == "b") runParallelOverview();
+    if (choice == "c") runPowerOverview();
     showMissingNotice();
 }
 

@@ -111,9 +111,11 @@ void drawSpeedHints() {
 void drawMagnet() {
     floodFill(90, 390, 0, inkDarkGrey);
     drawCircle(90, 360, 2, kMagnetOutline);  // the axle; the pen is now at the centre
-    // A 52 x 14 bar halved across, its light red half pointing down at 0 degrees; each
-    // half is filled from a point 7 pixels off the centre.
-    runDrawCommands(drawCommand("TA", rotationAngle - 90));
+    // A 52 x 14 bar halved across; each half is filled from a point 7 pixels off the
+    // centre. At 0 degrees its light red pole faces the winding L1 on the right: the flux
+    // through L1 is largest and does not change, so the voltage is zero; a quarter turn
+    // later the poles pass across the winding and the voltage peaks, as the curve shows.
+    runDrawCommands(drawCommand("TA", rotationAngle));
     runDrawCommands("C6BU7R26D14L52U14R26D14BU7BR7P12,6BL14P10,6");
 }
 

@@ -46,7 +46,8 @@ void drawDescription() {
             "* Durch Induktion des sich ständig ändernden magnetischen Feldes entsteht in");
     TextOut(317, 185, inkWhite, 35, 1,
             "  der Wicklung L1 eine sinusförmige Wechselspannung.                         ");
-    TextOut(329, 185, inkWhite, 35, 1,
+    // A little left of the other lines, so that it ends before the frame line.
+    TextOut(329, 182, inkWhite, 35, 1,
             "* In der NF- und HF-Technik entsteht eine sinusförmige Spannung durch Schwin-");
     TextOut(341, 185, inkWhite, 35, 1, "  gungsvorgänge in LC-Oszillatoren, RC-Oszillatoren oder Quarz-Oszillatoren");
     TextOut(353, 185, inkWhite, 35, 1, "* Man kann sich eine sinusförmige Kurve auch entstehen denken, indem man");
@@ -123,10 +124,11 @@ void drawPeriodAnnotation() {
     TextOut(205, 260, ink, 35, 1, "1 Schwingungsdauer = 1 Periodendauer T");
     TextOut(226, 185, inkYellow, 32, 1, "Frequenz f = Anzahl der Schwingungen pro Sekunde in 1/s = Hz (Hertz)");
     fillBox(565, 203, 633, 223, colHighlightFill);
-    TextOut(204, 597, ink, 32, 1, "1");
-    TextOut(210, 572, ink, 32, 1, "f =    (Hz)");
-    TextOut(215, 596, ink, 32, 1, "T");
-    drawLine(592, 213, 604, 213, ink);
+    const int formulaInk = inkOnHighlight(ink);
+    TextOut(204, 597, formulaInk, 32, 1, "1");
+    TextOut(210, 572, formulaInk, 32, 1, "f =    (Hz)");
+    TextOut(215, 596, formulaInk, 32, 1, "T");
+    drawLine(592, 213, 604, 213, formulaInk);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/draw_commands.h"
 #include "platform/drawing.h"
+#include "platform/font.h"
 #include "platform/glyphs.h"
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
@@ -16,19 +17,30 @@
 #include "shell/control_flow.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
 
-namespace {
+using common::adjustment;
+using common::bindAmplitudeKeys;
+using common::bindFrequencyKeys;
+using common::drawablePhase;
+using common::drawPhasorDiagramCircle;
+using common::drawSignalPhasor;
+using common::drawSignalPlotFrame;
+using common::drawValueKeyLegend;
+using common::InputKeyItem;
+using common::QuantityU;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
 
-using quantities::drawablePhase;
-using quantities::drawPhasorDiagramCircle;
-using quantities::drawSignalPhasor;
-using quantities::drawSignalPlotFrame;
+namespace {
 
 SignalAdjustment& s = adjustment;
 
@@ -103,6 +115,17 @@ void setStartValues() {
 
 // ---- drawn once ----
 
+// "S = √(P² + Q²)": the root sign stands in the gap before P² and its bar runs over
+// the whole sum.
+void drawApparentPowerRoot(int ink) {
+    const std::string before = "Es gilt auch:            S = ";
+    const std::string radicand = "P² + Q²";
+    const int rootX = 435 + textWidth(32, 0, before);
+    const int rootWidth = textWidth(32, 0, "√");
+    TextOut(212, 435, ink, 32, 0, before + "√" + radicand);
+    drawLine(rootX + rootWidth - 2, 212, rootX + rootWidth + textWidth(32, 0, radicand), 212, ink);
+}
+
 void drawFixedTexts() {
     TextOut(2, 40, inkBlue, 31, 1,
             ">>>>  Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung  <<<<");
@@ -111,11 +134,11 @@ void drawFixedTexts() {
     TextOut(27, 91, inkYellow, 32, 1,
             "Dabei ist die Wirkleistung immer das arithmetische Mittel der Wechselstromleistung.");
     fillBox(200, 209, 617, 253, colHighlightFill);
-    const int ink = inkDarkGrey;
+    const int ink = inkOnHighlight(inkDarkGrey);
     TextOut(212, 207, ink, 32, 0, "Scheinleistung  S = U * I          in VA");
     TextOut(227, 207, ink, 32, 0, "Wirkleistung     P = S * cos(phiS) in W");
     TextOut(242, 207, ink, 32, 0, "Blindleistung    Q = S * sin(phiS) in var");
-    TextOut(212, 435, ink, 32, 0, "Es gilt auch:            S =  P² + Q²");
+    drawApparentPowerRoot(ink);
     TextOut(227, 435, ink, 32, 0, "Wirkleistungsfaktor   cos(phi) = P/S");
     TextOut(242, 435, ink, 32, 0, "Blindleistungsfaktor  sin(phi) = Q/S");
     TextOut(244, 5, inkWhite, 32, 1, "Zeigerbild = Leistungsdreieck:");

@@ -11,13 +11,31 @@
 #include "platform/numbers.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/quantities/quantities_topic.h"
 #include "topics/quantities/second_signal.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
 
 namespace tarnivel::quantities {
+
+using common::adjustment;
+using common::bindAmplitudeKeys;
+using common::bindFrequencyKeys;
+using common::drawPhasorDiagramCircle;
+using common::drawSignalPhasor;
+using common::drawSignalPlotFrame;
+using common::drawValueKeyLegend;
+using common::InputKeyItem;
+using common::kDegreesPerPixel;
+using common::kUnitsPerPixel;
+using common::plotSignalCurves;
+using common::QuantityU;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
 
 namespace {
 

@@ -17,12 +17,27 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/quantities/quantities_topic.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
 
 namespace tarnivel::quantities {
+
+using common::adjustment;
+using common::bindAmplitudeKeys;
+using common::drawLegendSeparators;
+using common::kDegreesPerPixel;
+using common::kPlotDegreeStep;
+using common::kPlotLastDegree;
+using common::kUnitsPerPixel;
+using common::plotSignalCurve;
+using common::QuantityU;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
 
 namespace {
 
@@ -148,7 +163,7 @@ void drawPeakTexts() {
     drawLine(487, 169, 568, 169, ink);
     drawBox(266, 209, 460, 222, ink);
     fillBox(267, 210, 459, 221, colHighlightFill);
-    TextOut(212, 270, inkDarkGrey, 32, 1, "u(t) = û∙sin(wt)= û∙sin(2∙π∙t/T)");
+    TextOut(212, 270, inkOnHighlight(inkDarkGrey), 32, 1, "u(t) = û∙sin(wt)= û∙sin(2∙π∙t/T)");
 }
 
 // The first fill starts at x 20, not 25, so that the time marker's top dot at the left
@@ -226,16 +241,17 @@ void drawEffectiveTexts() {
     TextOut(414, 491, ink, 32, 1, " R      2       R");
     drawBox(465, 427, 635, 457, ink);
     fillBox(466, 428, 634, 456, colHighlightFill);
-    TextOut(431, 470, inkDarkGrey, 32, 1, "        Umax");
-    TextOut(438, 470, inkDarkGrey, 32, 1, "Ueff = ---- = 0,707 ∙ Umax");
-    TextOut(445, 470, inkDarkGrey, 32, 1, "         √2");
+    TextOut(431, 470, inkOnHighlight(inkDarkGrey), 32, 1, "        Umax");
+    TextOut(438, 470, inkOnHighlight(inkDarkGrey), 32, 1, "Ueff = ---- = 0,707 ∙ Umax");
+    TextOut(445, 470, inkOnHighlight(inkDarkGrey), 32, 1, "         √2");
     TextOut(424, 5, ink, 35, 1, "Für alle Leistungsberechnungen ist der Effektivwert von Bedeutung. Dieser Wert");
     TextOut(436, 5, ink, 35, 1, "entspricht dem Gleichstromwert, der die gleiche Wirkung hat. Der Wert von 230V");
     TextOut(448, 5, ink, 35, 1, "für die Netzspannung ist z.B. der Effektivwert. Der Scheitelwert beträgt 325V.");
 }
 
 void drawEffectiveValues() {
-    fillBox(25, 241, 460, 255, colBackground);
+    // Down to the plot's top edge: the dotted line from the Peff text crosses the rows above it.
+    fillBox(25, 241, 460, 258, colBackground);
     fillBox(465, 275, 638, 344, colBackground);
     const float peakMax = s.amplitudeI * s.amplitudeI / (kHundredthsPerVolt * kHundredthsPerVolt);
     TextOut(245, 60, inkBlue, 35, 1, "+û = " + formatNumber("#.##", s.amplitudeI / kHundredthsPerVolt) + "V");

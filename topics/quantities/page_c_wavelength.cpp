@@ -16,10 +16,12 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
+#include "topics/common/key_legend.h"
 #include "topics/quantities/quantities_topic.h"
 
 namespace tarnivel::quantities {
+
+using common::drawLegendSeparators;
 
 namespace {
 
@@ -27,6 +29,7 @@ namespace {
 constexpr float stepSize = 15;
 
 float wavePhase = 0;  // position of the line waves
+float drawnPhase = 0;  // the position the waves on the page were drawn at
 float fieldStep = 0;  // the point of the pass where the field moves on; 0 until the first step
 float labelX = 63;    // the wave labels "U" and "I"
 float oldLabelX = 0;  // where they stood before the last step (0: nowhere yet)
@@ -60,6 +63,7 @@ constexpr float kAntennaArcX = -58;
 
 void setInitialValues() {
     wavePhase = 0;
+    drawnPhase = -stepSize;
     fieldStep = 0;
     labelX = 63;
     oldLabelX = 0;
@@ -136,7 +140,7 @@ void drawLineLabels() {
 
 void drawPageKeyLegend() {
     const int ink = colFooterText;
-    TextOut(466, 5, ink, 31, 1, "Wellen laufen lassen: -> um je 15° weiter mit");
+    TextOut(466, 5, ink, 31, 1, "Wellen laufen lassen: -> um je 30° weiter mit");
     drawKeyCap(308, 466, glyph::solidArrowRight, ink);
     drawLegendSeparators({422});
     TextOut(466, 430, ink, 31, 1, "<┘ = Fertigstellen");
@@ -157,7 +161,7 @@ void drawExplanation() {
             "die Leitung laufen. Die Wellen laufen mit einer von der Leitungsart abhängigen Ausbreitungsgeschwindigkeit v");
     TextOut(370, 5, ink, 35, 1,
             "über die Leitung. Das sind bei symmetrischen Leitungen (=Doppelader) ca. 200000km/s .... 250000km/s und bei");
-    TextOut(382, 5, ink, 35, 1, "unsymmetrischen Leitungen (=Koaxialleitungen) ca. 50000km/s .... 150000km/s.");
+    TextOut(382, 5, ink, 35, 1, "unsymmetrischen Leitungen (=Koaxialleitungen) ca. 200000km/s .... 260000km/s.");
     TextOut(396, 5, ink, 35, 1, "Im Funkfeld ist ist die Wellenlänge der Abstand gleicher Feldzustände im Raum.");
     TextOut(408, 5, ink, 35, 1, "Die Wellen breiten sich mit Lichtgeschwindigkeit c = 300000km/s aus.");
     TextOut(420, 5, ink, 35, 1, "Allgemein gilt:");
@@ -167,7 +171,7 @@ void drawExplanation() {
 }
 
 void drawFormulaBoxes() {
-    const int ink = inkBlue;
+    const int ink = inkOnHighlight(inkBlue);
     fillBox(90, 424, 385, 458, colHighlightFill);
     TextOut(435, 95, ink, 35, 1, "Wellenlänge     =");
     TextOut(427, 205, ink, 35, 1, "Ausbreitungsgeschwindigkeit v");
@@ -205,11 +209,14 @@ void drawLambdaMark(float x1, float y, float offset, float length, int colour) {
 void drawLineMark(int colour) { drawLambdaMark(markerX, 51, kLineMarkOffset, kMovingMarkLength, colour); }
 void drawFieldMark(int colour) { drawLambdaMark(markerX, 260, kFieldMarkOffset, kMovingMarkLength, colour); }
 
+// Field lines near the receiving dipole reach past the page's right edge; the frame
+// line there is drawn again over them.
 void drawHighlightedGroup() {
     drawReceivingDipole();
     drawFieldLine(groupA + stepSize, inkMagenta);
     drawFieldLine(groupB + stepSize, inkMagenta);
     drawFieldLine(groupC + stepSize, inkMagenta);
+    drawLine(639, 178, 639, 342, inkWhite);
 }
 
 // One wavelength further; a group that has left the page starts again four wavelengths back.
@@ -271,31 +278,33 @@ void updateField(float t) {
 
 float waveY(float amplitude, float distance) { return 90 - amplitude * std::sin(4 * pi * distance / 360); }
 
-// The waves point by point from the line end (t is the distance from it), each
-// previous point erased just before the new one is set.
+// The waves point by point from the line end (t is the distance from it): in each
+// column the points drawn before are erased, at the very position they were drawn at,
+// and then the new ones are set. The field moves on in a pass that draws a step.
 void drawWaves() {
     for (int t = 1; t <= 599; ++t) {
         const float x = 620 - t;
-        erasePoint(x, waveY(35, wavePhase + t - stepSize));
+        erasePoint(x, waveY(35, drawnPhase + t));
+        erasePoint(x, waveY(25, drawnPhase + t));
         setPoint(x, waveY(35, wavePhase + t), inkBlue);
-        erasePoint(x, waveY(25, wavePhase + t - stepSize));
         setPoint(x, waveY(25, wavePhase + t), inkRed);
-        if (t == fieldStep) updateField(t);
+        if (t == fieldStep && stepPending) updateField(t);
     }
+    drawnPhase = wavePhase;
 }
 
-void drawWaveLabels() {
-    TextOut(62, std::round(labelX), inkBlue, 32, 1, "U");
-    TextOut(72, std::round(labelX - 11), inkRed, 32, 1, "I");
-    if (oldLabelX == 0) return;  // no step yet: nothing to erase
-    TextOut(62, std::round(oldLabelX), colBackground, 32, 1, "U");
-    TextOut(72, std::round(oldLabelX - 11), colBackground, 32, 1, "I");
+void drawWaveLabels(float x, int uColour, int iColour) {
+    TextOut(62, std::round(x), uColour, 32, 1, "U");
+    TextOut(72, std::round(x - 11), iColour, 32, 1, "I");
 }
 
+// The labels of the step before are erased before the waves are drawn, so that they
+// take no points of the new waves with them.
 void runPass() {
+    if (oldLabelX != 0) drawWaveLabels(oldLabelX, colBackground, colBackground);  // 0: no step yet
     drawWaves();
     drawConductor();
-    drawWaveLabels();
+    drawWaveLabels(labelX, inkBlue, inkRed);
     drawFieldLine(kAntennaArcX, colBackground);
     stepPending = false;
 }

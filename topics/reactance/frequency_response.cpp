@@ -11,10 +11,15 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
+#include "topics/common/lc_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::capC;
+using common::cursorFreq;
+using common::indL;
+using common::resFreq;
 
 float fMax = 1000;
 float xScale = 1000;
@@ -138,6 +143,17 @@ void drawXcCaptions(int frequencyRow, int unitX, int fullScaleX, const char* pic
     label(fullScaleX, frequencyRow, fullScaleText(fMax, picture));
 }
 
+// XL rises in a straight line from the origin (15, originY) to the given height at the
+// right edge; where it would leave the box (200 pixels high) it ends on the top edge.
+void drawXLLine(float originY, float height) {
+    float endX = 415;
+    if (height > 200) {
+        endX = 415 - 400 * (height - 200) / height;
+        height = 200;
+    }
+    drawLine(15, originY, endX, originY - height, inkLightGreen);
+}
+
 // From fStart, where Xc is the full scale, in steps of 1 Hz up to fMax.
 void drawXcCurve() {
     for (int n = 0; fStart + n <= fMax; ++n) {
@@ -154,7 +170,7 @@ void drawXLResponse() {
     const float reactanceAtFullScale = fMax * (2 * pi * freq * indL) / freq;
     xScale = scaleFor(reactanceAtFullScale, {{1000, 1000}, {2000, 2000}, {5000, 5000}, {10000, 10000}, {50000, 50000}}, false);
     drawScaleLabels(kUpwardLabels, xScale, 0, 0);
-    drawLine(15, 440, 415, 440 - 200 * reactanceAtFullScale / xScale, inkLightGreen);
+    drawXLLine(440, 200 * reactanceAtFullScale / xScale);
     drawXLCaptions();
 }
 
@@ -185,15 +201,8 @@ void drawLCResponse() {
     label(3, 57, "kΩ");
     label(5, 67, glyph::smallArrowUp);
     drawXcCaptions(232, 355, 403, "##.#");
-    // XL rises in a straight line; where it leaves the box it ends on the top edge.
     const float xlAtFullScale = fMax * (2 * pi * resFreq * indL) / resFreq;
-    float height = 200 * xlAtFullScale / xScale;
-    float endX = 415;
-    if (height > 200) {
-        endX = 415 - 400 * (height - 200) / height;
-        height = 200;
-    }
-    drawLine(15, 240, endX, 240 - height, inkLightGreen);
+    drawXLLine(240, 200 * xlAtFullScale / xScale);
     // Xc below the axis and the sum XLc (Xc counted negative) in one pass.
     fStart = 0.9f / (2 * pi * capC * xScale);
     for (int n = 0; fStart + n <= fMax; ++n) {

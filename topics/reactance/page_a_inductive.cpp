@@ -8,12 +8,21 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::indL;
+using common::inductanceDown;
+using common::inductanceUp;
+using common::QuantityU;
+using common::SignalAdjustment;
 
 namespace {
 
@@ -63,9 +72,10 @@ void drawCoilTexts() {
     writeAt(427, 315, inkWhite, 35, "  damit wird die Induktionsspannung");
     writeAt(427, 327, inkWhite, 35, "  größer, d.h. der XL wird größer.");
     fillBox(485, 342, 577, 358, colHighlightFill);
-    writeAt(492, 347, inkBlue, 32, "XL = 2∙π∙f∙L");
+    writeAt(492, 347, inkOnHighlight(inkBlue), 32, "XL = 2∙π∙f∙L");
     writeUnderlined(427, 375, inkWhite, "Die Phasenlage von XL:", 426, 387, 560);
-    writeAt(426, 389, inkWhite, 35, "* Die Spannung verhält sich immer wie");
+    // It starts a little left of the lines below, so that it ends before the frame line.
+    writeAt(424, 389, inkWhite, 35, "* Die Spannung verhält sich immer wie");
     writeAt(427, 402, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");
     writeAt(427, 414, inkWhite, 35, "* Somit hat auch XL die Phasenlage");
     writeAt(427, 426, inkWhite, 35, "  wie UL, nämlich  -> phi(XL) = +90  .");
@@ -90,7 +100,7 @@ void drawCoilValues() {
     const float i = kUnitsPerPixel * s.amplitudeI;
     const std::string uText = formatNumber("###.#", u);
     const std::string iText = formatNumber("###.#", i);
-    const std::string fText = formatNumber("#.##", freq / 1000);
+    const std::string fText = formatFitting({"#.##", "##.#"}, freq / 1000);
     writeAt(10, 146, inkBlue, 32, "UL=" + uText + "V");
     writeAt(10, 158, inkBlue, 32, "phi(UL)=" + numberToText(s.phaseU) + "°");
     writeAt(10, 175, inkRed, 32, "IL=" + iText + "mA");
@@ -105,24 +115,23 @@ void drawCoilValues() {
     writeAt(519, 226, inkDarkGrey, 32, iText + "mA");
     drawLine(515, 222, 565, 222, inkDarkGrey);
     indL = xL / (2 * pi * freq);
-    const std::string lText = formatNumber("####.#", 1000 * indL);
+    const std::string lText = inductanceText(indL);
     fillBox(575, 77, 638, 87, colBackground);
-    writeAt(580, 77, inkDarkGrey, 32, "=" + lText + "mH");
+    writeAt(580, 77, inkDarkGrey, 32, "=" + lText);
     fillBox(465, 363, 638, 373, colBackground);
-    writeAt(433, 363, inkDarkGrey, 32, "= 2∙π∙" + fText + "kHz∙" + lText + "mH =" + xText + "kΩ");
+    writeAt(433, 363, inkDarkGrey, 32, "= 2∙π∙" + fText + "kHz∙" + lText + " =" + xText + "kΩ");
 }
 
 // --- keys: F5/F6 keep XL and move the frequency ------------------------------------------
 
-void frequencyFromInductance() { freq = xL / (2 * pi * indL); }
-void lowerInductance() {
-    inductanceDown();
-    frequencyFromInductance();
+// At its limit L stays, and so does the frequency.
+void changeInductance(void (*key)()) {
+    const float before = indL;
+    key();
+    if (indL != before) freq = xL / (2 * pi * indL);
 }
-void raiseInductance() {
-    inductanceUp();
-    frequencyFromInductance();
-}
+void lowerInductance() { changeInductance(inductanceDown); }
+void raiseInductance() { changeInductance(inductanceUp); }
 
 }  // namespace
 

@@ -7,12 +7,21 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::capacitanceDown;
+using common::capacitanceUp;
+using common::capC;
+using common::QuantityU;
+using common::SignalAdjustment;
 
 namespace {
 
@@ -61,12 +70,13 @@ void drawCapacitorTexts() {
     writeAt(427, 315, inkWhite, 35, "  Der Lade-/Umladestrom wird größer,");
     writeAt(427, 327, inkWhite, 35, "  d.h. der Xc wird kleiner.");
     fillBox(485, 341, 577, 368, colHighlightFill);
-    writeAt(547, 344, inkBlue, 32, "1");
-    writeAt(492, 350, inkBlue, 32, "Xc =");
-    writeAt(525, 357, inkBlue, 32, "2∙π∙f∙C");
-    drawLine(523, 353, 571, 353, inkBlue);
+    writeAt(547, 344, inkOnHighlight(inkBlue), 32, "1");
+    writeAt(492, 350, inkOnHighlight(inkBlue), 32, "Xc =");
+    writeAt(525, 357, inkOnHighlight(inkBlue), 32, "2∙π∙f∙C");
+    drawLine(523, 353, 571, 353, inkOnHighlight(inkBlue));
     writeUnderlined(427, 398, inkWhite, "Die Phasenlage von Xc:", 426, 410, 560);
-    writeAt(426, 413, inkWhite, 35, "* Die Spannung verhält sich immer wie");
+    // It starts a little left of the lines below, so that it ends before the frame line.
+    writeAt(424, 413, inkWhite, 35, "* Die Spannung verhält sich immer wie");
     writeAt(427, 425, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");
     writeAt(427, 437, inkWhite, 35, "* Somit hat auch Xc die Phasenlage");
     writeAt(427, 449, inkWhite, 35, "  wie Uc, nämlich  -> phi(Xc) = -90  .");
@@ -91,7 +101,7 @@ void drawCapacitorValues() {
     const float i = kUnitsPerPixel * s.amplitudeI;
     const std::string uText = formatNumber("###.#", u);
     const std::string iText = formatNumber("###.#", i);
-    const std::string fText = formatNumber("#.##", freq / 1000);
+    const std::string fText = formatFitting({"#.##", "##.#"}, freq / 1000);
     writeAt(10, 46, inkBlue, 32, "Uc=" + uText + "V");
     writeAt(10, 58, inkBlue, 32, "phi(Uc)=" + numberToText(s.phaseU) + "°");
     writeAt(10, 75, inkRed, 32, "Ic=" + iText + "mA");
@@ -106,27 +116,26 @@ void drawCapacitorValues() {
     writeAt(519, 226, inkDarkGrey, 32, iText + "mA");
     drawLine(515, 222, 565, 222, inkDarkGrey);
     capC = 1 / (2 * pi * freq * xC);
-    const std::string cText = formatNumber("####.#", 1e9f * capC);
+    const std::string cText = capacitanceText(capC);
     fillBox(575, 77, 638, 87, colBackground);
-    writeAt(580, 77, inkDarkGrey, 32, "=" + cText + "nF");
+    writeAt(580, 77, inkDarkGrey, 32, "=" + cText);
     fillBox(465, 370, 638, 397, colBackground);
     writeAt(500, 373, inkDarkGrey, 32, "1");
     writeAt(433, 380, inkDarkGrey, 32, "=                             =" + xText + "kΩ");
-    writeAt(433, 386, inkDarkGrey, 32, "   2∙π∙" + fText + "kHz∙" + cText + "nF");
+    writeAt(433, 386, inkDarkGrey, 32, "   2∙π∙" + fText + "kHz∙" + cText);
     drawLine(442, 383, 577, 383, inkDarkGrey);
 }
 
 // --- keys: F7/F8 keep Xc and move the frequency ------------------------------------------
 
-void frequencyFromCapacitance() { freq = 1 / (2 * pi * capC * xC); }
-void lowerCapacitance() {
-    capacitanceDown();
-    frequencyFromCapacitance();
+// At its limit C stays, and so does the frequency.
+void changeCapacitance(void (*key)()) {
+    const float before = capC;
+    key();
+    if (capC != before) freq = 1 / (2 * pi * capC * xC);
 }
-void raiseCapacitance() {
-    capacitanceUp();
-    frequencyFromCapacitance();
-}
+void lowerCapacitance() { changeCapacitance(capacitanceDown); }
+void raiseCapacitance() { changeCapacitance(capacitanceUp); }
 
 }  // namespace
 

@@ -10,13 +10,29 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/circuits/lc_keys.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/lc_keys.h"
+#include "topics/common/limited_step.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::amplitudeDown;
+using common::amplitudeUp;
+using common::capacitanceDown;
+using common::capacitanceUp;
+using common::capC;
+using common::cursorFreq;
+using common::indL;
+using common::inductanceDown;
+using common::inductanceUp;
+using common::QuantityU;
+using common::resFreq;
+using common::SignalAdjustment;
+using common::updateResonance;
 
 namespace {
 
@@ -25,7 +41,13 @@ constexpr float kLowestVoltage = 1;
 constexpr float kHighestVoltage = 30;
 // Below this the reactances cancel: the current is shown as unbounded.
 constexpr float kResonanceBandOhm = 1;
-constexpr float kLongestPhasor = 223;
+// The phasors start at y 239 to 241 and stop inside their column, under the title line
+// (y 16) and above the footer line (y 463).
+constexpr float kLongestUpwardPhasor = 222;
+constexpr float kLongestDownwardPhasor = 221;
+// The XLc label's rows: it stays between the same two lines.
+constexpr float kHighestLabelY = 16;
+constexpr float kLowestLabelY = 456;
 // The sum phasor gets its arrowhead only when it is at least this long.
 constexpr float kShortestArrowedPhasor = 10;
 
@@ -77,7 +99,7 @@ void drawSeriesTexts() {
     writeAt(470, 149, inkWhite, 35, "vom Cursor angezeigte und");
     writeAt(470, 161, inkWhite, 35, "einstellbare Frequenz.");
     fillBox(484, 177, 582, 189, colHighlightFill);
-    writeAt(492, 180, inkDarkGrey, 32, "XLc = XL + Xc    z.B.");
+    writeAt(492, 180, inkOnHighlight(inkDarkGrey), 32, "XLc = XL + Xc    z.B.");
     writeAt(494, 206, inkDarkGrey, 32, "Uges");
     writeAt(469, 214, inkDarkGrey, 32, "ILc=      =");
     writeAt(499, 221, inkDarkGrey, 32, "XLc");
@@ -94,10 +116,11 @@ void drawSeriesTexts() {
     writeAt(470, 367, inkWhite, 35, "Spannungsabfälle UL und Uc");
     writeAt(470, 379, inkWhite, 35, "werden sehr groß,theoretisch");
     writeAt(470, 391, inkWhite, 35, "unendlich und i.d.Praxis nur");
-    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände Rv");
-    writeAt(470, 415, inkWhite, 35, "von L und C begrenzt.");
+    // Within the column, which ends at the frame line x 639.
+    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände");
+    writeAt(470, 415, inkWhite, 35, "Rv von L und C begrenzt.");
     writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
-    writeAt(469, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
+    writeAt(467, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
     writeAt(470, 451, inkWhite, 35, "-> Anwendung Schwingkreise");
 }
 
@@ -108,8 +131,16 @@ void drawValueLine(double x, double y, double x2, double y2, const std::string& 
     writeAt(x, y, inkDarkGrey, 32, text);
 }
 
+// The series current: next to resonance it reaches some 20 A; from 1 A on it is shown
+// in A, so that the lines with it end before the frame line.
+std::string currentText(bool unbounded, float amperes) {
+    if (unbounded) return " oomA";
+    if (1000 * amperes < 999.95f) return formatNumber("####.#mA", 1000 * amperes);
+    return formatNumber("##.###A", amperes);
+}
+
 void drawSeriesValues() {
-    const std::string fText = formatNumber("#.###", cursorFreq / 1000);
+    const std::string fText = formatFitting({"#.###", "##.##"}, cursorFreq / 1000);
     fillBox(580, 42, 638, 52, colBackground);
     writeAt(584, 42, inkDarkGrey, 32, fText + "kHz");
     drawValueLine(580, 74, 638, 84, formatNumber("####.#", 1000 * indL) + "mH");
@@ -119,8 +150,11 @@ void drawSeriesValues() {
     xLC = xL - xC;
     const std::string aText = formatNumber("##.##", xL / 1000);
     const std::string bText = formatNumber("##.##", xC / 1000);
-    const std::string dText = formatNumber("##.##", xLC / 1000);
-    drawValueLine(478, 195, 638, 205, "=" + aText + "kΩ -" + bText + "kΩ =" + dText + "kΩ");
+    // Far below resonance XLc reaches -55 kΩ: one decimal less holds its sign.
+    const std::string dText = formatFitting({"##.##", "###.#"}, xLC / 1000);
+    // Four pixels left of the values above it, so that the longest line (XLc of two
+    // digits below resonance) ends before the frame line.
+    drawValueLine(474, 195, 638, 205, "=" + aText + "kΩ -" + bText + "kΩ =" + dText + "kΩ");
     const float voltage = adjustment.amplitudeU;
     const std::string uText = formatNumber("##.#", voltage);
     fillBox(519, 80, 549, 90, colBackground);
@@ -128,19 +162,22 @@ void drawSeriesValues() {
     // Within the resonance band the current has no bound worth a number.
     const bool unbounded = std::fabs(xLC) <= kResonanceBandOhm;
     const float current = unbounded ? 0 : std::fabs(voltage / xLC);
-    const std::string iText = unbounded ? " oo" : formatNumber("####.#", 1000 * current);
+    const std::string iText = currentText(unbounded, current);
     fillBox(535, 205, 638, 231, colBackground);
     writeAt(544, 206, inkDarkGrey, 32, uText + "V");
-    writeAt(579, 214, inkDarkGrey, 32, "=" + iText + "mA");
+    writeAt(579, 214, inkDarkGrey, 32, "=" + iText);
     writeAt(536, 221, inkDarkGrey, 32, dText + "kΩ");
     drawLine(536, 217, 574, 217, inkDarkGrey);
     const std::string ulText = unbounded ? " oo" : formatNumber("#####.#", xL * current);
     const std::string ucText = unbounded ? " oo" : formatNumber("#####.#", xC * current);
     fillBox(483, 243, 638, 253, colBackground);
-    drawValueLine(527, 233, 638, 243, "=" + iText + "mA∙" + aText + "kΩ=");
+    // In the products the current stands without its leading blanks: with them the
+    // lines reach the frame line.
+    const std::string iProduct = iText.substr(iText.find_first_not_of(' '));
+    drawValueLine(527, 233, 638, 243, "=" + iProduct + "∙" + aText + "kΩ=");
     writeAt(483, 245, inkDarkGrey, 32, "=" + ulText + "V");
     fillBox(483, 267, 638, 277, colBackground);
-    drawValueLine(527, 257, 638, 267, "=" + iText + "mA∙" + bText + "kΩ=");
+    drawValueLine(527, 257, 638, 267, "=" + iProduct + "∙" + bText + "kΩ=");
     writeAt(483, 269, inkDarkGrey, 32, "=" + ucText + "V");
 }
 
@@ -148,30 +185,30 @@ void drawSeriesValues() {
 void drawPhasorColumn() {
     fillBox(424, 17, 464, 462, colBackground);
     drawLine(432, 240, 444, 240, inkDarkGrey, LineStyle::Dotted);
-    const float lenL = std::min(200 * (2 * pi * cursorFreq * indL) / xScale, kLongestPhasor);
+    const float lenL = std::min(200 * (2 * pi * cursorFreq * indL) / xScale, kLongestUpwardPhasor);
     setPenPosition(437, 239);
-    quantities::drawSignalPhasor(90, lenL, inkLightGreen);
-    const float lenC = 200 / (xScale * 2 * pi * cursorFreq * capC);
+    common::drawSignalPhasor(90, lenL, inkLightGreen);
+    const float lenC = std::min(200 / (xScale * 2 * pi * cursorFreq * capC), kLongestDownwardPhasor);
     setPenPosition(437, 241);
-    quantities::drawSignalPhasor(-90, lenC, inkMagenta);
-    const float lenLC = std::min(lenL - lenC, kLongestPhasor);
+    common::drawSignalPhasor(-90, lenC, inkMagenta);
+    const float lenLC = std::min(lenL - lenC, kLongestUpwardPhasor);
     setPenPosition(439, 240);
     if (lenLC >= kShortestArrowedPhasor) {
-        quantities::drawSignalPhasor(90, lenLC, inkYellow);
+        common::drawSignalPhasor(90, lenLC, inkYellow);
     } else if (lenLC <= -kShortestArrowedPhasor) {
-        quantities::drawSignalPhasor(-90, -lenLC, inkYellow);
+        common::drawSignalPhasor(-90, -lenLC, inkYellow);
     } else {
         drawLine(439, 240, 439, 240 - lenLC, inkYellow);
     }
     writeAt(424, 250 - lenL, inkLightGreen, 32, "XL");
     writeAt(424, lenC + 225, inkMagenta, 32, "Xc");
-    writeAt(445, 236 - lenLC, inkYellow, 32, "XLc");
+    writeAt(445, std::clamp(236 - lenLC, kHighestLabelY, kLowestLabelY), inkYellow, 32, "XLc");
 }
 
 // --- keys: Left/Right move the cursor within the diagram ---------------------------------
 
-void cursorDown() { cursorFreq = std::max(cursorFreq - freqStep, fStart); }
-void cursorUp() { cursorFreq = std::min(cursorFreq + freqStep, fMax); }
+void cursorDown() { cursorFreq = common::stepDown(cursorFreq, freqStep, fStart); }
+void cursorUp() { cursorFreq = common::stepUp(cursorFreq, freqStep, fMax); }
 
 }  // namespace
 

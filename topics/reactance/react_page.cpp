@@ -1,20 +1,28 @@
 // What the three reactance pages share: the frame, the footer legend, the page loop
 // and the amplitude and frequency keys.
-#include <algorithm>
 #include <string>
 
 #include "platform/draw_commands.h"
 #include "platform/drawing.h"
 #include "platform/glyphs.h"
 #include "platform/keyboard.h"
+#include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
-#include "topics/quantities/signal_adjustment.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/limited_step.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::drawLegendSeparators;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::ValueKeyTargets;
 
 namespace {
 
@@ -50,10 +58,37 @@ void drawComponentCircuit(const char* componentCommands, std::string_view compon
 
 void drawOhmsLawBox(std::string_view voltageName, std::string_view reactanceName, std::string_view currentName) {
     fillBox(435, 208, 497, 236, colHighlightFill);
-    writeAt(477, 211, inkBlue, 32, voltageName);
-    writeAt(442, 219, inkBlue, 32, std::string(reactanceName) + " =");
-    writeAt(480, 226, inkBlue, 32, currentName);
-    drawLine(472, 222, 490, 222, inkBlue);
+    const int ink = inkOnHighlight(inkBlue);
+    writeAt(477, 211, ink, 32, voltageName);
+    writeAt(442, 219, ink, 32, std::string(reactanceName) + " =");
+    writeAt(480, 226, ink, 32, currentName);
+    drawLine(472, 222, 490, 222, ink);
+}
+
+namespace {
+
+// formatNumber marks a value too wide for its field with "%".
+bool fitsField(const std::string& text) { return text.find('%') == std::string::npos; }
+
+}  // namespace
+
+std::string formatFitting(std::initializer_list<std::string_view> pictures, double value) {
+    std::string text;
+    for (std::string_view picture : pictures) {
+        text = formatNumber(picture, value);
+        if (fitsField(text)) break;
+    }
+    return text;
+}
+
+std::string inductanceText(float henry) {
+    const std::string milli = formatNumber("####.#mH", 1000 * henry);
+    return fitsField(milli) ? milli : formatNumber("##.###H", henry);
+}
+
+std::string capacitanceText(float farad) {
+    const std::string nano = formatNumber("####.#nF", 1e9f * farad);
+    return fitsField(nano) ? nano : formatNumber("##.###µF", 1e6f * farad);
 }
 
 void drawReactFrame() {
@@ -121,7 +156,7 @@ void bindReactAmplitudeTargets(float lowest, float highest) {
     setValueKeyTargets(targets);
 }
 
-void frequencyDown() { freq = std::max(freq - freqStep, kLowestFrequencyHz); }
-void frequencyUp() { freq = std::min(freq + freqStep, kHighestFrequencyHz); }
+void frequencyDown() { freq = common::stepDown(freq, freqStep, kLowestFrequencyHz); }
+void frequencyUp() { freq = common::stepUp(freq, freqStep, kHighestFrequencyHz); }
 
 }  // namespace tarnivel::reactance

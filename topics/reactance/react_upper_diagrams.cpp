@@ -8,11 +8,14 @@
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
 namespace tarnivel::reactance {
+
+using common::adjustment;
+using common::SignalAdjustment;
 
 namespace {
 
@@ -65,21 +68,21 @@ float drawReactPhasors(int reactanceColour) {
     fillBox(3, 17, 96, 221, colBackground);
     drawLine(16, 120, 96, 120, inkDarkGrey, LineStyle::Dotted);
     setPenPosition(16, 120);
-    quantities::drawSignalPhasor(s.phaseI, s.amplitudeI, inkRed);
+    common::drawSignalPhasor(s.phaseI, s.amplitudeI, inkRed);
     const float reactanceLength = std::min(80 + s.amplitudeU - s.amplitudeI, kLongestReactancePhasor);
     setPenPosition(14, 120);
-    quantities::drawSignalPhasor(s.phaseU, reactanceLength, reactanceColour);
+    common::drawSignalPhasor(s.phaseU, reactanceLength, reactanceColour);
     setPenPosition(16, 120);
-    quantities::drawSignalPhasor(s.phaseU, s.amplitudeU, inkBlue);
+    common::drawSignalPhasor(s.phaseU, s.amplitudeU, inkBlue);
     return reactanceLength;
 }
 
 void drawReactCurves() {
     const SignalAdjustment& s = adjustment;
     const float k = freq / kReferenceFrequencyHz;
-    for (int step = 0; step * quantities::kPlotDegreeStep <= kLastTimeUnit; ++step) {
-        const float t = step * quantities::kPlotDegreeStep;
-        const float x = t / quantities::kDegreesPerPixel + 115;
+    for (int step = 0; step * common::kPlotDegreeStep <= kLastTimeUnit; ++step) {
+        const float t = step * common::kPlotDegreeStep;
+        const float x = t / common::kDegreesPerPixel + 115;
         setPoint(x, 120 - s.amplitudeI * std::sin((2 * k * pi / 360) * (s.phaseI / k + t)), inkRed);
         setPoint(x, 120 - s.amplitudeU * std::sin((2 * k * pi / 360) * (s.phaseU / k + t)), inkBlue);
     }

@@ -41,6 +41,13 @@ void drawOhmsLawBox(std::string_view voltageName, std::string_view reactanceName
 void drawComponentCircuit(const char* componentCommands, std::string_view componentName,
                           std::string_view voltageName, std::string_view currentName);
 
+// Value texts that fit their fields for every value the keys can reach: the number in
+// the first picture that holds it, so a large value gets a shorter form.
+std::string formatFitting(std::initializer_list<std::string_view> pictures, double value);
+// L as "####.#mH", from 10 H on as "##.###H"; C as "####.#nF", from 10 µF on as "##.###µF".
+std::string inductanceText(float henry);
+std::string capacitanceText(float farad);
+
 inline constexpr float kUnitsPerPixel = 1.25f;  // V or mA per pixel of amplitude
 // The amplitude limits of pages a and b, in pixels.
 inline constexpr float kLowestAmplitude = 8;
@@ -68,7 +75,8 @@ void enableReactKeyTraps(KeyTable keys);
 
 // Up/Down move the selected amplitude by amplitudeStep within lowest ... highest.
 void bindReactAmplitudeTargets(float lowest, float highest);
-// Left/Right: freq by 10 Hz within 300 ... 6000 Hz.
+// Left/Right: freq by 10 Hz within 300 ... 6000 Hz; a frequency that the L or C keys
+// set beyond that range stays where it is.
 void frequencyDown();
 void frequencyUp();
 

@@ -14,17 +14,29 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
-#include "topics/quantities/key_legend.h"
-#include "topics/quantities/signal_adjustment.h"
-#include "topics/quantities/signal_plot.h"
+#include "topics/common/key_legend.h"
+#include "topics/common/signal_plot.h"
+#include "topics/common/value_keys.h"
 #include "topics/rlc/rlc_rows.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
 
+using common::adjustment;
+using common::bindAmplitudeKeys;
+using common::bindFrequencyKeys;
+using common::drawSignalPhasor;
+using common::drawValueKeyLegend;
+using common::InputKeyItem;
+using common::QuantityU;
+using common::selectI;
+using common::selectU;
+using common::setValueKeyTargets;
+using common::SignalAdjustment;
+using common::ValueKeyTargets;
+
 namespace {
 
-using quantities::drawSignalPhasor;
 using namespace rlc;
 
 SignalAdjustment& s = adjustment;

@@ -16,6 +16,7 @@ public:
     void present(const Screen&) override {}
     void playTone(int, int) override {}
     void finish(bool) override {}
+    bool clockIsVirtual() const override { return true; }
 
 private:
     double ticks_ = 0;

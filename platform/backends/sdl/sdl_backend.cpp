@@ -1,13 +1,16 @@
 #include "platform/backends/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <deque>
 #include <iostream>
 
+#include "platform/backends/sdl/lost_window.h"
 #include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_speaker.h"
 #include "platform/clock.h"
@@ -39,15 +42,52 @@ std::optional<Key> keyOf(const SDL_Keysym& sym) {
     return std::nullopt;
 }
 
+// SDL gives window titles to X11 in the character set of the C library's locale; a
+// UTF-8 one (the learner's, else C.UTF-8) keeps "ä" and "–" in the title.
+void useUtf8Characters() {
+    if (!std::setlocale(LC_CTYPE, "") || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+// Alt+G, the key the printing hints name, and PrintScreen save the page as a picture.
+bool isPictureKey(const SDL_Keysym& sym) {
+    return (sym.sym == SDLK_g && (sym.mod & KMOD_ALT)) || sym.sym == SDLK_PRINTSCREEN;
+}
+
+// Without XDG_RUNTIME_DIR no Wayland compositor can be found, and looking for one makes
+// libwayland print a line of its own: SDL tries its other drivers only, in its order.
+void leaveOutUnreachableWayland() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return;
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* waylandDisplay = SDL_getenv("WAYLAND_DISPLAY");
+    if ((runtimeDir && *runtimeDir) || (waylandDisplay && waylandDisplay[0] == '/')) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        drivers += (drivers.empty() ? "" : ",") + name;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
         speaker_.reset();
+        if (displayConnectionLost()) {
+            display_->forgetWindow();  // the process ends; the display has nothing more to say
+            display_.reset();
+            return;
+        }
         display_.reset();
         SDL_Quit();
     }
 
     bool open(const Options& options, std::string& error) {
+        useUtf8Characters();
+        watchForLostWindow();
+        leaveOutUnreachableWayland();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
             return false;
@@ -58,6 +98,7 @@ public:
         }
         display_ = std::make_unique<SdlDisplay>();
         if (!display_->open(options, error)) return false;
+        watchWindow(display_->window());
         SDL_StartTextInput();
         speaker_ = std::make_unique<SdlSpeaker>();
         speaker_->start();
@@ -97,6 +138,8 @@ public:
 
     void playTone(int frequencyHz, int ticks) override { speaker_->play(frequencyHz, ticks / kTicksPerSecond); }
 
+    void setTitle(const std::string& title) override { display_->setTitle(title); }
+
     void finish(bool letTonesSound) override {
         display_->show();
         if (letTonesSound) speaker_->drain();
@@ -122,6 +165,10 @@ private:
     }
 
     void pumpEvents() {
+        if (windowLost()) {
+            if (events_.empty() || events_.back().kind != InputEvent::Kind::Quit) events_.push_back({InputEvent::Kind::Quit, {}});
+            return;
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -133,14 +180,21 @@ private:
                     }
                     break;
                 case SDL_KEYDOWN:
+                    windowKeyPressed_ = false;
                     if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                         (e.key.keysym.mod & KMOD_ALT)) {
                         if (!e.key.repeat) display_->toggleFullscreen();
+                    } else if (isPictureKey(e.key.keysym)) {
+                        windowKeyPressed_ = true;
+                        if (!e.key.repeat) events_.push_back({InputEvent::Kind::SavePicture, {}});
                     } else if (auto key = keyOf(e.key.keysym)) {
                         events_.push_back({InputEvent::Kind::Key, *key});
                     }
                     break;
-                case SDL_TEXTINPUT: typed(e.text.text); break;
+                case SDL_TEXTINPUT:
+                    if (!windowKeyPressed_) typed(e.text.text);  // the picture key types no "g"
+                    windowKeyPressed_ = false;
+                    break;
                 default: break;
             }
         }
@@ -170,6 +224,7 @@ private:
     Clock::time_point lastFrame_{};
     Clock::time_point start_{};
     std::deque<InputEvent> events_;
+    bool windowKeyPressed_ = false;  // the last key was the window's own: its text is dropped
 };
 
 }  // namespace

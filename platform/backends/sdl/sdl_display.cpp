@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iostream>
 
 namespace tarnivel {
 
@@ -18,7 +19,11 @@ int SdlDisplay::fittingScale() {
 }
 
 bool SdlDisplay::open(const Options& options, std::string& error) {
-    const int scale = options.scale > 0 ? options.scale : fittingScale();
+    int scale = options.scale > 0 ? options.scale : fittingScale();
+    if (scale > fittingScale()) {
+        scale = fittingScale();
+        std::cerr << "tarnivel: --scale " << options.scale << " does not fit the screen; using --scale " << scale << '\n';
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // plain pixels, no 3D driver
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -29,6 +29,10 @@ public:
     // The window was exposed or resized: everything again.
     void invalidate();
     void toggleFullscreen();
+    void setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+    SDL_Window* window() const { return window_; }
+    // The connection to the display is gone: the window is not taken down at the end.
+    void forgetWindow() { window_ = nullptr; }
 
 private:
     static int fittingScale();

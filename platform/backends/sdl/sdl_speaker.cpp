@@ -3,6 +3,8 @@
 #include <iostream>
 #include <limits>
 
+#include "platform/quiet_standard_error.h"
+
 namespace tarnivel {
 
 namespace {
@@ -12,16 +14,23 @@ constexpr int kBufferSamples = 512;  // 12 ms: a tone starts without a noticeabl
 
 SdlSpeaker::~SdlSpeaker() { close(); }
 
+// While the sound libraries look for a device they write their own complaints (ALSA
+// eight lines when there is no card); the learner gets the one line below instead.
 void SdlSpeaker::start() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !open()) {
+    const bool initialised = [] {
+        const QuietStandardError quiet;
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }();
+    available_ = initialised && open();
+    if (!available_) {
         std::cerr << "tarnivel: no sound (" << SDL_GetError() << "); running silently\n";
         return;
     }
-    available_ = true;
     close();
 }
 
 bool SdlSpeaker::open() {
+    const QuietStandardError quiet;
     SDL_AudioSpec want{};
     want.freq = kRateHz;
     want.format = AUDIO_S16SYS;

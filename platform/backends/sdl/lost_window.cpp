@@ -1,0 +1,61 @@
+#include "platform/backends/sdl/lost_window.h"
+
+#include <SDL_syswm.h>
+
+#if defined(TARNIVEL_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#define TARNIVEL_WATCH_X11 1
+#include <X11/Xlib.h>
+#endif
+
+namespace tarnivel {
+
+namespace {
+bool lost = false;
+bool connectionLost = false;
+}
+
+#ifdef TARNIVEL_WATCH_X11
+
+namespace {
+Window ourWindow = 0;
+XErrorHandler previousErrorHandler = nullptr;
+
+// A request about our window after it was destroyed: the window is gone. Any other
+// error goes where it went before.
+int noteXError(Display* display, XErrorEvent* error) {
+    const bool aboutOurWindow = ourWindow != 0 && error->resourceid == ourWindow;
+    if (aboutOurWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+        lost = true;
+        return 0;
+    }
+    return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+// The connection broke (the client was killed): Xlib calls both, and with this exit
+// handler it goes on, making every later call on the connection a no-op.
+int quietIoError(Display*) { return 0; }
+void noteBrokenConnection(Display*, void*) { lost = connectionLost = true; }
+}  // namespace
+
+void watchForLostWindow() { previousErrorHandler = XSetErrorHandler(noteXError); }
+
+void watchWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    ourWindow = info.info.x11.window;
+    XSetIOErrorHandler(quietIoError);
+    XSetIOErrorExitHandler(info.info.x11.display, noteBrokenConnection, nullptr);
+}
+
+#else
+
+void watchForLostWindow() {}
+void watchWindow(SDL_Window*) {}
+
+#endif
+
+bool windowLost() { return lost; }
+bool displayConnectionLost() { return connectionLost; }
+
+}  // namespace tarnivel

@@ -1,0 +1,11 @@
+#include "platform/window_title.h"
+
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace tarnivel {
+
+void showPageName(std::string_view page) { runtime::backend().setTitle("Tarnivel – " + std::string(page)); }
+
+}  // namespace tarnivel

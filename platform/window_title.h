@@ -1,0 +1,12 @@
+// The window's title names the program and the page the learner is on. Pages call
+// this and never learn which backend shows it (the headless one shows nothing).
+#pragma once
+
+#include <string_view>
+
+namespace tarnivel {
+
+// The title becomes "Tarnivel – <page>".
+void showPageName(std::string_view page);
+
+}  // namespace tarnivel

@@ -1,0 +1,56 @@
+// A ClipRegion keeps every kind of drawing inside its rectangle, nests, and gives the
+// page back when it ends.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/clip_region.h"
+#include "platform/drawing.h"
+#include "platform/screen.h"
+#include "platform/text_out.h"
+#include "test_support.h"
+
+namespace tarnivel::testing {
+
+namespace {
+
+class ClipRegionTest : public PageTest {};
+
+TEST_F(ClipRegionTest, EveryKindOfDrawingStaysInside) {
+    const std::function<void()> drawings[] = {
+        [] { drawLine(0, 0, 639, 479, 4); },
+        [] { drawBox(120, 90, 180, 160, 4); },
+        [] { fillBox(0, 0, 639, 479, 4); },
+        [] { drawCircle(150, 125, 40, 4); },
+        [] { drawArc(150, 125, 35, 4, 0, 6); },
+        [] { TextOut(120, 60, 4, 31, 1, "Spannungsdreieck und Widerstandsdreieck"); },
+    };
+    for (const auto& draw : drawings) {
+        clearPage();
+        {
+            const ClipRegion region(200, 150, 100, 100);  // corners in either order
+            draw();
+        }
+        EXPECT_GT(countPixels(4, 100, 100, 200, 150), 0);
+        EXPECT_EQ(countPixels(4, 0, 0, 639, 479), countPixels(4, 100, 100, 200, 150));
+    }
+}
+
+TEST_F(ClipRegionTest, NestsAndRestores) {
+    {
+        const ClipRegion outer(100, 100, 200, 200);
+        {
+            const ClipRegion inner(150, 50, 300, 120);  // cut to (150,100)-(200,120)
+            fillBox(0, 0, 639, 479, 4);
+        }
+        EXPECT_EQ(countPixels(4, 0, 0, 639, 479), 51 * 21);
+        fillBox(0, 0, 639, 479, 2);
+        EXPECT_EQ(countPixels(2, 0, 0, 639, 479), 101 * 101);
+    }
+    fillBox(0, 0, 639, 479, 1);
+    EXPECT_EQ(countPixels(1, 0, 0, 639, 479), kPageWidth * kPageHeight);
+}
+
+}  // namespace
+
+}  // namespace tarnivel::testing

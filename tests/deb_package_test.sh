@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# cpack -G DEB: the package holds exactly the installed files, depends on SDL2 and
+# libpng, and installs and purges cleanly (into a private dpkg root).
+set -u
+program=$1
+build=$(dirname "$program")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+(cd "$build" && cpack -G DEB -B "$dir/out") >"$dir/log" 2>&1 || { echo "FAIL: cpack: $(cat "$dir/log")"; exit 1; }
+deb=$(ls "$dir"/out/tarnivel_*.deb)
+
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
+expected=$(sort <<'LIST'
+./usr/bin/tarnivel
+./usr/share/applications/org.tarnivel.tarnivel.desktop
+./usr/share/icons/hicolor/128x128/apps/org.tarnivel.tarnivel.png
+./usr/share/icons/hicolor/16x16/apps/org.tarnivel.tarnivel.png
+./usr/share/icons/hicolor/24x24/apps/org.tarnivel.tarnivel.png
+./usr/share/icons/hicolor/256x256/apps/org.tarnivel.tarnivel.png
+./usr/share/icons/hicolor/32x32/apps/org.tarnivel.tarnivel.png
+./usr/share/icons/hicolor/48x48/apps/org.tarnivel.tarnivel.png
+./usr/share/icons/hicolor/64x64/apps/org.tarnivel.tarnivel.png
+./usr/share/man/man1/tarnivel.1.gz
+./usr/share/metainfo/org.tarnivel.tarnivel.metainfo.xml
+LIST
+)
+[ "$files" = "$expected" ] || fail "file list differs: $(diff <(echo "$expected") <(echo "$files") | grep '^[<>]')"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2-2.0-0 libpng16-16 libc6; do
+  [[ ", $depends" == *", $library "* ]] || fail "Depends lacks $library: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = tarnivel ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
+
+# The system's packages are not in the private root: its dependencies are forced.
+root="$dir/root"
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+dpkg=(dpkg --root="$root" --log=/dev/null --force-script-chrootless --force-not-root)
+"${dpkg[@]}" --force-depends -i "$deb" >"$dir/log" 2>&1 || fail "dpkg -i: $(cat "$dir/log")"
+[ -x "$root/usr/bin/tarnivel" ] || fail "dpkg -i installed no binary"
+"${dpkg[@]}" --purge tarnivel >"$dir/log" 2>&1 || fail "dpkg --purge: $(cat "$dir/log")"
+left=$(cd "$root" && find . -mindepth 1 -not -path './var*')
+[ -z "$left" ] || fail "purging left: $left"
+
+[ "$failures" -eq 0 ] && echo "deb package: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,277 @@
+// --record: the keys a run takes, written as a key script, replay the run headless to
+// the same picture and the same keys, whether a script or a learner pressed them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/control.h"
+#include "platform/cp437.h"
+#include "platform/key_gate.h"
+#include "platform/key_queue.h"
+#include "platform/key_recording.h"
+#include "platform/key_script.h"
+#include "platform/png_writer.h"
+#include "platform/runtime.h"
+#include "platform/trace.h"
+#include "shell/startup.h"
+#include "test_support.h"
+
+namespace tarnivel {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The key lines of a trace, with or without their ticks.
+std::vector<std::string> keyLines(const std::string& trace, bool withTicks) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find(" key ");
+        if (at != std::string::npos) lines.push_back(withTicks ? line : line.substr(at + 1));
+    }
+    return lines;
+}
+
+struct RecordedRun {
+    int exitStatus = 0;
+    std::string recording;
+    std::string png;
+    std::string trace;
+};
+
+RecordedRun runRecordedHeadless(const std::string& keys) {
+    // One file per test: CTest runs the tests side by side.
+    const std::string base = ::testing::TempDir() + "key_recording_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    Options options;
+    options.headless = true;
+    options.keys = keys;
+    options.recordFile = base + ".keys";
+    options.pngFile = base + ".png";
+    std::ostringstream trace;
+    trace::open(&trace);
+    RecordedRun run;
+    run.exitStatus = runProgram(options, nullptr, runTarnivel);
+    run.recording = readFile(*options.recordFile);
+    run.png = readFile(*options.pngFile);
+    run.trace = trace.str();
+    return run;
+}
+
+// The run ends with a key: a trailing wait would keep it running past the last key.
+std::string endingWithAKey(std::string script) {
+    while (!script.empty() && (script.back() == ' ' || script.ends_with(">"))) {
+        const auto start = script.find_last_of(' ', script.size() - 2);
+        const std::string last = script.substr(start == std::string::npos ? 0 : start + 1);
+        if (!last.starts_with("<wait:") && last != " ") break;
+        script.erase(start == std::string::npos ? 0 : start);
+    }
+    return script;
+}
+
+TEST(KeyRecording, ScriptedRunsOnEveryPageReplayFromTheirRecording) {
+    unsigned seed = 700;
+    for (const std::string& page : testing::kPagePaths) {
+        for (int round = 0; round < 2; ++round) {
+            const std::string script = endingWithAKey(page + " x " + testing::randomKeyScript(++seed, 60));
+            const RecordedRun original = runRecordedHeadless(script);
+            const RecordedRun replay = runRecordedHeadless(original.recording);
+            EXPECT_EQ(replay.exitStatus, original.exitStatus) << script;
+            EXPECT_TRUE(replay.png == original.png) << "pictures differ for " << script;
+            EXPECT_EQ(keyLines(replay.trace, false), keyLines(original.trace, false)) << script;
+            // The recording of the replay is the recording itself, tick for tick.
+            const RecordedRun again = runRecordedHeadless(replay.recording);
+            EXPECT_EQ(again.recording, replay.recording) << script;
+            EXPECT_EQ(keyLines(again.trace, true), keyLines(replay.trace, true)) << script;
+        }
+    }
+}
+
+TEST(KeyRecording, KeysAtALearnerWaitArePlainAndOthersComeAfterTheirProgramTime) {
+    // The menu waits for "1"; the generator turns for a while, so the <Right>s arrive
+    // during its delays, 1 s of program time after the "1", the second in the same tick.
+    const RecordedRun run = runRecordedHeadless("1 <wait:1> <Right> <wait:0> <Right>");
+    EXPECT_EQ(run.recording, "1\n<wait:1> <Right>\n<wait:0> <Right>\n");
+}
+
+// A window in a test, on a slow machine: showing a frame moves its clock on by up to
+// more than a tick, so that delays start late as in a real window, and a key pressed
+// at a given moment reaches the program at any later poll point, by chance.
+class PressingBackend final : public Backend {
+public:
+    struct Press {
+        double tick;
+        Key key;
+    };
+    // The window is closed at endTick.
+    PressingBackend(std::vector<Press> presses, unsigned seed, double endTick = kNoDeadline)
+        : presses_(std::move(presses)), random_(seed), endTick_(endTick) {}
+
+    double nowTicks() override { return now_ += drawingCost(0.004); }
+    void sleepUntil(double tick) override {
+        const double wake = next_ < presses_.size() ? std::min(tick, presses_[next_].tick) : tick;
+        if (std::isinf(wake) || wake > endTick_) throw QuitRequested{};
+        now_ = std::max(now_, wake);
+    }
+    bool takeEvent(InputEvent& event) override {
+        if (next_ >= presses_.size() || presses_[next_].tick > now_ || random_() % 2) return false;
+        event = {InputEvent::Kind::Key, presses_[next_++].key};
+        return true;
+    }
+    void present(const Screen&) override { now_ += drawingCost(1.2); }
+    void playTone(int, int) override {}
+    void finish(bool) override {}
+
+private:
+    double drawingCost(double most) { return std::uniform_real_distribution<double>(0, most)(random_); }
+
+    std::vector<Press> presses_;
+    std::size_t next_ = 0;
+    std::mt19937 random_;
+    double endTick_;
+    double now_ = 0;
+};
+
+TEST(KeyRecording, AKeyPressedWhileThePageIsBusyIsNoNewPressForTheWaitAfter) {
+    PressingBackend window({{5, "a"}, {40, "b"}}, 1, 1000);
+    runtime::install(&window, nullptr);
+    runtime::setEndsWithScript(false);
+    key_queue::reset();
+    delaySeconds(1);
+    waitForKey();
+    EXPECT_EQ(currentTick(), 40);
+    EXPECT_EQ(readKey(), "a");
+    EXPECT_TRUE(keyWaiting());
+    runtime::install(nullptr, nullptr);
+}
+
+// The keys of a script pressed at its waits, with short random gaps between keys
+// (sometimes none: several keys in one tick).
+std::vector<PressingBackend::Press> pressesOf(const std::string& script, unsigned seed) {
+    std::mt19937 random(seed);
+    const double gaps[] = {0, 0, 0.5, 1.5, 4, 12, 40, 150};
+    std::vector<PressingBackend::Press> presses;
+    double tick = 10;
+    std::istringstream in(script);
+    for (std::string token; in >> token;) {
+        if (token.starts_with("<wait:")) {
+            tick += std::stod(token.substr(6)) * kTicksPerSecond;
+        } else if (auto named = keys::fromScriptName(token)) {
+            presses.push_back({tick, *named});
+        } else {
+            for (char code : toCp437(token)) presses.push_back({tick, Key(1, code)});
+        }
+        tick += gaps[random() % std::size(gaps)];
+    }
+    return presses;
+}
+
+constexpr const char* kLongAfterTheLastKey = "<wait:200>";
+
+TEST(KeyRecording, KeysPressedInAWindowAtAnyMomentReplayHeadlessToTheSamePicture) {
+    unsigned seed = 900;
+    for (int round = 0; round < 3; ++round) for (const std::string& page : testing::kPagePaths) {
+        const std::string keys = page + " x " + testing::randomKeyScript(++seed, 40);
+        std::vector<PressingBackend::Press> presses = pressesOf(keys, seed);
+        PressingBackend window(presses, seed);
+        std::string error;
+        auto ending = KeyScript::parse("<wait:" + std::to_string(presses.back().tick / kTicksPerSecond + 200) + ">", error);
+        std::vector<std::string> recorded;
+        std::ostringstream windowTrace;
+        trace::open(&windowTrace);
+        runtime::install(&window, &*ending);
+        runtime::setEndsWithScript(true);
+        key_queue::reset();
+        key_recording::start([&](const std::string& line) {
+            recorded.push_back(line);
+            return true;
+        });
+        try {
+            runTarnivel();
+        } catch (const ScriptFinished&) {
+        } catch (const QuitRequested&) {
+            ADD_FAILURE() << "the window waited for ever: " << keys;
+        }
+        runtime::install(nullptr, nullptr);
+        trace::open(nullptr);
+        const std::vector<std::uint8_t> windowPage = pageRgb(screen());
+        if (getenv("DUMP")) (void)writePng("/tmp/i16/w" + std::to_string(seed) + ".png", screen());
+
+        std::string script;
+        for (const std::string& line : recorded) script += line + "\n";
+        const RecordedRun replay = runRecordedHeadless(script + kLongAfterTheLastKey);
+        EXPECT_TRUE(pageRgb(screen()) == windowPage) << "pictures differ for " << keys << "\nrecorded:\n" << script;
+        if (getenv("DUMP")) (void)writePng("/tmp/i16/r" + std::to_string(seed) + ".png", screen());
+        if (getenv("DUMP")) { std::ofstream(std::string("/tmp/i16/w") + std::to_string(seed) + ".trace") << windowTrace.str(); std::ofstream(std::string("/tmp/i16/r") + std::to_string(seed) + ".trace") << replay.trace; std::ofstream(std::string("/tmp/i16/k") + std::to_string(seed) + ".keys") << script; }
+        // The window's last keys may have come when nothing took them any more.
+        std::vector<std::string> windowKeys = keyLines(windowTrace.str(), false);
+        ASSERT_LE(recorded.size(), windowKeys.size()) << keys;
+        windowKeys.resize(recorded.size());
+        EXPECT_EQ(keyLines(replay.trace, false), windowKeys) << keys;
+        EXPECT_EQ(replay.recording, script) << keys;
+    }
+}
+
+TEST(KeyRecording, AKeyTheScriptCannotNameIsWrittenAsTheNearestAndNoted) {
+    struct Case {
+        Key key;
+        const char* token;
+        bool exact;
+    };
+    for (const Case& c : {Case{"3", "3", true}, {"<", "<Lt>", true}, {" ", "<Space>", true}, {"\x84", "ä", true},
+                          {keys::function(11), "<F11>", true}, {keys::extended(71), "<Up>", false},
+                          {keys::extended(81), "<Down>", false}, {"\t", "<Backspace>", false}}) {
+        bool exact = false;
+        EXPECT_EQ(key_recording::tokenFor(c.key, exact), c.token) << keys::scriptName(c.key);
+        EXPECT_EQ(exact, c.exact) << c.token;
+    }
+    // Home pressed at the menu: written as <Up>, and the run ends with one line saying so.
+    Options options;
+    options.recordFile = ::testing::TempDir() + "key_recording_test_inexact.keys";
+    std::ostringstream errors;
+    auto* oldErrors = std::cerr.rdbuf(errors.rdbuf());
+    const auto window = [](const Options&, std::string&) -> std::unique_ptr<Backend> {
+        return std::make_unique<PressingBackend>(std::vector<PressingBackend::Press>{{5, keys::extended(71)}, {30, "3"}}, 1, 200);
+    };
+    const int status = runProgram(options, window, runTarnivel);
+    std::cerr.rdbuf(oldErrors);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readFile(*options.recordFile), "<Up>\n3\n");
+    EXPECT_EQ(errors.str(), "tarnivel: the key recording names keys it has no token for by the nearest: <scan:71> as <Up>\n");
+}
+
+TEST(KeyRecording, WaitsNameWholeTicksWithTheFewestDecimals) {
+    EXPECT_EQ(key_recording::waitToken(0), "<wait:0>");
+    EXPECT_EQ(key_recording::waitToken(18), "<wait:1>");
+    EXPECT_EQ(key_recording::waitToken(1), "<wait:0.05>");
+    for (long ticks = 0; ticks < 5000; ++ticks) {
+        std::string error;
+        auto script = KeyScript::parse(key_recording::waitToken(ticks) + " x", error);
+        ASSERT_TRUE(script) << error;
+        EXPECT_EQ(script->nextDeadline(), ticks);
+    }
+}
+
+TEST(KeyRecording, TheScriptSinceAMarkLeadsBackThereAndOn) {
+    key_recording::start({});
+    key_recording::delivered("f", true, 0);
+    key_recording::delivered("s", true, 0);
+    key_recording::taken();
+    key_recording::mark("f s");
+    key_recording::delivered("3", true, 4);
+    key_recording::delivered(keys::kUp, false, 40);
+    key_recording::taken();
+    EXPECT_EQ(key_recording::scriptSinceMark(), "f s 3 <wait:2> <Up>");
+}
+
+}  // namespace
+}  // namespace tarnivel

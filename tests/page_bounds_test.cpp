@@ -1,0 +1,207 @@
+// Pages keep their drawings inside their regions and their numbers inside their fields
+// whatever values the keys reach, leave no old marks, keep their frame lines whole, end
+// their texts before the right frame line and say what is physically so; at a limit a
+// key leaves its value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+#include "shell/colours.h"
+#include "tests/test_support.h"
+
+namespace tarnivel {
+
+namespace {
+
+using testing::countPixels;
+using testing::ProgramRun;
+using testing::runTarnivelHeadless;
+
+// The key n times, each after a blank.
+std::string repeated(const std::string& key, int times) { return " " + testing::repeatedKey(key, times); }
+
+// The rightmost column a traced text sets a pixel in.
+int rightmostInk(int x, int fontSlot, int spacing, const std::string& utf8) {
+    const Font& font = fontForSlot(fontSlot);
+    int rightmost = -1;
+    for (unsigned char code : toCp437(utf8)) {
+        const Glyph& glyph = font.glyph(code);
+        for (int gx = 0; gx < 32; ++gx) {
+            for (int gy = 0; gy < glyph.height(); ++gy) {
+                if (glyph.ink(gx, gy)) rightmost = std::max(rightmost, x + gx);
+            }
+        }
+        x += glyph.width + spacing;
+    }
+    return rightmost;
+}
+
+// Every page, and the series page swept over its whole frequency range with the
+// largest and smallest L and C (values of every size).
+TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
+    const std::regex line(R"(text x=(\d+) y=\d+ font=(\d+) colour=\d+ spacing=(\d+) "(.*)\"$)");
+    const std::string sweep = " u" + repeated("<Up>", 300) + repeated("<Left>", 300) + repeated("<Right>", 1000);
+    for (const std::string& keys : {std::string("1 n"), std::string("2 n"), std::string("3 a x"), std::string("3 b x"),
+                                    std::string("3 c"), std::string("4 x"), std::string("5 a x"), std::string("5 b x"),
+                                    std::string("8 x"), "5 c x" + sweep,
+                                    "5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + sweep,
+                                    "5 c x" + repeated("<F5>", 80) + repeated("<F8>", 100) + sweep}) {
+        const ProgramRun run = runTarnivelHeadless(keys);
+        std::istringstream in(run.trace);
+        for (std::string text; std::getline(in, text);) {
+            std::smatch m;
+            if (!std::regex_search(text, m, line) || m[4].str().find('\\') != std::string::npos) continue;
+            EXPECT_LE(rightmostInk(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4]), 638) << keys << ": " << text;
+        }
+    }
+}
+
+// From the 24th step the waves stand where they stood at the start; no point of the
+// waves before is left between the labels and the line end. (In the white-on-black
+// scheme a label erased in the background role leaves attribute 0, as an erased point.)
+TEST(PageMarks, WavelengthPageErasesTheWavesItDrew) {
+    runTarnivelHeadless("f w 3 c");
+    const Screen start = screen();
+    for (int steps : {24, 48}) {
+        runTarnivelHeadless("f w 3 c" + repeated("<Right>", steps));
+        for (int y = 55; y <= 125; ++y) {
+            for (int x = 440; x <= 619; ++x) ASSERT_EQ(screen().at(x, y), start.at(x, y)) << x << "," << y << " after " << steps;
+        }
+    }
+}
+
+// Erasing the labels of the step before takes no points of the new waves: 3 and 27
+// steps show the same waves, with the labels elsewhere.
+TEST(PageMarks, WaveLabelsMoveWithoutTakingPointsOfTheWaves) {
+    runTarnivelHeadless("f w 3 c" + repeated("<Right>", 3));  // labels at x 97 ... 114
+    const Screen three = screen();
+    runTarnivelHeadless("f w 3 c" + repeated("<Right>", 27));  // labels at x 457 ... 474
+    for (int y = 55; y <= 125; ++y) {
+        for (int x = 21; x <= 619; ++x) {
+            if ((x >= 96 && x <= 116) || (x >= 456 && x <= 476)) continue;
+            ASSERT_EQ(screen().at(x, y), three.at(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(PageMarks, FieldLinesLeaveTheRightFrameLineWhole) {
+    for (int steps : {5, 13, 30, 60}) {
+        runTarnivelHeadless("3 c" + repeated("<Right>", steps));
+        EXPECT_EQ(countPixels(inkWhite, 639, 0, 639, 479), 480) << steps;
+    }
+}
+
+TEST(PageStatements, WavelengthLegendAndCableSpeeds) {
+    const ProgramRun run = runTarnivelHeadless("3 c");
+    EXPECT_TRUE(run.contains("\"Wellen laufen lassen: -> um je 30° weiter mit\""));
+    EXPECT_TRUE(run.contains("(=Koaxialleitungen) ca. 200000km/s .... 260000km/s.\""));
+    // Twelve steps of 30° are one wavelength: the waves stand as at the start again.
+    runTarnivelHeadless("3 c" + repeated("<Right>", 12));
+    const Screen twelve = screen();
+    runTarnivelHeadless("3 c" + repeated("<Right>", 24));
+    for (int x = 440; x <= 619; ++x) ASSERT_EQ(screen().at(x, 90 - 35), twelve.at(x, 90 - 35)) << x;
+}
+
+// The root's bar runs over the whole of P² + Q², right of the root sign.
+TEST(PageStatements, ApparentPowerIsTheRootOfTheSquares) {
+    const ProgramRun run = runTarnivelHeadless("8 x");
+    EXPECT_TRUE(run.contains("\"Es gilt auch:            S = √P² + Q²\""));
+    EXPECT_GE(countPixels(inkDarkGrey, 560, 212, 605, 212), 40);
+}
+
+// U is zero at 0 degrees, where the magnet's pole faces the winding L1 (the flux through
+// it is largest and does not change); after a whole turn the magnet stands so again.
+TEST(PageStatements, GeneratorMagnetFacesTheWindingWhereTheVoltageIsZero) {
+    for (const char* keys : {"1 n", "2 n"}) {
+        runTarnivelHeadless(keys);
+        EXPECT_EQ(screen().at(110, 360), 12) << keys;  // light red pole towards L1
+        EXPECT_EQ(screen().at(70, 360), 10) << keys;
+        EXPECT_NE(screen().at(90, 380), 12) << keys;
+    }
+}
+
+// The last text drawn at (x, y).
+std::string lastTextAt(const std::string& trace, int x, int y) {
+    const std::string place = "text x=" + std::to_string(x) + " y=" + std::to_string(y) + " ";
+    const size_t at = trace.rfind(place);
+    if (at == std::string::npos) return "";
+    const size_t open = trace.find('"', at);
+    return trace.substr(open + 1, trace.find('\n', at) - open - 2);
+}
+
+// With a low frequency and a large XL the reactance line ends on the top edge of its box:
+// nothing of it above y 240, right of the phasor panel.
+TEST(ReactanceBounds, SteepXLLineStaysInItsBox) {
+    runTarnivelHeadless("5 a x" + repeated("<Down>", 186) + repeated("<F6>", 80) + repeated("<Up>", 185) + " i" +
+                        repeated("<Down>", 185) + " <Up>");
+    EXPECT_EQ(countPixels(inkLightGreen, 97, 0, 639, 239), 0);
+    EXPECT_GT(countPixels(inkLightGreen, 16, 240, 414, 241), 0);
+}
+
+// The largest values the keys reach fit their fields: a shorter number form from 10 kHz
+// and below -10 kΩ, L in H and C in µF from 10 H and 10 µF on.
+TEST(ReactanceBounds, LargestValuesFitTheirFields) {
+    struct FieldCase {
+        std::string keys;
+        int x, y;
+        const char* text;
+    };
+    const std::string highXL = " i" + repeated("<Down>", 200);  // 100 V / 10 mA
+    const std::string lowXL = " u" + repeated("<Down>", 200) + " i" + repeated("<Up>", 200);
+    for (const FieldCase& c : {
+             FieldCase{"5 a x" + highXL + repeated("<F5>", 200), 428, 77, "= 53.1kHz"},
+             FieldCase{"5 a x" + lowXL + repeated("<F6>", 100) + highXL + " u" + repeated("<Up>", 200), 580, 77,
+                       "=80.000H"},
+             FieldCase{"5 b x" + highXL + repeated("<F8>", 100) + lowXL, 580, 77, "=80.000µF"},
+             FieldCase{"5 b x" + lowXL + repeated("<F7>", 200), 428, 77, "= 53.1kHz"},
+             FieldCase{"5 c x" + repeated("<F5>", 100) + repeated("<F7>", 100) + repeated("<Right>", 600), 584, 42,
+                       "10.00kHz"},
+             FieldCase{"5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + " u" + repeated("<Up>", 300) +
+                           repeated("<Left>", 200),
+                       474, 195, "= 0.48kΩ -55.56kΩ =-55.1kΩ"},
+         }) {
+        const ProgramRun run = runTarnivelHeadless(c.keys);
+        EXPECT_EQ(lastTextAt(run.trace, c.x, c.y), c.text) << c.keys;
+        EXPECT_FALSE(run.contains("%")) << c.keys;
+    }
+}
+
+// F5/F6 change L and F7/F8 C within their ranges, Left/Right the frequency; a value that
+// follows from the others beyond that range stays where it is.
+TEST(ReactanceBounds, AKeyAtItsLimitLeavesTheValue) {
+    struct LimitCase {
+        std::string keys;
+        int x, y;
+        const char* text;
+    };
+    for (const LimitCase& c : {
+             LimitCase{"5 a x" + repeated("<F6>", 80) + " <Left>", 428, 77, "= 0.20kHz"},
+             LimitCase{"5 a x i" + repeated("<Down>", 200) + " <F6>", 580, 77, "=1591.5mH"},
+             LimitCase{"5 b x i" + repeated("<Down>", 200) + " <F7>", 580, 77, "=  15.9nF"},
+             LimitCase{"5 b x u" + repeated("<Down>", 200) + repeated("<F7>", 200) + " <Right>", 428, 77,
+                       "= 53.1kHz"},
+         }) {
+        EXPECT_EQ(lastTextAt(runTarnivelHeadless(c.keys).trace, c.x, c.y), c.text) << c.keys;
+    }
+}
+
+// The phasor column of the series page stops under the title line and above the footer
+// line, also with the longest XL and Xc phasors.
+TEST(ReactanceBounds, SeriesPhasorsStayBetweenTheFrameLines) {
+    for (const std::string& keys : {"5 c x" + repeated("<F6>", 80) + repeated("<F8>", 80) + repeated("<Right>", 100),
+                                    "5 c x" + repeated("<Left>", 100)}) {
+        runTarnivelHeadless(keys);
+        EXPECT_EQ(countPixels(inkWhite, 424, 16, 464, 16), 41) << keys;
+        EXPECT_EQ(countPixels(inkWhite, 424, 463, 464, 463), 41) << keys;
+    }
+}
+
+}  // namespace
+
+}  // namespace tarnivel

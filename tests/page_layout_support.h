@@ -1,0 +1,28 @@
+// Checks of a page's texts against each other, the frame and the drawings: every text
+// lies inside the frame, no two texts share a pixel, nothing else is drawn inside a
+// character's ink box and no later drawing covers a text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnivel::testing {
+
+// A text line of the trace: where, in what, and its code page 437 codes.
+struct TracedText {
+    int x = 0, y = 0, font = 0, colour = 0, spacing = 0;
+    std::string codes;
+};
+
+// The text lines of a trace, in the order drawn.
+std::vector<TracedText> tracedTexts(const std::string& trace);
+
+// What is wrong with the texts of the page on screen(), drawn as the trace lists them
+// from the last line that contains `firstText` on ("": all). A text drawn where a later
+// one starts is replaced by it (a prompt box); a text whose ink no longer shows its
+// colour, apart from where later texts drew, was erased. Each of the rest must keep
+// clear of the frame lines (x 0 and 639, y 0, 16, 463 and 479) and of every other
+// drawing, and stay at least a pixel from every other text.
+std::vector<std::string> layoutFaults(const std::string& trace, const std::string& firstText);
+
+}  // namespace tarnivel::testing

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "page_layout_support.h"
+#include "platform/cp437.h"
+#include "platform/drawing.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+#include "platform/text_out.h"
+#include "platform/trace.h"
+#include "shell/colours.h"
+#include "test_support.h"
+
+namespace tarnivel::testing {
+
+namespace {
+
+constexpr int kFrameRows[] = {0, 16, 463, 479};
+
+// The page background: attribute 0, and the attribute an erasing fill with colBackground
+// leaves (its low four bits), which the scheme shows in the same colour.
+bool isBackground(int attribute) { return attribute == 0 || attribute == (colBackground & 15); }
+
+// The ink box of one character, in page pixels; empty characters have none.
+struct CharBox {
+    int x1, y1, x2, y2;
+    std::size_t text;
+    int left;  // where the character's cell begins
+    const Glyph* glyph;
+};
+
+std::string unescape(const std::string& quoted) {
+    std::string text;
+    for (std::size_t i = 0; i < quoted.size(); ++i) text += quoted[i] == '\\' ? quoted[++i] : quoted[i];
+    return text;
+}
+
+std::vector<CharBox> charBoxes(const TracedText& t, std::size_t index) {
+    std::vector<CharBox> boxes;
+    const Font& font = fontForSlot(t.font);
+    int left = t.x;
+    for (unsigned char code : t.codes) {
+        const Glyph& g = font.glyph(code);
+        CharBox box{1 << 20, 1 << 20, -1, -1, index, left, &g};
+        for (int row = 0; row < g.height(); ++row)
+            for (int column = 0; column < 32; ++column)
+                if (g.ink(column, row)) {
+                    box.x1 = std::min(box.x1, left + column);
+                    box.x2 = std::max(box.x2, left + column);
+                    box.y1 = std::min(box.y1, t.y + row);
+                    box.y2 = std::max(box.y2, t.y + row);
+                }
+        if (box.x2 >= 0) boxes.push_back(box);
+        left += g.width + t.spacing;
+    }
+    return boxes;
+}
+
+std::string describe(const TracedText& t) {
+    return "\"" + cp437ToUtf8(t.codes) + "\" at (" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
+}
+
+}  // namespace
+
+std::vector<TracedText> tracedTexts(const std::string& trace) {
+    static const std::regex line(R"(text x=(-?\d+) y=(-?\d+) font=(\d+) colour=(\d+) spacing=(-?\d+) "(.*)\"$)");
+    std::vector<TracedText> texts;
+    std::istringstream lines(trace);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch m;
+        if (!std::regex_search(text, m, line)) continue;
+        texts.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
+                         toCp437(unescape(m[6]))});
+    }
+    return texts;
+}
+
+std::vector<std::string> layoutFaults(const std::string& trace, const std::string& firstText) {
+    const auto from = firstText.empty() ? std::string::npos : trace.rfind(firstText);
+    const auto lineStart = from == std::string::npos ? 0 : trace.rfind('\n', from) + 1;
+    std::vector<TracedText> drawn = tracedTexts(trace.substr(lineStart));
+    const Screen& page = screen();
+
+    // The texts still on the page, each with the boxes of its characters. A text none of
+    // whose ink shows its colour, apart from where later texts drew, was erased.
+    std::map<std::pair<int, int>, std::size_t> lastAt;
+    for (std::size_t i = 0; i < drawn.size(); ++i) lastAt[{drawn[i].x, drawn[i].y}] = i;
+    std::vector<std::vector<CharBox>> drawnBoxes;
+    for (std::size_t i = 0; i < drawn.size(); ++i) drawnBoxes.push_back(charBoxes(drawn[i], i));
+    auto inkedAt = [&](std::size_t i, int x, int y) {
+        return std::any_of(drawnBoxes[i].begin(), drawnBoxes[i].end(), [&](const CharBox& b) {
+            return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && b.glyph->ink(x - b.left, y - drawn[i].y);
+        });
+    };
+    auto stillShown = [&](std::size_t i) {
+        for (const CharBox& b : drawnBoxes[i])
+            for (int y = b.y1; y <= b.y2; ++y)
+                for (int x = b.x1; x <= b.x2; ++x) {
+                    if (!b.glyph->ink(x - b.left, y - drawn[i].y)) continue;
+                    bool later = false;
+                    for (std::size_t j = i + 1; j < drawn.size() && !later; ++j) later = inkedAt(j, x, y);
+                    if (!later && page.at(x, y) == (drawn[i].colour & 15)) return true;
+                }
+        return false;
+    };
+    std::vector<TracedText> texts;
+    std::vector<CharBox> boxes;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (lastAt[{drawn[i].x, drawn[i].y}] != i || !stillShown(i)) continue;
+        for (CharBox box : drawnBoxes[i]) {
+            box.text = texts.size();
+            boxes.push_back(box);
+        }
+        texts.push_back(drawn[i]);
+    }
+
+    std::vector<std::string> faults;
+    for (const CharBox& b : boxes) {
+        const TracedText& t = texts[b.text];
+        const bool onFrameRow = std::any_of(std::begin(kFrameRows), std::end(kFrameRows),
+                                            [&](int row) { return b.y1 <= row && row <= b.y2; });
+        if (b.x1 < 1 || b.x2 > kPageWidth - 2 || onFrameRow) faults.push_back(describe(t) + " touches the frame");
+        for (int y = std::max(b.y1, 0); y <= std::min(b.y2, kPageHeight - 1); ++y)
+            for (int x = std::max(b.x1, 0); x <= std::min(b.x2, kPageWidth - 1); ++x) {
+                const bool ink = b.glyph->ink(x - b.left, y - t.y);
+                const int shown = page.at(x, y);
+                if (ink ? shown != t.colour : !isBackground(shown))
+                    faults.push_back(describe(t) + ": pixel (" + std::to_string(x) + "," + std::to_string(y) + ") is " +
+                                     std::to_string(shown));
+            }
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const CharBox &a = boxes[i], &b = boxes[j];
+            // boxes that touch count too: two texts need a free pixel between them
+            if (a.text != b.text && a.x1 <= b.x2 + 1 && b.x1 <= a.x2 + 1 && a.y1 <= b.y2 + 1 && b.y1 <= a.y2 + 1)
+                faults.push_back(describe(texts[a.text]) + " overlaps " + describe(texts[b.text]));
+        }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    return faults;
+}
+
+namespace {
+
+// Plain attributes: the unit tests run without a colour scheme.
+constexpr int kWhite = 15, kRed = 12, kBlue = 9, kYellow = 14;
+
+class PageLayout : public TracedPageTest {};
+
+TEST_F(PageLayout, TextsApartInsideTheFrameHaveNoFaults) {
+    TextOut(100, 100, kWhite, 32, 1, "geg.:");
+    TextOut(112, 100, kWhite, 32, 1, "ges.:");
+    EXPECT_TRUE(layoutFaults(trace_.str(), "geg.:").empty());
+}
+
+TEST_F(PageLayout, FindsOverlapsFrameContactAndDrawingsOverText) {
+    struct Case {
+        const char* name;
+        void (*draw)();
+        const char* fault;
+    };
+    for (const Case& c : {
+             Case{"overlap", [] { TextOut(100, 100, kWhite, 32, 1, "Xc"); TextOut(104, 103, kRed, 32, 1, "I"); },
+                  "overlaps"},
+             Case{"frame", [] { TextOut(460, 100, kWhite, 32, 1, "Xc"); }, "touches the frame"},
+             Case{"line through", [] { TextOut(100, 100, kWhite, 32, 1, "Xc"); drawLine(95, 103, 120, 103, kBlue); },
+                  "pixel"},
+         }) {
+        freshRun();
+        trace_.str("");
+        trace::open(&trace_);
+        c.draw();
+        const std::vector<std::string> faults = layoutFaults(trace_.str(), "");
+        ASSERT_FALSE(faults.empty()) << c.name;
+        EXPECT_NE(faults.front().find(c.fault), std::string::npos) << c.name << ": " << faults.front();
+    }
+}
+
+// A text drawn again where it was (a prompt mark) and a text erased by a fill are gone.
+TEST_F(PageLayout, ReplacedAndErasedTextsDoNotCount) {
+    TextOut(100, 100, kYellow, 31, 1, "?");
+    fillBox(100, 100, 110, 112, 0);
+    TextOut(100, 100, kYellow, 31, 1, "¿");
+    TextOut(200, 100, kWhite, 32, 1, "weg");
+    fillBox(90, 195, 200, 210, 0);
+    TextOut(200, 104, kWhite, 32, 1, "neu");
+    const std::vector<std::string> faults = layoutFaults(trace_.str(), "");
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+}  // namespace
+
+}  // namespace tarnivel::testing

@@ -1,0 +1,105 @@
+// Vorschaltkapazität zur Leistungsminderung: the worked solution of exercise 4. From the
+// rated data follows R; the reduced power gives UR and I, the rest of the mains voltage
+// lies at the capacitor, whose reactance Xc gives Cv; Z and phi close the solution.
+#include <cmath>
+#include <string>
+
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/exercises/circuit_symbols.h"
+#include "topics/exercises/exercises_topic.h"
+#include "topics/exercises/phasor_triangle.h"
+#include "topics/exercises/quantity_text.h"
+#include "topics/exercises/solution_steps.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+
+constexpr StepColumns kColumns{55, 190};
+
+struct HeatingSolution {
+    double resistanceOhm, resistorV, currentA, capacitorV, reactanceOhm, capacitanceF, impedanceOhm, phaseDeg;
+};
+
+HeatingSolution solveHeating() {
+    const double u = kHeatingVoltageV;
+    const double r = u * u / kHeatingRatedPowerW;
+    const double ur = std::sqrt(kHeatingReducedPowerW * r);
+    const double i = ur / r;
+    const double uc = std::sqrt(u * u - ur * ur);
+    const double xc = uc / i;
+    return {r, ur, i, uc, xc, 1 / (2 * pi * kMainsFrequencyHz * xc), u / i, 180 / pi * std::atan(xc / r)};
+}
+
+void drawResistorSteps(const HeatingTexts& data, const HeatingSolution& s) {
+    const std::string r = quantityText(s.resistanceOhm, "Ω");
+    const std::string ur = quantityText(s.resistorV, "V");
+    drawStep(kColumns, 109, "R = U²/P1 =", "(" + data.voltage + ")²/" + data.ratedPower + " = " + r);
+    drawRootStep(kColumns, 109 + kStepPitch, "UR", "P2∙R", data.reducedPower + "∙" + r, ur);
+    drawStep(kColumns, 109 + 2 * kStepPitch, "I = UR/R =", ur + "/" + r + " = " + quantityText(s.currentA, "A"));
+}
+
+void drawCapacitorSteps(const HeatingTexts& data, const HeatingSolution& s) {
+    const std::string ur = quantityText(s.resistorV, "V");
+    const std::string uc = quantityText(s.capacitorV, "V");
+    const std::string i = quantityText(s.currentA, "A");
+    const std::string xc = quantityText(s.reactanceOhm, "Ω");
+    drawRootStep(kColumns, 145, "Uc", "U²-UR²", "(" + data.voltage + ")²-(" + ur + ")²", uc);
+    drawStep(kColumns, 145 + kStepPitch, "Xc = Uc/I =", uc + "/" + i + " = " + xc);
+    drawStep(kColumns, 145 + 2 * kStepPitch, "Cv = 1/(2∙π∙f∙Xc) =",
+             "1/(2∙π∙" + data.frequency + "∙" + xc + ") = " + quantityText(s.capacitanceF, "F"));
+}
+
+void drawImpedanceSteps(const HeatingTexts& data, const HeatingSolution& s) {
+    const std::string xc = quantityText(s.reactanceOhm, "Ω");
+    drawStep(kColumns, 181, "Z = U/I =",
+             data.voltage + "/" + quantityText(s.currentA, "A") + " = " + quantityText(s.impedanceOhm, "Ω"));
+    drawStep(kColumns, 181 + kStepPitch, "phi = arctan(Xc/R) =",
+             "arctan(" + xc + "/" + quantityText(s.resistanceOhm, "Ω") + ") = " + angleText(s.phaseDeg));
+    drawSolutionText(kColumns.formulaX, 181 + 2 * kStepPitch, "Der Strom I eilt der Spannung U um phi vor.", 0);
+}
+
+// The voltage and the resistance triangle, to scale; Uc and Xc lag and point down.
+void drawHeatingSketch(const HeatingSolution& s) {
+    drawLabel(500, 112, "Zeigerbilder:", inkDarkGrey);
+    drawLabel(462, 126, "Spannungen", inkBlue);
+    drawLabel(548, 126, "Widerstände", inkGreen);
+    const double base = kSketchSumPx * s.resistanceOhm / s.impedanceOhm;
+    const double leg = -kSketchSumPx * s.reactanceOhm / s.impedanceOhm;
+    drawPhasorTriangle({480, 160, base, leg, {"UR", inkBlue}, {"Uc", inkBlue}, {"Uges", inkLightBlue}});
+    drawPhasorTriangle({568, 160, base, leg, {"R", inkBrown}, {"Xc", inkMagenta}, {"Z", inkLightGreen}});
+}
+
+void drawResult(const HeatingTexts& data, const HeatingSolution& s) {
+    drawSolutionText(55, 223,
+                     "Ergebnis: Mit Cv = " + quantityText(s.capacitanceF, "F") + " in Reihe nimmt die Heizwicklung nur noch " +
+                         data.reducedPower + " auf.",
+                     0);
+    drawSolutionText(104, 235, "Der Kondensator selbst setzt keine Wirkleistung um, anders als ein Vorwiderstand,", 0);
+    drawSolutionText(104, 247, "der die Differenzleistung in Wärme umsetzen würde.", 0);
+}
+
+}  // namespace
+
+void runExercise4Solution() {
+    const HeatingTexts data = heatingTexts();
+    const HeatingSolution solution = solveHeating();
+    drawExerciseFrame(">>>>                Vorschaltkapazität zur Leistungsminderung            <<<<");
+    drawExercisePageFooter();
+    drawExercise4Statement(20);
+    drawHeatingResistorCircuit(20);
+    drawReturnFooter();
+    drawSolutionHead(85,
+                     {"U = " + data.voltage, "P1 = " + data.ratedPower, "P2 = " + data.reducedPower,
+                      "f = " + data.frequency + " (Netz)"},
+                     "R ; UR ; I ; Uc ; Xc ; Cv ; Z ; phi");
+    drawResistorSteps(data, solution);
+    drawCapacitorSteps(data, solution);
+    drawImpedanceSteps(data, solution);
+    drawHeatingSketch(solution);
+    drawResult(data, solution);
+    awaitAnyKey();
+}
+
+}  // namespace tarnivel::exercises

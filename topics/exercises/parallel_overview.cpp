@@ -1,0 +1,31 @@
+// Berechnungsbeispiele zur Parallelschaltung R/L und R/C (menu "9", "b"): the two
+// exercises on parallel circuits, chosen with 1 and 2.
+#include "topics/exercises/exercises_topic.h"
+#include "topics/exercises/parallel_exercises.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+
+void drawOverviewExercise1() {
+    drawShortExerciseBlock("1", 20, drawParallelRlStatement, [](double y) { drawParallelCircuit(y, Branch::Coil); },
+                           true);
+}
+
+void drawOverviewExercise2() {
+    drawShortExerciseBlock("2", 124, drawParallelRcStatement,
+                           [](double y) { drawParallelCircuit(y, Branch::Capacitor); }, false);
+}
+
+constexpr OverviewExercise kParallelExercises[] = {
+    {"1", drawOverviewExercise1, runParallelRlSolution},
+    {"2", drawOverviewExercise2, runParallelRcSolution},
+};
+
+}  // namespace
+
+void runParallelOverview() {
+    runExerciseOverview({exerciseHeading("Berechnungsbeispiele zur Parallelschaltung R/L und R/C"), kParallelExercises});
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,33 @@
+// The parts of a worked solution below its statement: the geg./ges./Lösung captions,
+// the step lines (formula on the left, the inserted values and the result in a column
+// to the right) and the root sign over a square root.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace tarnivel::exercises {
+
+// "geg.:" at (23, y), "ges.:" 12 below, "Lösung:" at x 6 24 below (font 32, spacing 0)
+// and the vertical line at x 48 from 5 above y down to the bottom line; beside them
+// the given quantities in a row from x 55 and the wanted ones below them.
+void drawSolutionHead(double y, std::initializer_list<std::string> given, const std::string& wanted);
+
+// The distance of two step lines.
+inline constexpr double kStepPitch = 12;
+
+// Where a page writes the formulas and the values of its steps.
+struct StepColumns {
+    double formulaX, valuesX;
+};
+
+// "XL = 2∙π∙f∙L =" in the formula column, "2∙π∙50Hz∙0.5H = 157Ω" in the values column.
+void drawStep(const StepColumns& columns, double y, const std::string& formula, const std::string& values);
+// A step that takes a square root: name + " =  √(radicand)  =" and "√(valueRadicand) = result",
+// each root drawn as a sign over its radicand.
+void drawRootStep(const StepColumns& columns, double y, const std::string& name, const std::string& radicand,
+                  const std::string& valueRadicand, const std::string& result);
+// The root sign over a radicand written in font 32 (spacing 1) at (x, y).
+void drawRootSign(double x, double y, const std::string& radicand);
+
+}  // namespace tarnivel::exercises
