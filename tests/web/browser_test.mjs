@@ -264,6 +264,7 @@ async function loadToMenu() {
 async function idleAtMenu() {
   const page = await openPage();
   await canvasBecomes(page, '');
+  check(/Tarnivel/.test(await page.title()), 'the page title names the program');
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
   const taskSeconds = async () =>
