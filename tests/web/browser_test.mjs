@@ -153,7 +153,8 @@ const CASES = [
   {what: 'colour scheme "s" and the program hints by real keys', played: '', keys: ['f', 's', 'F1']},
   {what: 'a typed umlaut at the menu', played: '', keys: ['ä']},
   {what: 'a deep link into topic 6 with R raised, then F3, F5 and Right pressed',
-   link: encodeURIComponent('6 x 2 <F4> <F4> <F4>'), played: '6 x 2 <F4> <F4> <F4>', keys: ['F3', 'F5', 'ArrowRight']},
+   link: encodeURIComponent('6 x 2 <F4> <F4> <F4>'), played: '6 x 2 <F4> <F4> <F4>', keys: ['F3', 'F5', 'ArrowRight'],
+   title: /^Tarnivel – Reihenschaltung/},
   {what: 'the on-screen keys of a touch screen', touch: true, played: '', keys: ['tap:6', 'tap:2', 'tap:<F4>']},
   {what: 'a link with an unknown key', link: encodeURIComponent('6 <Nope>'), played: '', note: /nicht abgespielt/, keys: ['6']},
   {what: 'a link that is not URL-encoded', link: '6%E0%A4%A', played: '', note: /nicht abgespielt/, keys: []},
@@ -181,12 +182,13 @@ const PAGES = [
   '9 a', '9 a 1', '9 a 2', '9 a 3', '9 a 4', '9 b', '9 c',
 ].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: []}));
 
-async function runCase({what, link, played, note, keys, touch = false}) {
+async function runCase({what, link, played, note, keys, touch = false, title}) {
   const page = await openPage(link, {touch});
   if (keys.length > 0) check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
   let result = await canvasBecomes(page, played, {settled: true});
   check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ)`);
   if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
+  if (title) check(title.test(await page.title()), `${what}: the tab's title names the page`);
   let script = played;
   for (const key of keys) {
     await pressKey(page, key);

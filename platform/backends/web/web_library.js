@@ -131,6 +131,10 @@ var LibraryTarnivelWeb = {
     self.tonesEnd = start + seconds;
   },
 
+  tarnivel_web_title: function(text) {
+    document.title = UTF8ToString(text);
+  },
+
   tarnivel_web_note: function(text) {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
   },
