@@ -97,37 +97,42 @@ function pageHelpers() {
     return putImageData.apply(this, arguments);
   };
 
-  // Waits until the canvas shows the PNG (outside the masked rectangles); returns the
-  // pixels that still differ at the timeout (0: it matched) and when it matched.
-  window.canvasBecomes = async (pngBase64, masks, timeoutMs) => {
+  const decode = async (pngBase64) => {
     const blob = await (await fetch(`data:image/png;base64,${pngBase64}`)).blob();
     const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
     const scratch = new OffscreenCanvas(640, 480).getContext('2d');
     scratch.drawImage(bitmap, 0, 0);
-    const want = scratch.getImageData(0, 0, 640, 480).data;
-    const canvas = document.getElementById('page').getContext('2d');
+    return scratch.getImageData(0, 0, 640, 480).data;
+  };
+  // The pixels that differ outside the masked rectangles, and the box around them.
+  const compare = (have, want, masks) => {
     const masked = (x, y) => masks.some(([x0, y0, x1, y1]) => x >= x0 && x <= x1 && y >= y0 && y <= y1);
-    let box;
-    const differing = () => {
-      const have = canvas.getImageData(0, 0, 640, 480).data;
-      let count = 0;
-      box = [640, 480, -1, -1];
-      for (let i = 0; i < have.length; i += 4) {
-        const x = (i / 4) % 640, y = Math.floor(i / 4 / 640);
-        if ((have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) && !masked(x, y)) {
-          count += 1;
-          box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
-        }
+    let differing = 0;
+    const box = [640, 480, -1, -1];
+    for (let i = 0; i < have.length; i += 4) {
+      const x = (i / 4) % 640, y = Math.floor(i / 4 / 640);
+      if ((have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) && !masked(x, y)) {
+        differing += 1;
+        box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
+        box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
       }
-      return count;
-    };
+    }
+    return {differing, box};
+  };
+
+  // Waits until the canvas shows the PNG (outside the masked rectangles); returns the
+  // pixels that still differ at the timeout (0: it matched) and when it matched.
+  window.canvasBecomes = async (pngBase64, masks, timeoutMs) => {
+    const want = await decode(pngBase64);
+    const canvas = document.getElementById('page').getContext('2d');
     const start = performance.now();
     for (;;) {
-      const count = differing();
-      if (count === 0 || performance.now() - start > timeoutMs) return {differing: count, box, at: performance.now()};
+      const result = compare(canvas.getImageData(0, 0, 640, 480).data, want, masks);
+      if (result.differing === 0 || performance.now() - start > timeoutMs) return {...result, at: performance.now()};
       await new Promise((resolve) => setTimeout(resolve, 10));
     }
   };
+  window.picturesCompare = async (pngA, pngB, masks) => compare(await decode(pngA), await decode(pngB), masks);
 }
 
 let browser;
@@ -218,6 +223,22 @@ async function programEnd() {
   await page.keyboard.press('F5');
   const f5 = await page.waitForFunction(() => window.testRecord.keys.find((k) => k.key === 'F5'));
   check(!(await f5.jsonValue()).prevented, 'after the end, F5 is the browser\'s again');
+  await page.context().close();
+}
+
+// Alt+G, the picture key: the page as the download tarnivel-001.png, the same pixels as
+// --png, confirmed by two rising tones.
+async function pictureKey() {
+  const page = await openPage(encodeURIComponent('f s'));
+  await canvasBecomes(page, 'f s', {settled: true});
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Alt+g')]);
+  check(download.suggestedFilename() === 'tarnivel-001.png', `Alt+G offers ${download.suggestedFilename()}`);
+  const saved = readFileSync(await download.path()).toString('base64');
+  const {differing} = await page.evaluate(([a, b, m]) => window.picturesCompare(a, b, m),
+                                          [saved, headlessPicture('f s', {settled: true}), [PROMPT_CELL]]);
+  check(differing === 0, `the saved picture is the page (${differing} pixels differ)`);
+  const tones = await page.evaluate(() => window.testRecord.tones.map((t) => t.hz));
+  check(tones.join(' ') === '880 1320', `two rising tones confirm it (${tones.join(' ')})`);
   await page.context().close();
 }
 
@@ -315,6 +336,7 @@ try {
     while (queue.length > 0) await runCase(queue.shift());
   }));
   await programEnd();
+  await pictureKey();
   await shortcutsInAWindow();
   const loads = [];
   for (let i = 0; i < MENU_LOADS; i += 1) loads.push(await loadToMenu());
