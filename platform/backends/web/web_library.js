@@ -10,6 +10,8 @@ var LibraryTarnivelWeb = {
     pageWidth: 640,
     pageHeight: 480,
     toneVolume: 0.18,  // a square wave is loud: a quiet speaker
+    savedPictureTones: [880, 1320],  // a saved picture is confirmed as in the window
+    savedPictureToneSeconds: 0.11,
 
     context: null,     // the canvas's 2D context
     image: null,       // ImageData over the backend's RGBA picture
@@ -48,7 +50,8 @@ var LibraryTarnivelWeb = {
 
     onKeyDown: function(event) {
       TarnivelWeb.startAudio();
-      if (event.altKey && !event.ctrlKey && (event.key === 'g' || event.key === 'G')) {
+      var pictureKey = event.altKey && !event.ctrlKey && event.key.toLowerCase() === 'g';
+      if (pictureKey) {
         event.preventDefault();
         if (!event.repeat) TarnivelWeb.savePicture();
         return;
@@ -72,8 +75,7 @@ var LibraryTarnivelWeb = {
         link.download = 'tarnivel-' + String(self.picturesSaved).padStart(3, '0') + '.png';
         link.click();
         setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
-        self.tone(880, 0.11);
-        self.tone(1320, 0.11);
+        self.savedPictureTones.forEach(function(hz) { self.tone(hz, self.savedPictureToneSeconds); });
       }, 'image/png');
     },
 
