@@ -1,0 +1,11 @@
+// A browser tab writes no files: a <shot:FILE> in a link says so on the console and
+// the program goes on. (The page's picture is the canvas itself.)
+#include "platform/png_writer.h"
+
+namespace tarnivel {
+
+std::string writePng(const std::string& path, const Screen&) {
+    return "cannot write " + path + ": pictures are not written in the browser";
+}
+
+}  // namespace tarnivel

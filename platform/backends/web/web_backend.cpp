@@ -1,0 +1,94 @@
+#include "platform/backends/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/backends/web/web_display.h"
+#include "platform/backends/web/web_page.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+
+namespace tarnivel {
+
+namespace {
+
+constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
+// A stretch of work without a wait gives the tab back this often, so the browser
+// shows frames and takes keys meanwhile.
+constexpr double kLongestBusyMilliseconds = 1000.0 / 60.0;
+constexpr int kLongestKeyName = 16;
+
+// The program's key for a key the page queued: a script name ("<F5>", "<Up>") or one
+// typed character; nothing for a character outside code page 437.
+std::optional<Key> keyOfPageName(std::string_view name) {
+    if (name.size() > 1 && name.front() == '<') return keys::fromScriptName(name);
+    try {
+        const Cp437Text code = toCp437(name);
+        if (code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32) return code;
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
+
+class WebBackend final : public Backend {
+public:
+    WebBackend() {
+        tarnivel_web_open();
+        start_ = emscripten_get_now();
+        lastYield_ = start_;
+    }
+
+    double nowTicks() override { return (emscripten_get_now() - start_) / kMillisecondsPerTick; }
+
+    void sleepUntil(double tick) override {
+        display_.show();
+        const double milliseconds = (tick - nowTicks()) * kMillisecondsPerTick;
+        if (milliseconds <= 0) return;
+        yieldFor(milliseconds);
+    }
+
+    bool takeEvent(InputEvent& event) override {
+        if (emscripten_get_now() - lastYield_ > kLongestBusyMilliseconds) {
+            display_.show();
+            yieldFor(0);
+        }
+        char name[kLongestKeyName + 1];
+        while (tarnivel_web_take_key(name, sizeof name) > 0) {
+            if (auto key = keyOfPageName(name)) {
+                event = {InputEvent::Kind::Key, *key};
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void present(const Screen& page) override { display_.setPage(page); }
+
+    void playTone(int frequencyHz, int ticks) override { tarnivel_web_tone(frequencyHz, ticks / kTicksPerSecond); }
+
+    // Queued tones go on sounding in the page; there is nothing to wait for.
+    void finish(bool) override { display_.show(); }
+
+    void setTitle(const std::string& title) override { tarnivel_web_title(title.c_str()); }
+
+private:
+    void yieldFor(double milliseconds) {
+        tarnivel_web_wait(milliseconds);
+        lastYield_ = emscripten_get_now();
+    }
+
+    WebDisplay display_;
+    double start_ = 0;
+    double lastYield_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeWebBackend(const Options&, std::string&) { return std::make_unique<WebBackend>(); }
+
+}  // namespace tarnivel

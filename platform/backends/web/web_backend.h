@@ -1,0 +1,15 @@
+// The browser backend: the page on a canvas, the key events of the tab, tones through
+// Web Audio. Built with Emscripten; every wait yields the tab to the browser.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/command_line.h"
+
+namespace tarnivel {
+
+std::unique_ptr<Backend> makeWebBackend(const Options& options, std::string& error);
+
+}  // namespace tarnivel

@@ -1,0 +1,180 @@
+// The browser's side of the web backend (an Emscripten JS library): the canvas, the
+// key queue, the wait that gives the tab back to the browser, and the tones.
+//
+// Keys travel as their key-script names: "<F5>", "<Up>", "<Enter>" for the program's
+// named keys, the character itself ("3", "a", "ä", "<") for a typed key. The page's
+// on-screen keys use the same names through Module.pressKey.
+
+var LibraryTarnivelWeb = {
+  $TarnivelWeb: {
+    pageWidth: 640,
+    pageHeight: 480,
+    toneVolume: 0.18,  // a square wave is loud: a quiet speaker
+    savedPictureTones: [880, 1320],  // a saved picture is confirmed as in the window
+    savedPictureToneSeconds: 0.11,
+
+    context: null,     // the canvas's 2D context
+    image: null,       // ImageData over the backend's RGBA picture
+    keys: [],          // script names of keys not taken yet
+    wake: null,        // ends the current wait early (set while the program waits)
+    audio: null,       // the AudioContext, made on the first key or touch
+    output: null,      // the gain node all tones go through
+    tonesEnd: 0,       // audio time at which the last queued tone ends
+
+    // The browser's names of the program's named keys.
+    namedKeys: {
+      Enter: '<Enter>', Escape: '<Esc>', Backspace: '<Backspace>',
+      ArrowUp: '<Up>', ArrowDown: '<Down>', ArrowLeft: '<Left>', ArrowRight: '<Right>',
+      F1: '<F1>', F2: '<F2>', F3: '<F3>', F4: '<F4>', F5: '<F5>', F6: '<F6>',
+      F7: '<F7>', F8: '<F8>', F9: '<F9>', F10: '<F10>', F11: '<F11>', F12: '<F12>',
+    },
+
+    // The script name of a key event, or null when the key is the browser's: shortcuts
+    // with Ctrl or Cmd, keys typed into a field of the page, dead keys and the like.
+    scriptName: function(event) {
+      var target = event.target;
+      if (target && (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName))) return null;
+      if (event.metaKey || (event.ctrlKey && !event.altKey)) return null;  // Ctrl+Alt is AltGr
+      if (event.altKey && event.key === 'Enter') return null;  // full screen (page.js)
+      var named = TarnivelWeb.namedKeys[event.key];
+      if (named) return named;
+      if (event.altKey && !event.ctrlKey) return null;  // Alt+letter is no character
+      if (Array.from(event.key).length === 1) return event.key;
+      return null;
+    },
+
+    press: function(name) {
+      TarnivelWeb.keys.push(name);
+      if (TarnivelWeb.wake) TarnivelWeb.wake();
+    },
+
+    onKeyDown: function(event) {
+      TarnivelWeb.startAudio();
+      var pictureKey = event.altKey && !event.ctrlKey && event.key.toLowerCase() === 'g';
+      if (pictureKey) {
+        event.preventDefault();
+        if (!event.repeat) TarnivelWeb.savePicture();
+        return;
+      }
+      var name = TarnivelWeb.scriptName(event);
+      if (name === null) return;
+      event.preventDefault();  // F5 does not reload, F3 does not search, F1 opens no help
+      TarnivelWeb.press(name);
+    },
+
+    // Alt+G, the picture key that the printing hints name: the page as the browser's
+    // download tarnivel-NNN.png, confirmed by two short rising tones as in the window.
+    picturesSaved: 0,
+    savePicture: function() {
+      var self = TarnivelWeb;
+      Module.canvas.toBlob(function(png) {
+        if (!png) return;
+        self.picturesSaved += 1;
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(png);
+        link.download = 'tarnivel-' + String(self.picturesSaved).padStart(3, '0') + '.png';
+        link.click();
+        setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
+        self.savedPictureTones.forEach(function(hz) { self.tone(hz, self.savedPictureToneSeconds); });
+      }, 'image/png');
+    },
+
+    tone: function(frequencyHz, seconds) {
+      var self = TarnivelWeb;
+      if (!self.audio || self.audio.state !== 'running' || seconds <= 0) return;
+      var start = Math.max(self.audio.currentTime, self.tonesEnd);
+      var oscillator = self.audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = frequencyHz;
+      oscillator.connect(self.output);
+      oscillator.start(start);
+      oscillator.stop(start + seconds);
+      self.tonesEnd = start + seconds;
+    },
+
+    // Browsers let a page sound only after the learner pressed or touched something.
+    startAudio: function() {
+      var self = TarnivelWeb;
+      if (self.audio) {
+        if (self.audio.state === 'suspended') self.audio.resume();
+        return;
+      }
+      var AudioContextType = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextType) return;
+      try {
+        self.audio = new AudioContextType();
+        self.output = self.audio.createGain();
+        self.output.gain.value = self.toneVolume;
+        self.output.connect(self.audio.destination);
+      } catch (e) {
+        self.audio = null;  // no audio: the program runs silently
+      }
+    },
+  },
+
+  tarnivel_web_open__deps: ['$TarnivelWeb'],
+  tarnivel_web_open: function() {
+    TarnivelWeb.context = Module.canvas.getContext('2d');
+    window.addEventListener('keydown', TarnivelWeb.onKeyDown);
+    window.addEventListener('pointerdown', TarnivelWeb.startAudio);
+    Module.pressKey = function(name) {
+      TarnivelWeb.startAudio();
+      TarnivelWeb.press(name);
+    };
+  },
+
+  tarnivel_web_wait__deps: ['$TarnivelWeb'],
+  tarnivel_web_wait: function(milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var timer;
+      var finish = function() {
+        clearTimeout(timer);
+        TarnivelWeb.wake = null;
+        wakeUp();
+      };
+      if (TarnivelWeb.keys.length > 0) milliseconds = 0;
+      if (isFinite(milliseconds)) timer = setTimeout(finish, milliseconds);
+      TarnivelWeb.wake = finish;
+    });
+  },
+
+  tarnivel_web_take_key__deps: ['$TarnivelWeb'],
+  tarnivel_web_take_key: function(buffer, size) {
+    if (TarnivelWeb.keys.length === 0) return 0;
+    return stringToUTF8(TarnivelWeb.keys.shift(), buffer, size);
+  },
+
+  tarnivel_web_show__deps: ['$TarnivelWeb'],
+  tarnivel_web_show: function(pointer, top, bottom) {
+    var self = TarnivelWeb;
+    // Growing memory replaces the buffer under the old view.
+    if (!self.image || self.image.data.buffer !== HEAPU8.buffer || self.image.data.byteOffset !== pointer) {
+      var bytes = new Uint8ClampedArray(HEAPU8.buffer, pointer, self.pageWidth * self.pageHeight * 4);
+      self.image = new ImageData(bytes, self.pageWidth, self.pageHeight);
+    }
+    self.context.putImageData(self.image, 0, 0, 0, top, self.pageWidth, bottom - top + 1);
+  },
+
+  tarnivel_web_tone__deps: ['$TarnivelWeb'],
+  tarnivel_web_tone: function(frequencyHz, seconds) {
+    TarnivelWeb.tone(frequencyHz, seconds);
+  },
+
+  tarnivel_web_title: function(text) {
+    document.title = UTF8ToString(text);
+  },
+
+  tarnivel_web_note: function(text) {
+    if (Module.showNote) Module.showNote(UTF8ToString(text));
+  },
+
+  // The keys are the browser's again (F5 reloads).
+  tarnivel_web_ended__deps: ['$TarnivelWeb'],
+  tarnivel_web_ended: function(status) {
+    window.removeEventListener('keydown', TarnivelWeb.onKeyDown);
+    Module.pressKey = function() {};
+    if (Module.onProgramEnd) Module.onProgramEnd(status);
+  },
+};
+
+mergeInto(LibraryManager.library, LibraryTarnivelWeb);

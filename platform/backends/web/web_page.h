@@ -1,0 +1,27 @@
+// The functions that the page's JavaScript (web_library.js) gives the backend: the
+// canvas, the key queue, the wait that yields the tab to the browser, and Web Audio.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Takes the canvas and starts listening for keys and touches.
+void tarnivel_web_open();
+// Yields the tab to the browser until the milliseconds have passed or a key comes
+// (Infinity: until a key comes). The program's stack is unwound and rewound meanwhile.
+void tarnivel_web_wait(double milliseconds);
+// Copies the oldest queued key's script name ("3", "ä", "<F5>") into the buffer as
+// UTF-8 and returns its length; 0 when no key is queued.
+int tarnivel_web_take_key(char* buffer, int size);
+// Puts rows top..bottom of the 640 x 480 RGBA picture onto the canvas.
+void tarnivel_web_show(const std::uint32_t* rgba, int top, int bottom);
+// Queues a square-wave tone behind the ones still sounding.
+void tarnivel_web_tone(int frequencyHz, double seconds);
+// The tab's title: the program and the page the learner is on.
+void tarnivel_web_title(const char* text);
+// One line under the canvas for the learner (or the teacher who made the link).
+void tarnivel_web_note(const char* text);
+// The program has ended with that status.
+void tarnivel_web_ended(int status);
+}
