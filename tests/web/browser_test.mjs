@@ -97,37 +97,42 @@ function pageHelpers() {
     return putImageData.apply(this, arguments);
   };
 
-  // Waits until the canvas shows the PNG (outside the masked rectangles); returns the
-  // pixels that still differ at the timeout (0: it matched) and when it matched.
-  window.canvasBecomes = async (pngBase64, masks, timeoutMs) => {
+  const decode = async (pngBase64) => {
     const blob = await (await fetch(`data:image/png;base64,${pngBase64}`)).blob();
     const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
     const scratch = new OffscreenCanvas(640, 480).getContext('2d');
     scratch.drawImage(bitmap, 0, 0);
-    const want = scratch.getImageData(0, 0, 640, 480).data;
-    const canvas = document.getElementById('page').getContext('2d');
+    return scratch.getImageData(0, 0, 640, 480).data;
+  };
+  // The pixels that differ outside the masked rectangles, and the box around them.
+  const compare = (have, want, masks) => {
     const masked = (x, y) => masks.some(([x0, y0, x1, y1]) => x >= x0 && x <= x1 && y >= y0 && y <= y1);
-    let box;
-    const differing = () => {
-      const have = canvas.getImageData(0, 0, 640, 480).data;
-      let count = 0;
-      box = [640, 480, -1, -1];
-      for (let i = 0; i < have.length; i += 4) {
-        const x = (i / 4) % 640, y = Math.floor(i / 4 / 640);
-        if ((have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) && !masked(x, y)) {
-          count += 1;
-          box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
-        }
+    let differing = 0;
+    const box = [640, 480, -1, -1];
+    for (let i = 0; i < have.length; i += 4) {
+      const x = (i / 4) % 640, y = Math.floor(i / 4 / 640);
+      if ((have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) && !masked(x, y)) {
+        differing += 1;
+        box[0] = Math.min(box[0], x); box[1] = Math.min(box[1], y);
+        box[2] = Math.max(box[2], x); box[3] = Math.max(box[3], y);
       }
-      return count;
-    };
+    }
+    return {differing, box};
+  };
+
+  // Waits until the canvas shows the PNG (outside the masked rectangles); returns the
+  // pixels that still differ at the timeout (0: it matched) and when it matched.
+  window.canvasBecomes = async (pngBase64, masks, timeoutMs) => {
+    const want = await decode(pngBase64);
+    const canvas = document.getElementById('page').getContext('2d');
     const start = performance.now();
     for (;;) {
-      const count = differing();
-      if (count === 0 || performance.now() - start > timeoutMs) return {differing: count, box, at: performance.now()};
+      const result = compare(canvas.getImageData(0, 0, 640, 480).data, want, masks);
+      if (result.differing === 0 || performance.now() - start > timeoutMs) return {...result, at: performance.now()};
       await new Promise((resolve) => setTimeout(resolve, 10));
     }
   };
+  window.picturesCompare = async (pngA, pngB, masks) => compare(await decode(pngA), await decode(pngB), masks);
 }
 
 let browser;
@@ -153,7 +158,8 @@ const CASES = [
   {what: 'colour scheme "s" and the program hints by real keys', played: '', keys: ['f', 's', 'F1']},
   {what: 'a typed umlaut at the menu', played: '', keys: ['ä']},
   {what: 'a deep link into topic 6 with R raised, then F3, F5 and Right pressed',
-   link: encodeURIComponent('6 x 2 <F4> <F4> <F4>'), played: '6 x 2 <F4> <F4> <F4>', keys: ['F3', 'F5', 'ArrowRight']},
+   link: encodeURIComponent('6 x 2 <F4> <F4> <F4>'), played: '6 x 2 <F4> <F4> <F4>', keys: ['F3', 'F5', 'ArrowRight'],
+   title: /^Tarnivel – Reihenschaltung/},
   {what: 'the on-screen keys of a touch screen', touch: true, played: '', keys: ['tap:6', 'tap:2', 'tap:<F4>']},
   {what: 'a link with an unknown key', link: encodeURIComponent('6 <Nope>'), played: '', note: /nicht abgespielt/, keys: ['6']},
   {what: 'a link that is not URL-encoded', link: '6%E0%A4%A', played: '', note: /nicht abgespielt/, keys: []},
@@ -181,12 +187,13 @@ const PAGES = [
   '9 a', '9 a 1', '9 a 2', '9 a 3', '9 a 4', '9 b', '9 c',
 ].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: []}));
 
-async function runCase({what, link, played, note, keys, touch = false}) {
+async function runCase({what, link, played, note, keys, touch = false, title}) {
   const page = await openPage(link, {touch});
   if (keys.length > 0) check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
   let result = await canvasBecomes(page, played, {settled: true});
   check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ)`);
   if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
+  if (title) check(title.test(await page.title()), `${what}: the tab's title names the page`);
   let script = played;
   for (const key of keys) {
     await pressKey(page, key);
@@ -216,6 +223,22 @@ async function programEnd() {
   await page.keyboard.press('F5');
   const f5 = await page.waitForFunction(() => window.testRecord.keys.find((k) => k.key === 'F5'));
   check(!(await f5.jsonValue()).prevented, 'after the end, F5 is the browser\'s again');
+  await page.context().close();
+}
+
+// Alt+G, the picture key: the page as the download tarnivel-001.png, the same pixels as
+// --png, confirmed by two rising tones.
+async function pictureKey() {
+  const page = await openPage(encodeURIComponent('f s'));
+  await canvasBecomes(page, 'f s', {settled: true});
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Alt+g')]);
+  check(download.suggestedFilename() === 'tarnivel-001.png', `Alt+G offers ${download.suggestedFilename()}`);
+  const saved = readFileSync(await download.path()).toString('base64');
+  const {differing} = await page.evaluate(([a, b, m]) => window.picturesCompare(a, b, m),
+                                          [saved, headlessPicture('f s', {settled: true}), [PROMPT_CELL]]);
+  check(differing === 0, `the saved picture is the page (${differing} pixels differ)`);
+  const tones = await page.evaluate(() => window.testRecord.tones.map((t) => t.hz));
+  check(tones.join(' ') === '880 1320', `two rising tones confirm it (${tones.join(' ')})`);
   await page.context().close();
 }
 
@@ -304,6 +327,7 @@ async function loadToMenu() {
 async function idleAtMenu() {
   const page = await openPage();
   await canvasBecomes(page, '');
+  check(/Tarnivel/.test(await page.title()), 'the page title names the program');
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
   const taskSeconds = async () =>
@@ -352,6 +376,7 @@ try {
     while (queue.length > 0) await runCase(queue.shift());
   }));
   await programEnd();
+  await pictureKey();
   await linkToTheState();
   await shortcutsInAWindow();
   const loads = [];

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/backends/web/web_display.h"
@@ -72,6 +73,8 @@ public:
 
     // Queued tones go on sounding in the page; there is nothing to wait for.
     void finish(bool) override { display_.show(); }
+
+    void setTitle(const std::string& title) override { tarnivel_web_title(title.c_str()); }
 
 private:
     void yieldFor(double milliseconds) {

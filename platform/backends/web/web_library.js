@@ -10,6 +10,8 @@ var LibraryTarnivelWeb = {
     pageWidth: 640,
     pageHeight: 480,
     toneVolume: 0.18,  // a square wave is loud: a quiet speaker
+    savedPictureTones: [880, 1320],  // a saved picture is confirmed as in the window
+    savedPictureToneSeconds: 0.11,
 
     context: null,     // the canvas's 2D context
     image: null,       // ImageData over the backend's RGBA picture
@@ -48,10 +50,46 @@ var LibraryTarnivelWeb = {
 
     onKeyDown: function(event) {
       TarnivelWeb.startAudio();
+      var pictureKey = event.altKey && !event.ctrlKey && event.key.toLowerCase() === 'g';
+      if (pictureKey) {
+        event.preventDefault();
+        if (!event.repeat) TarnivelWeb.savePicture();
+        return;
+      }
       var name = TarnivelWeb.scriptName(event);
       if (name === null) return;
       event.preventDefault();  // F5 does not reload, F3 does not search, F1 opens no help
       TarnivelWeb.press(name);
+    },
+
+    // Alt+G, the picture key that the printing hints name: the page as the browser's
+    // download tarnivel-NNN.png, confirmed by two short rising tones as in the window.
+    picturesSaved: 0,
+    savePicture: function() {
+      var self = TarnivelWeb;
+      Module.canvas.toBlob(function(png) {
+        if (!png) return;
+        self.picturesSaved += 1;
+        var link = document.createElement('a');
+        link.href = URL.createObjectURL(png);
+        link.download = 'tarnivel-' + String(self.picturesSaved).padStart(3, '0') + '.png';
+        link.click();
+        setTimeout(function() { URL.revokeObjectURL(link.href); }, 0);
+        self.savedPictureTones.forEach(function(hz) { self.tone(hz, self.savedPictureToneSeconds); });
+      }, 'image/png');
+    },
+
+    tone: function(frequencyHz, seconds) {
+      var self = TarnivelWeb;
+      if (!self.audio || self.audio.state !== 'running' || seconds <= 0) return;
+      var start = Math.max(self.audio.currentTime, self.tonesEnd);
+      var oscillator = self.audio.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = frequencyHz;
+      oscillator.connect(self.output);
+      oscillator.start(start);
+      oscillator.stop(start + seconds);
+      self.tonesEnd = start + seconds;
     },
 
     // Browsers let a page sound only after the learner pressed or touched something.
@@ -123,16 +161,11 @@ var LibraryTarnivelWeb = {
 
   tarnivel_web_tone__deps: ['$TarnivelWeb'],
   tarnivel_web_tone: function(frequencyHz, seconds) {
-    var self = TarnivelWeb;
-    if (!self.audio || self.audio.state !== 'running' || seconds <= 0) return;
-    var start = Math.max(self.audio.currentTime, self.tonesEnd);
-    var oscillator = self.audio.createOscillator();
-    oscillator.type = 'square';
-    oscillator.frequency.value = frequencyHz;
-    oscillator.connect(self.output);
-    oscillator.start(start);
-    oscillator.stop(start + seconds);
-    self.tonesEnd = start + seconds;
+    TarnivelWeb.tone(frequencyHz, seconds);
+  },
+
+  tarnivel_web_title: function(text) {
+    document.title = UTF8ToString(text);
   },
 
   tarnivel_web_note: function(text) {

@@ -18,6 +18,8 @@ int tarnivel_web_take_key(char* buffer, int size);
 void tarnivel_web_show(const std::uint32_t* rgba, int top, int bottom);
 // Queues a square-wave tone behind the ones still sounding.
 void tarnivel_web_tone(int frequencyHz, double seconds);
+// The tab's title: the program and the page the learner is on.
+void tarnivel_web_title(const char* text);
 // One line under the canvas for the learner (or the teacher who made the link).
 void tarnivel_web_note(const char* text);
 // The program has ended with that status.
