@@ -26,28 +26,28 @@
     return url.href;
   }
 
-  // Into the clipboard; where the browser refuses, the field keeps the focus with the
-  // link selected, for Ctrl+C.
+  // Into the clipboard; where the browser refuses, the field takes the focus with the
+  // link selected, so that Ctrl+C copies it.
   async function copy(link) {
     try {
       await navigator.clipboard.writeText(link);
       return true;
     } catch {
-      field.focus();
-      field.select();
-      try {
-        return document.execCommand('copy');
-      } catch {
-        return false;
-      }
+      // not allowed here: the older way, from the selected field
+    }
+    field.focus();
+    field.select();
+    try {
+      return document.execCommand('copy');
+    } catch {
+      return false;
     }
   }
 
   async function showLink() {
     const linkKeys = window.Module && window.Module.linkKeys;
     if (typeof linkKeys !== 'function') {
-      showStatus(window.Module && window.Module.linkKeys === null ? 'Das Programm ist beendet: kein Zustand für einen Link.'
-                                                                 : 'Das Programm startet noch.');
+      showStatus(linkKeys === null ? 'Das Programm ist beendet: kein Zustand für einen Link.' : 'Das Programm startet noch.');
       return;
     }
     const link = linkFor(linkKeys());
@@ -57,8 +57,6 @@
       showStatus('In die Zwischenablage kopiert.');
       canvas.focus();  // the program's keys go on
     } else {
-      field.focus();
-      field.select();
       showStatus('Zum Kopieren Strg+C drücken.');
     }
   }
@@ -70,6 +68,6 @@
   window.addEventListener('keydown', (event) => {
     if (!event.altKey || event.ctrlKey || event.metaKey || event.code !== 'KeyL') return;
     event.preventDefault();
-    showLink();
+    if (!event.repeat) showLink();
   });
 })();

@@ -311,6 +311,11 @@ async function linkToTheState() {
   const result = await opened.evaluate(([png]) => window.canvasBecomes(png, [], 30000), [shown]);
   check(result.differing === 0, `the link opens the canvas on screen (${result.differing} pixels differ in ${result.box})`);
   await opened.context().close();
+  // After the program's end there is no state to link to, and the control says so.
+  for (const key of ['Enter', 'Enter', 'j']) await pressKey(page, key);
+  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  await page.click('#link-button');
+  check(/beendet/.test(await page.textContent('#link-status')), 'after the end the Link control makes no link');
   await page.context().close();
 }
 
