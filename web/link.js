@@ -11,8 +11,6 @@
   const field = document.getElementById('link-field');
   const status = document.getElementById('link-status');
 
-  field.classList.add('empty');
-
   function showStatus(text) {
     status.textContent = text;
     window.dispatchEvent(new Event('resize'));  // page.js fits the canvas to what is under it
