@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/keyboard.h"
 
@@ -16,6 +17,7 @@ void deliver(const Key& key);
 void runPendingHandlers();
 bool hasWaitingKey();
 std::size_t waitingKeyCount();
+std::vector<Key> waitingKeys();  // oldest first
 // Set by every press; cleared when a wait for a new press begins.
 bool pressedSinceClear();
 void clearPressed();

@@ -1,10 +1,13 @@
 #include "platform/key_recording.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 #include "platform/clock.h"
+#include "platform/key_queue.h"
 #include "platform/key_script.h"
 
 namespace tarnivel::key_recording {
@@ -19,11 +22,21 @@ struct Recording {
     struct Untaken {
         std::string line;
         std::string inexactNote;  // empty when the line names the key exactly
+        std::string token;
+        long tick = 0;
+        bool timed = false;  // the line starts with a wait
+        bool waitingAtMark = false;  // in the script since the mark already
     };
     std::deque<Untaken> untaken;  // keys delivered but not yet taken
     std::vector<std::string> inexact;
     bool writeFailed = false;
+    long lastTakenAt = 0;  // the program tick at which the last key was taken
+    // The mark: its path, when it was set, and how long after the last key of its path
+    // was taken (or, for an empty path, after the start) it comes in a replay.
     std::string markPath;
+    long markTick = 0;
+    long markLeadTicks = 0;
+    std::optional<long> firstMarkTick;
     std::string sinceMark;
 };
 
@@ -57,10 +70,23 @@ std::string nearestToken(const Key& key) {
     return "<Space>";
 }
 
-void append(const std::string& line) {
+// The line of a key in the script since the mark: a timed first key comes as long
+// after the mark as it came, counted from the last key of the mark's path.
+std::string lineSinceMark(const Recording::Untaken& key) {
+    const Recording& r = recording();
+    if (!key.timed || !r.sinceMark.empty()) return key.line;
+    return waitToken(std::max(0L, r.markLeadTicks + key.tick - r.markTick)) + " " + key.token;
+}
+
+void appendSinceMark(const std::string& line) {
     Recording& r = recording();
     r.sinceMark += (r.sinceMark.empty() ? "" : " ") + line;
-    if (r.sink && !r.writeFailed && !r.sink(line)) r.writeFailed = true;
+}
+
+void append(const Recording::Untaken& key) {
+    Recording& r = recording();
+    if (!key.waitingAtMark) appendSinceMark(lineSinceMark(key));
+    if (r.sink && !r.writeFailed && !r.sink(key.line)) r.writeFailed = true;
 }
 
 }  // namespace
@@ -92,13 +118,14 @@ void delivered(const Key& key, bool atLearnerWait, long tick) {
     const std::string token = tokenFor(key, exact);
     const std::string line = atLearnerWait ? token : waitToken(tick - r.lastKeyTick) + " " + token;
     r.lastKeyTick = tick;
-    r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token});
+    r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token, token, tick, !atLearnerWait});
 }
 
 void taken() {
     Recording& r = recording();
+    if (!r.untaken.empty()) r.lastTakenAt = programTick();
     while (!r.untaken.empty()) {
-        append(r.untaken.front().line);
+        append(r.untaken.front());
         if (!r.untaken.front().inexactNote.empty()) r.inexact.push_back(r.untaken.front().inexactNote);
         r.untaken.pop_front();
     }
@@ -108,8 +135,21 @@ const std::vector<std::string>& inexactKeys() { return recording().inexact; }
 bool writeFailed() { return recording().writeFailed; }
 
 void mark(const std::string& pathToHere) {
-    recording().markPath = pathToHere;
-    recording().sinceMark.clear();
+    Recording& r = recording();
+    const long tick = programTick();
+    if (!r.firstMarkTick) r.firstMarkTick = tick;
+    if (pathToHere.empty()) {
+        r.markLeadTicks = *r.firstMarkTick;
+    } else if (pathToHere != r.markPath) {
+        r.markLeadTicks = tick - r.lastTakenAt;
+    }
+    r.markPath = pathToHere;
+    r.markTick = tick;
+    r.sinceMark.clear();
+    // Keys typed ahead wait for the first look after the mark, as a plain key would.
+    bool exact = true;
+    for (const Key& key : key_queue::waitingKeys()) appendSinceMark(tokenFor(key, exact));
+    for (Recording::Untaken& key : r.untaken) key.waitingAtMark = true;
 }
 
 std::string scriptSinceMark() {

@@ -31,7 +31,10 @@ const std::vector<std::string>& inexactKeys();
 bool writeFailed();
 
 // A place the learner can return to, and the script that leads there from the start
-// (for a link to the state on screen: the path, then the keys taken since).
+// (for a link to the state on screen: the path, then the keys taken since). A path that
+// differs from the one before ends with the keys taken last (or is empty: the start), so
+// a replay comes to the mark as long after its last key as this run did; a timed first
+// key since the mark then comes as long after the mark as it came here.
 void mark(const std::string& pathToHere);
 std::string scriptSinceMark();
 

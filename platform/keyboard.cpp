@@ -120,6 +120,7 @@ void runPendingHandlers() {
 
 bool hasWaitingKey() { return !state().waiting.empty(); }
 std::size_t waitingKeyCount() { return state().waiting.size(); }
+std::vector<Key> waitingKeys() { return {state().waiting.begin(), state().waiting.end()}; }
 bool pressedSinceClear() { return state().pressed; }
 void clearPressed() { state().pressed = false; }
 void reset() { state() = KeyboardState{}; }

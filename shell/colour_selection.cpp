@@ -11,6 +11,7 @@
 #include "shell/control_flow.h"
 #include "shell/globals.h"
 #include "shell/key_echo.h"
+#include "shell/menu_dispatch.h"
 #include "shell/page_conventions.h"
 
 namespace tarnivel {
@@ -46,19 +47,28 @@ Key askForScheme() {
     return key;
 }
 
+const std::map<Key, ColourScheme> kSchemeOfKey = {
+    {keys::kEnter, ColourScheme::FullColour},
+    {"s", ColourScheme::BlackOnWhite},
+    {"w", ColourScheme::WhiteOnBlack},
+    {"f", ColourScheme::DosColourPrint},
+    {"c", ColourScheme::WindowsColourPrint},
+};
+
 // Any key but the five keeps the scheme in force.
 void applySchemeOfKey(const Key& key) {
-    static const std::map<Key, ColourScheme> schemes = {
-        {keys::kEnter, ColourScheme::FullColour},
-        {"s", ColourScheme::BlackOnWhite},
-        {"w", ColourScheme::WhiteOnBlack},
-        {"f", ColourScheme::DosColourPrint},
-        {"c", ColourScheme::WindowsColourPrint},
-    };
-    if (const auto it = schemes.find(key); it != schemes.end()) applyColourScheme(it->second);
+    if (const auto it = kSchemeOfKey.find(key); it != kSchemeOfKey.end()) applyColourScheme(it->second);
 }
 
 }  // namespace
+
+std::string keysChoosingSchemeInForce() {
+    if (colourSchemeInForce() == kStartUpScheme) return "";
+    for (const auto& [key, scheme] : kSchemeOfKey) {
+        if (scheme == colourSchemeInForce()) return std::string(kColourSelectionKey) + " " + keys::scriptName(key);
+    }
+    return "";
+}
 
 void runColourSelection() {
     clearInformationArea();

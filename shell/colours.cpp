@@ -26,6 +26,7 @@ constexpr std::array<SchemeValues, 5> kSchemes = {{
 }};
 
 bool darkInksOnHighlight = false;
+ColourScheme schemeInForce = kStartUpScheme;
 
 // Attributes 9-15 are the light forms of 1-7; dark grey stands for white and light grey.
 constexpr int kDarkGrey = 8;
@@ -64,6 +65,9 @@ void applyColourScheme(ColourScheme scheme) {
     inkDarkGrey = v.darkGrey;
     inkLightBlue = v.lightBlue;
     darkInksOnHighlight = v.darkInksOnHighlight;
+    schemeInForce = scheme;
 }
+
+ColourScheme colourSchemeInForce() { return schemeInForce; }
 
 }  // namespace tarnivel

@@ -19,7 +19,10 @@ enum class ColourScheme {
     WindowsColourPrint,  // "c": white ground, the scheme at start-up
 };
 
+inline constexpr ColourScheme kStartUpScheme = ColourScheme::WindowsColourPrint;
+
 void applyColourScheme(ColourScheme scheme);
+ColourScheme colourSchemeInForce();
 
 // The ink for text and lines drawn on a colHighlightFill box. It is the ink itself,
 // except in the scheme whose fill is light while its inks are light for a black ground

@@ -4,6 +4,7 @@
 #include "shell/menu.h"
 
 #include "platform/drawing.h"
+#include "platform/key_recording.h"
 #include "platform/keyboard.h"
 #include "platform/text_cells.h"
 #include "platform/text_out.h"
@@ -13,6 +14,7 @@
 #include "shell/information_pages.h"
 #include "shell/key_echo.h"
 #include "shell/menu_dispatch.h"
+#include "shell/menu_return_path.h"
 #include "shell/page_conventions.h"
 
 namespace tarnivel {
@@ -151,7 +153,9 @@ MenuChoice takeChoice() {
     }
 }
 
-void runMenu() {
+void runMenu(MenuReturnPath& returnPath) {
+    // A link to the state on screen starts here: a topic sets its values on entry.
+    key_recording::mark(returnPath.now());
     showPageName(kMenuPageName);
     setMenuKeyTraps();
     clearMenuPage();
@@ -170,9 +174,10 @@ void runMenu() {
 }  // namespace
 
 void runMenuLoop() {
+    MenuReturnPath returnPath;
     for (;;) {
         try {
-            runMenu();
+            runMenu(returnPath);
         } catch (const BackToMenu&) {
         }
     }

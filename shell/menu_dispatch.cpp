@@ -10,7 +10,7 @@ namespace tarnivel {
 
 std::optional<MenuChoice> menuChoiceFor(const Key& key) {
     static const std::map<Key, MenuChoice> choices = {
-        {"f", {runColourSelection, "Farbauswahl"}},
+        {kColourSelectionKey, {runColourSelection, "Farbauswahl"}},
         {"1", {runSinglePhaseGenerator, "Entstehung einer sinusförmigen Wechselspannung"}},
         {"2", {runThreePhaseGenerator, "Entstehung einer 3-Phasen Wechselspannung"}},
         {"3", {runCharacteristicQuantities, "Wechselstromkenngrößen"}},

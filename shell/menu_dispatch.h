@@ -18,6 +18,9 @@ struct MenuChoice {
 // The window title's page name while the menu waits for a choice.
 inline constexpr std::string_view kMenuPageName = "Hauptmenü";
 
+// The menu key that opens the colour selection.
+inline constexpr char kColourSelectionKey[] = "f";
+
 // The choice of a menu key (compared case-sensitively), or nothing if it selects
 // nothing. Every action leaves by a jump: back to the menu or the end of the program.
 std::optional<MenuChoice> menuChoiceFor(const Key& key);

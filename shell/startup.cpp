@@ -16,7 +16,7 @@ namespace {
 
 void runStartSequence() {
     // The note pitches and pi are constants (shell/globals.h).
-    applyColourScheme(ColourScheme::WindowsColourPrint);
+    applyColourScheme(kStartUpScheme);
     if (!startTextLayer(kTextWorkBufferBytes)) reportTextLayerFailure();
     colourSelectionKey.clear();
     setGraphicsMode();

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/app.h"
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/clock.h"
 #include "platform/control.h"
 #include "platform/cp437.h"
@@ -271,6 +272,67 @@ TEST(KeyRecording, TheScriptSinceAMarkLeadsBackThereAndOn) {
     key_recording::delivered(keys::kUp, false, 40);
     key_recording::taken();
     EXPECT_EQ(key_recording::scriptSinceMark(), "f s 3 <wait:2> <Up>");
+}
+
+// The page at the end of a headless run of the script, and the link to it.
+struct LinkedState {
+    std::vector<std::uint8_t> page;
+    std::string link;
+};
+
+LinkedState runForLink(const std::string& keys) {
+    testing::freshRun(keys);
+    try {
+        runTarnivel();
+    } catch (const ScriptFinished&) {
+    }
+    LinkedState state{pageRgb(screen()), key_recording::scriptSinceMark()};
+    testing::endRun();
+    return state;
+}
+
+TEST(KeyRecording, TheLinkIsTheKeysSinceTheMenuAfterTheKeysOfWhatItKeeps) {
+    struct Case {
+        const char* keys;
+        const char* link;
+    };
+    for (const Case& c : {
+             Case{"9 a", "9 a"},
+             {"f s 9 a", "f s 9 a"},
+             {"f <Enter> 9 a", "f <Enter> 9 a"},
+             {"f s f x 9 a", "f s 9 a"},        // an answer that is no scheme keeps the scheme
+             {"f s f c 9 a", "9 a"},            // the scheme at start-up needs no keys
+             {"f w 9 <Enter> 6", "f w 6"},      // the topic before is gone
+             {"f s 5 <Esc> x 9 a", "9 a"},     // so is the scheme after a restart
+             // The circuit pages leave F3 and F4 trapped, and the menu keeps them so.
+             {"f s 7 <Enter> 9 a", "f s 6 <Enter> 9 a"},
+             {"6 x <Enter> f s 9 a", "6 <Enter> f s 9 a"},
+         }) {
+        EXPECT_EQ(runForLink(c.keys).link, c.link) << c.keys;
+    }
+}
+
+// Whatever the learner did before, the link opens the page on screen. Timed keys at the
+// menu come as long after its return as they did (F1 and F2 while its prompt blinks);
+// F3 stays trapped there after a circuit page.
+TEST(KeyRecording, TheLinkOpensThePageOnScreen) {
+    std::vector<std::string> scripts = {"f s <wait:1> <F1>", "f s 9 <Enter> <wait:0.6> <F2>", "f w 3 x f c <wait:0.3> <F1>",
+                                        "1 <wait:50> x x f <Enter> <wait:2> <F1>", "7 <Enter> f s <F3> 9 a"};
+    unsigned seed = 1600;
+    for (const std::string& page : testing::kPagePaths) {
+        for (int round = 0; round < 3; ++round) {
+            scripts.push_back(endingWithAKey(page + " x " + testing::randomKeyScript(++seed, 80)));
+        }
+    }
+    int linksFromTheMenu = 0;
+    for (const std::string& script : scripts) {
+        const LinkedState original = runForLink(script);
+        const LinkedState replay = runForLink(original.link);
+        EXPECT_TRUE(replay.page == original.page) << "pictures differ for " << script << "\nlink: " << original.link;
+        EXPECT_EQ(replay.link, original.link) << script;
+        linksFromTheMenu += !script.starts_with(original.link);
+    }
+    EXPECT_GT(linksFromTheMenu, static_cast<int>(scripts.size()) / 2);  // most runs came back to the menu
 }
 
 }  // namespace

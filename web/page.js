@@ -20,7 +20,7 @@
   // The largest size that fits the window under it, keeping the aspect: a whole number
   // of screen pixels per page pixel where that fits, so the pixels stay sharp.
   function fitCanvas() {
-    const below = touchKeys.offsetHeight + note.offsetHeight + 8;
+    const below = [...canvas.parentElement.children].reduce((sum, e) => sum + (e === canvas ? 0 : e.offsetHeight), 8);
     const ratio = window.devicePixelRatio || 1;
     const {clientWidth, clientHeight} = document.documentElement;
     const fit = Math.min(clientWidth * ratio / PAGE_WIDTH, Math.max(clientHeight - below, 1) * ratio / PAGE_HEIGHT);

@@ -274,6 +274,51 @@ async function shortcutsInAWindow() {
   await windowed.close();
 }
 
+// The link to the state on screen: after keys in one page (a topic left for the menu,
+// a colour scheme, a circuit page and its keys), the Link control shows a link made of
+// the scheme's keys and the keys since the menu, and copies it; Alt+L makes the next
+// one. Opened in a new page, the link shows the canvas of the first.
+async function linkToTheState() {
+  const page = await openPage();
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await canvasBecomes(page, '', {settled: true});
+  let script = '';
+  // Each key once the one before has shown: the circuit page leaves for the menu when a
+  // key comes during its pause after a key.
+  for (const key of ['9', 'Enter', 'f', 's', '6', '2', 'F4', 'F4']) {
+    await pressKey(page, key);
+    script = `${script} ${scriptName(key)}`.trim();
+    await canvasBecomes(page, script, {settled: true});
+  }
+  await page.click('#link-button');
+  await page.waitForFunction(() => /kopiert/.test(document.getElementById('link-status').textContent));
+  const link = await page.inputValue('#link-field');
+  const keysOf = (url) => decodeURIComponent(new URL(url).hash.replace(/^#keys=/, ''));
+  const untimed = (keys) => keys.replace(/<wait:[\d.]+> /g, '');
+  check(link.startsWith(`${siteUrl}index.html#keys=`) && untimed(keysOf(link)) === 'f s 6 2 <F4> <F4>',
+        `the link is the scheme's keys and those since the menu (${keysOf(link)})`);
+  check(await page.evaluate(() => navigator.clipboard.readText()) === link, 'the link is in the clipboard');
+  await pressKey(page, 'ArrowUp');
+  script = `${script} <Up>`;
+  await page.keyboard.press('Alt+KeyL');
+  await page.waitForFunction((old) => document.getElementById('link-field').value !== old, link);
+  const next = await page.inputValue('#link-field');
+  check(keysOf(next).startsWith(keysOf(link)) && / <Up>$/.test(keysOf(next)), 'Alt+L makes the link after the next key');
+  const {differing} = await canvasBecomes(page, script, {settled: true});
+  check(differing === 0, `Alt+L is no key for the program (${differing} pixels differ)`);
+  const shown = await page.evaluate(() => document.getElementById('page').toDataURL('image/png').split(',')[1]);
+  const opened = await openPage(new URL(next).hash.replace(/^#keys=/, ''));
+  const result = await opened.evaluate(([png]) => window.canvasBecomes(png, [], 30000), [shown]);
+  check(result.differing === 0, `the link opens the canvas on screen (${result.differing} pixels differ in ${result.box})`);
+  await opened.context().close();
+  // After the program's end there is no state to link to, and the control says so.
+  for (const key of ['Enter', 'Enter', 'j']) await pressKey(page, key);
+  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  await page.click('#link-button');
+  check(/beendet/.test(await page.textContent('#link-status')), 'after the end the Link control makes no link');
+  await page.context().close();
+}
+
 async function loadToMenu() {
   const page = await openPage();
   const {differing, at} = await canvasBecomes(page, '', {masks: [PROMPT_CELL]});
@@ -337,6 +382,7 @@ try {
   }));
   await programEnd();
   await pictureKey();
+  await linkToTheState();
   await shortcutsInAWindow();
   const loads = [];
   for (let i = 0; i < MENU_LOADS; i += 1) loads.push(await loadToMenu());

@@ -121,6 +121,10 @@ var LibraryTarnivelWeb = {
       TarnivelWeb.startAudio();
       TarnivelWeb.press(name);
     };
+    // The key script of a link to the state on screen (web_link_keys.cpp).
+    Module.linkKeys = function() {
+      return UTF8ToString(_tarnivel_web_link_keys());
+    };
   },
 
   tarnivel_web_wait__deps: ['$TarnivelWeb'],
@@ -173,6 +177,7 @@ var LibraryTarnivelWeb = {
   tarnivel_web_ended: function(status) {
     window.removeEventListener('keydown', TarnivelWeb.onKeyDown);
     Module.pressKey = function() {};
+    Module.linkKeys = null;  // no state to link to
     if (Module.onProgramEnd) Module.onProgramEnd(status);
   },
 };

@@ -1,0 +1,71 @@
+// The "Link" control under the canvas (and Alt+L): a link index.html#keys=SCRIPT that
+// opens the program in the state on screen. The program gives the key script
+// (Module.linkKeys): the menu keys that lead back to the last return to the menu, then
+// the keys taken since. The link is shown in a field to copy from, and copied to the
+// clipboard where the browser allows it.
+(() => {
+  'use strict';
+
+  const canvas = document.getElementById('page');
+  const button = document.getElementById('link-button');
+  const field = document.getElementById('link-field');
+  const status = document.getElementById('link-status');
+
+  function showStatus(text) {
+    status.textContent = text;
+    window.dispatchEvent(new Event('resize'));  // page.js fits the canvas to what is under it
+  }
+
+  // This page with the keys in its fragment, named as index.html.
+  function linkFor(keys) {
+    const url = new URL(window.location.href);
+    if (url.pathname.endsWith('/')) url.pathname += 'index.html';
+    url.hash = keys ? `keys=${encodeURIComponent(keys)}` : '';
+    return url.href;
+  }
+
+  // Into the clipboard; where the browser refuses, the field takes the focus with the
+  // link selected, so that Ctrl+C copies it.
+  async function copy(link) {
+    try {
+      await navigator.clipboard.writeText(link);
+      return true;
+    } catch {
+      // not allowed here: the older way, from the selected field
+    }
+    field.focus();
+    field.select();
+    try {
+      return document.execCommand('copy');
+    } catch {
+      return false;
+    }
+  }
+
+  async function showLink() {
+    const linkKeys = window.Module && window.Module.linkKeys;
+    if (typeof linkKeys !== 'function') {
+      showStatus(linkKeys === null ? 'Das Programm ist beendet: kein Zustand für einen Link.' : 'Das Programm startet noch.');
+      return;
+    }
+    const link = linkFor(linkKeys());
+    field.value = link;
+    field.classList.remove('empty');
+    if (await copy(link)) {
+      showStatus('In die Zwischenablage kopiert.');
+      canvas.focus();  // the program's keys go on
+    } else {
+      showStatus('Zum Kopieren Strg+C drücken.');
+    }
+  }
+
+  // The canvas keeps the focus while the button is pressed, so keys stay the program's.
+  button.addEventListener('mousedown', (event) => event.preventDefault());
+  button.addEventListener('click', showLink);
+  field.addEventListener('focus', () => field.select());
+  window.addEventListener('keydown', (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || event.code !== 'KeyL') return;
+    event.preventDefault();
+    if (!event.repeat) showLink();
+  });
+})();
