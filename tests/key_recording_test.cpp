@@ -205,14 +205,11 @@ TEST(KeyRecording, KeysPressedInAWindowAtAnyMomentReplayHeadlessToTheSamePicture
         runtime::install(nullptr, nullptr);
         trace::open(nullptr);
         const std::vector<std::uint8_t> windowPage = pageRgb(screen());
-        if (getenv("DUMP")) (void)writePng("/tmp/i16/w" + std::to_string(seed) + ".png", screen());
 
         std::string script;
         for (const std::string& line : recorded) script += line + "\n";
         const RecordedRun replay = runRecordedHeadless(script + kLongAfterTheLastKey);
         EXPECT_TRUE(pageRgb(screen()) == windowPage) << "pictures differ for " << keys << "\nrecorded:\n" << script;
-        if (getenv("DUMP")) (void)writePng("/tmp/i16/r" + std::to_string(seed) + ".png", screen());
-        if (getenv("DUMP")) { std::ofstream(std::string("/tmp/i16/w") + std::to_string(seed) + ".trace") << windowTrace.str(); std::ofstream(std::string("/tmp/i16/r") + std::to_string(seed) + ".trace") << replay.trace; std::ofstream(std::string("/tmp/i16/k") + std::to_string(seed) + ".keys") << script; }
         // The window's last keys may have come when nothing took them any more.
         std::vector<std::string> windowKeys = keyLines(windowTrace.str(), false);
         ASSERT_LE(recorded.size(), windowKeys.size()) << keys;
