@@ -8,6 +8,8 @@
 #include <random>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "platform/app.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/clock.h"
@@ -50,9 +52,11 @@ struct RecordedRun {
 };
 
 RecordedRun runRecordedHeadless(const std::string& keys) {
-    // One file per test: CTest runs the tests side by side.
+    // One file per test and process: CTest runs the tests side by side, and two builds'
+    // suites may run at once.
     const std::string base = ::testing::TempDir() + "key_recording_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                             std::to_string(getpid());
     Options options;
     options.headless = true;
     options.keys = keys;
@@ -234,7 +238,7 @@ TEST(KeyRecording, AKeyTheScriptCannotNameIsWrittenAsTheNearestAndNoted) {
     }
     // Home pressed at the menu: written as <Up>, and the run ends with one line saying so.
     Options options;
-    options.recordFile = ::testing::TempDir() + "key_recording_test_inexact.keys";
+    options.recordFile = ::testing::TempDir() + "key_recording_test_inexact_" + std::to_string(getpid()) + ".keys";
     std::ostringstream errors;
     auto* oldErrors = std::cerr.rdbuf(errors.rdbuf());
     const auto window = [](const Options&, std::string&) -> std::unique_ptr<Backend> {

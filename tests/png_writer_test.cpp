@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/png_writer.h"
 #include "platform/screen.h"
 
@@ -23,7 +25,7 @@ TEST(PngWriterTest, APageReadsBackAsItsColoursFromAFourBitPalette) {
         page.pixels[i] = static_cast<std::uint8_t>(i % 97 < 40 ? (i / 640) % 16 : random() % 16);
     }
     page.backgroundColour = 7;  // attribute 0 shows as light grey, like attribute 7
-    const std::string path = ::testing::TempDir() + "png_writer_test.png";
+    const std::string path = ::testing::TempDir() + "png_writer_test_" + std::to_string(getpid()) + ".png";
     ASSERT_EQ(writePng(path, page), "");
 
     png_image image{};
