@@ -9,12 +9,12 @@
 #include "platform/text_cells.h"
 #include "platform/text_out.h"
 #include "platform/window_title.h"
+#include "shell/colour_selection.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/information_pages.h"
 #include "shell/key_echo.h"
 #include "shell/menu_dispatch.h"
-#include "shell/menu_return_path.h"
 #include "shell/page_conventions.h"
 
 namespace tarnivel {
@@ -67,7 +67,7 @@ constexpr char kAgainCells[] = "          ";  // "Auswahl", the gap and the prom
 void setMenuKeyTraps() {
     enableKeyTrap(KeyF1);
     enableKeyTrap(KeyF2);
-    for (int number = KeyF5; number <= KeyCursorDown; ++number) disableKeyTrap(number);
+    for (int number = KeyF3; number <= KeyCursorDown; ++number) disableKeyTrap(number);
     disableKeyTrap(KeyF12);
 }
 
@@ -153,9 +153,10 @@ MenuChoice takeChoice() {
     }
 }
 
-void runMenu(MenuReturnPath& returnPath) {
-    // A link to the state on screen starts here: a topic sets its values on entry.
-    key_recording::mark(returnPath.now());
+void runMenu() {
+    // A link to the state on screen starts here: a topic sets its values on entry, and
+    // only the colour scheme outlasts it.
+    key_recording::mark(keysChoosingSchemeInForce());
     showPageName(kMenuPageName);
     setMenuKeyTraps();
     clearMenuPage();
@@ -174,10 +175,9 @@ void runMenu(MenuReturnPath& returnPath) {
 }  // namespace
 
 void runMenuLoop() {
-    MenuReturnPath returnPath;
     for (;;) {
         try {
-            runMenu(returnPath);
+            runMenu();
         } catch (const BackToMenu&) {
         }
     }

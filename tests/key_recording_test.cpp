@@ -305,17 +305,14 @@ TEST(KeyRecording, TheLinkIsTheKeysSinceTheMenuAfterTheKeysOfWhatItKeeps) {
              {"f s f c 9 a", "9 a"},            // the scheme at start-up needs no keys
              {"f w 9 <Enter> 6", "f w 6"},      // the topic before is gone
              {"f s 5 <Esc> x 9 a", "9 a"},     // so is the scheme after a restart
-             // The circuit pages leave F3 and F4 trapped, and the menu keeps them so.
-             {"f s 7 <Enter> 9 a", "f s 6 <Enter> 9 a"},
-             {"6 x <Enter> f s 9 a", "6 <Enter> f s 9 a"},
+             {"f s 7 <Enter> 9 a", "f s 9 a"},  // the menu frees the keys a circuit page trapped
          }) {
         EXPECT_EQ(runForLink(c.keys).link, c.link) << c.keys;
     }
 }
 
 // Whatever the learner did before, the link opens the page on screen. Timed keys at the
-// menu come as long after its return as they did (F1 and F2 while its prompt blinks);
-// F3 stays trapped there after a circuit page.
+// menu come as long after its return as they did (F1 and F2 while its prompt blinks).
 TEST(KeyRecording, TheLinkOpensThePageOnScreen) {
     std::vector<std::string> scripts = {"f s <wait:1> <F1>", "f s 9 <Enter> <wait:0.6> <F2>", "f w 3 x f c <wait:0.3> <F1>",
                                         "1 <wait:50> x x f <Enter> <wait:2> <F1>", "7 <Enter> f s <F3> 9 a"};

@@ -118,10 +118,14 @@ TEST(MenuDispatch, AKeyThatSelectsNothingAsksAgainAndTheAnswerCounts) {
     EXPECT_NE(afterSecond.find(kSinglePhaseTitle), std::string::npos);
 }
 
-TEST(MenuDispatch, ArrowKeysATopicLeftTrappedReachTheMenuAgain) {
-    // Page a of topic 3 leaves its arrow keys trapped when it ends.
-    const auto run = runTarnivelHeadless("3 a <Enter> x <Up>");
-    EXPECT_NE(traceAfter(run.trace, " key <Up>").find(kAskedAgain), std::string::npos);
+TEST(MenuDispatch, KeysATopicLeftTrappedReachTheMenuAgain) {
+    // Page a of topic 3 leaves its arrow keys trapped when it ends, the circuit pages
+    // F3 and F4.
+    for (const auto& [keys, key] : {std::pair{"3 a <Enter> x <Up>", " key <Up>"}, {"6 <Enter> <F3>", " key <F3>"},
+                                    {"7 <Enter> <F4>", " key <F4>"}}) {
+        const auto run = runTarnivelHeadless(keys);
+        EXPECT_NE(traceAfter(run.trace, key).find(kAskedAgain), std::string::npos) << keys;
+    }
 }
 
 TEST(InformationPages, OpenDuringThePromptAndTakeTheirClosingKey) {
