@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the page in the window at scale 2: the rows a key press changed on the
 // power page (the heaviest redraw), and a whole frame. SDL's dummy video driver gives
 // a window surface in memory, so this is the program's own work without a display.

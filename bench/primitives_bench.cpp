@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing steps that page redraws spend their time in, each on a fresh page.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Tarnivel as a desktop program (cmake --install, any prefix, DESTDIR
 # respected) and packing it as a .deb (cpack -G DEB): the binary, the desktop entry,
 # the window module, the icon in the hicolor theme, the AppStream metadata and the man

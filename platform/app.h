@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the program under a backend chosen by the command line.
 #pragma once
 

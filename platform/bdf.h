@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading fonts in the Glyph Bitmap Distribution Format (BDF 2.1).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 16 cells of printText, in the cell font.
 #include "platform/font.h"
 #include "platform/screen.h"

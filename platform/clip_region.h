@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scoped clip rectangle: while a ClipRegion lives, drawing of every kind (lines, boxes,
 // arcs, points, fills, texts; clearing the page excepted) reaches only the pixels inside
 // its rectangle. A page clips the drawings of one panel to that panel this way, so that

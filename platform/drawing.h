@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on the page: colours, pen, lines, boxes, circles, arcs, points and fills.
 // Real coordinates are rounded to whole pixels; whatever falls off the page is clipped.
 #pragma once

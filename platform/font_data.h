@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font files embedded into the program at build time (platform/fonts/*.bdf).
 #pragma once
 

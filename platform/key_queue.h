@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's side of the keyboard: where input from a backend or a script arrives.
 #pragma once
 

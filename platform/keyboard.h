@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys: the queue of waiting keys, key traps and the calls that wait for the learner.
 //
 // A key is text as readKey returns it: one character for an ordinary key (code page

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the program writes (pictures, traces), so that a failure never leaves a partial
 // file under the name asked for and is never taken for success. A regular file is
 // written under a temporary name in the same folder and renamed into place only after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing pictures of the page (and of glyph sheets) as PNG files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/quiet_standard_error.h"
 
 #include <fcntl.h>

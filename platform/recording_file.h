@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file that --record writes: opened before the run, each line written and flushed
 // as it comes (a crash or a closed window loses nothing already written), every write
 // checked.

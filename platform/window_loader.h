@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the window: the window backend is a module of its own, loaded only when a
 // window is wanted, so that a headless run neither loads nor starts its libraries. The
 // module carries its own copy of the platform code it uses, so the backend reaches the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Farbauswahl: the colour scheme chosen from the menu's lower information area.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnivel: the program's entry. Reads the command line, opens the window (or runs
 // headless) and starts the program.
 #include <iostream>

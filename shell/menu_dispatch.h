@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each key of the main menu opens, and the page name the window shows meanwhile.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hinweise zum Drucken (F2 in the menu): how a learner can keep a copy of a page with
 // a screen grabber. The program itself neither prints nor saves pictures.
 #include "platform/text_out.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/text_layer_failure.h"
 
 #include "platform/drawing.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package holds exactly the installed files, depends on SDL2 and
 # libpng, and installs and purges cleanly (into a private dpkg root).
 set -u

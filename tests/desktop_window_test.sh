@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a desktop program, under a virtual X display with real key events: the
 # title names the page; Alt+G and PrintScreen save the page (the pixels of --png) as
 # tarnivel-NNN.png in the XDG pictures folder and never reach the page; with no sound

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: with DESTDIR and with another prefix, the binary, desktop entry,
 # icons, AppStream metadata and man page land where the desktop finds them, and the
 # desktop entry and the metadata pass their validators.

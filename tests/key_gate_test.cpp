@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressed keys reach the program only where a key script could bring them, so that a
 // recording replays exactly.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages keep their drawings inside their regions and their numbers inside their fields
 // whatever values the keys reach, leave no old marks, keep their frame lines whole, end
 // their texts before the right frame line and say what is physically so; at a limit a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a page's texts against each other, the frame and the drawings: every text
 // lies inside the frame, no two texts share a pixel, nothing else is drawn inside a
 // character's ink box and no later drawing covers a text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture key: which folder the page goes to, how the files are numbered, and that
 // a failure costs one line and a low tone but never the run or the page.
 #include <gtest/gtest.h>

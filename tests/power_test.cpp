@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The AC power page (menu "8"): its values, the power triangle and the value keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the program: the question after Enter in the menu, its tones and its
 // three outcomes.
 #include <gtest/gtest.h>

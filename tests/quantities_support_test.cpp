@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the topic "3" tests (kept in a *_test.cpp file so the test binary picks it up).
 #include <regex>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running menu topic "3" headless in the tests of its pages: the topic entered on a
 // fresh page with the fonts and the start-up colour scheme, until it goes back to the
 // menu or waits for a key the script no longer has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever keys a learner presses, in whatever order and at whatever moment, the
 // program neither crashes nor hangs, and keeps running until it is ended.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reactance topic (menu "5"): first values, the full scales of the frequency
 // response, the key limits and the ways out.
 #include <gtest/gtest.h>

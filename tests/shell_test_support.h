@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the trace of a whole headless run in the tests of the menu and its pages.
 #pragma once
 

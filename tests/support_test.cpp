@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared test helpers (kept in a *_test.cpp file so the test binary picks it up).
 #include <memory>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests: a fresh page and run, and pixel checks that report the
 // first difference.
 #pragma once

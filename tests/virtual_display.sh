@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: a virtual X display (1024 x 768) of their own, a scratch
 # folder $dir, and a clean-up at exit that ends the program under test ($app) and the
 # display. Usage: start_virtual_display [more tools the test needs...]

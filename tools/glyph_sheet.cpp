@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glyph_sheet: pictures of the fonts, to review them as a learner sees them.
 //
 //   glyph_sheet <31|32|34|35|cell> OUT.png [scale]   all 256 codes of one font

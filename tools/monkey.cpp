@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // monkey: random keys on every page, for as long as asked, to find crashes and hangs.
 //
 //   monkey KEYS [JOBS]   at least KEYS keys delivered, JOBS runs at a time (default 2)

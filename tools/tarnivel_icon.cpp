@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnivel_icon: the program's icon, drawn from its own generator picture (the stator,
 // the bar magnet and the coil L1 of the single-phase generator page, menu "1").
 //

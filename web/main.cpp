@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnivel in a browser tab. The page passes the key script of a deep link
 // (index.html#keys=SCRIPT) as "--keys SCRIPT"; a script that does not parse is
 // explained under the canvas and the program starts as if the link had none.

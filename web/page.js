@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: the canvas's size, the key row for touch screens, the
 // key script of a deep link (index.html#keys=SCRIPT) and the line under the canvas.
 // The program itself (tarnivel.js) takes the canvas and the keyboard.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the BDF fonts of Tarnivel from the pixel drawings in art/.
 
     python3 platform/fonts/make_fonts.py                 # the four proportional fonts

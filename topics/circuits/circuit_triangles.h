@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces both RL/RC pages draw their phasor triangles with: headings, arrows,
 // angle arcs and labels.
 #pragma once

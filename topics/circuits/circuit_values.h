@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of one RL or RC circuit of the series and parallel pages, and what each
 // page computes from them.
 #pragma once

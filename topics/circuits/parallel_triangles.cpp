@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/parallel_triangles.h"
 
 #include "platform/clip_region.h"

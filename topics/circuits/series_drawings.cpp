@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/series_drawings.h"
 
 #include "platform/text_out.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/common/key_legend.h"
 
 #include "platform/drawing.h"

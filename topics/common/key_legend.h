@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The footer line that names the value keys, on every page that binds them.
 #pragma once
 

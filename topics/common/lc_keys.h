@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inductance and capacitance that the series L-C page and the RL/RC pages share,
 // with the keys that change them: F5/F6 lower/raise L by 0.01 H within 0.03 ... 0.8 H,
 // F7/F8 lower/raise C by 10 nF within 30 ... 800 nF. Each page sets indL and capC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signal adjustment: the amplitudes, phases and relative frequency that the
 // interactive pages let the learner change, and the value keys that change them in the
 // same way on every page (Up/Down amplitude, F5/F6 frequency, "u"/"i" choose U or I).

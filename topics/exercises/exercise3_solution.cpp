@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reihenschaltung Ck-Rg vor einer FET-Verstärkerstufe: the worked solution of exercise 3.
 // Ck and Rg form a CR high-pass; at 20 Hz and at 1 kHz follow Xc, Z, the gate voltage Ug
 // and its lead over u1, and the lower cut-off frequency tells what the coupling passes.

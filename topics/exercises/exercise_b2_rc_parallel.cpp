@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe b2, R parallel zu einem Kondensator: the data and the statement of the exercise.
 #include "platform/numbers.h"
 #include "topics/exercises/circuit_symbols.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe c2, Kompensation der Blindleistung: the statement of the exercise.
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/power_exercises.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kompensation der Blindleistung: the worked solution of exercise c2. The active power
 // stays; the better power factor leaves the reactive power Q', the capacitor supplies the
 // rest Qc, from which follow its capacitance C and the smaller supply current I'.

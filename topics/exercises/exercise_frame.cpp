@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rahmen, Fußzeilen und Auswahlmarke der Berechnungsbeispiele: what every page of the
 // exercises shares, and the fixed data of set a as the pages show them.
 #include <algorithm>

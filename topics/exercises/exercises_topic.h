@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele (menu "9"): what the overviews and the solution pages share: the
 // page frame and footers, the mark prompt, and for the series circuits (set a) the fixed
 // data and the statements and circuits of the four exercises. Every exercise block is

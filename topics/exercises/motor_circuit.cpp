@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The motor of set c on the mains: the motor symbol (a circle with M and ~) between two
 // rails, the voltage U and the current I, and for the compensation the capacitor C
 // parallel to the motor with its current Ic and the new supply current I'.

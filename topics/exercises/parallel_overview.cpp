@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele zur Parallelschaltung R/L und R/C (menu "9", "b"): the two
 // exercises on parallel circuits, chosen with 1 and 2.
 #include "topics/exercises/exercises_topic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/exercises/solution_steps.h"
 
 #include <initializer_list>

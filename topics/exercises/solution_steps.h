@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a worked solution below its statement: the geg./ges./Lösung captions,
 // the step lines (formula on the left, the inserted values and the result in a column
 // to the right) and the root sign over a square root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Erzeugung der Wechselspannung: what the single-phase and the three-phase generator
 // pages share. Both pages have the same four regions (phasor diagram upper left, sine
 // diagram upper right, generator lower left, description lower right), the same sine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Erzeugung der Dreiphasen-Wechselspannung (menu "2").
 // The bar magnet turns in a generator with three windings 120 degrees apart: three
 // phasors L1, L2, L3 turn together and three sine curves, each lagging the one before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung (menu "8").
 // A voltage u(t) and a current i(t) as phasors and curves, their product p(t), whose
 // mean is the active power P, and the power triangle of S, P and Q with its values

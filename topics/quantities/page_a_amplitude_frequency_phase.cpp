@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amplitude - Frequenz - Phasenlage (menu "3", page a).
 // A voltage U and a current I as phasors in a circle and as sine curves over time. The
 // learner changes their amplitudes, phase angles and common relative frequency with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scheitelwert - Spitze-Spitze-Wert - Momentanwert - Effektivwert (menu "3", page b).
 // Part 1 (upper half): a sine voltage with its peak values +û and -û, the peak-to-peak
 // value Uss and the instantaneous value u(t) at a time point the learner moves. Part 2

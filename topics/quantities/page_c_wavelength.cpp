@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Die Wellenlänge von HF-Wellen in Leitungen und im elektromagnetischen HF-Feld
 // (menu "3", page c).
 // Above: a two-wire line from a generator to a load with a momentary picture of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wechselstromkenngrößen (menu "3"): what the topic's three pages share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eingabe= F10: the second signal pair of the amplitude-frequency-phase page.
 // The learner types amplitude and phase of U2 and then of I2; each is drawn at once as
 // a phasor in the lower circle and as a curve in the lower plot, on the scales of the

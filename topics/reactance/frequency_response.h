@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency-response diagrams of the reactance pages ("Bode-Diagramm" on the
 // pages, with linear axes): 400 pixels span 0 ... fMax, 200 pixels 0 ... xScale. Both
 // full scales are chosen afresh on every drawing from the component values, so that

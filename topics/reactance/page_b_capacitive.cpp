@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Der kapazitive Blindwiderstand Xc - Entstehung - Abhängigkeiten - Frequenzgang
 // (menu "5", page b): current and voltage at a capacitor as phasors and curves, Xc
 // from the amplitudes by Ohm's law, C from Xc and f, and the hyperbola Xc = 1/(2 pi f C).

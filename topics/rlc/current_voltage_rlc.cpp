@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strom und Spannung bei R - L - C mit Zeigerbildern (menu "4").
 // A resistor, a coil and a capacitor, each fed from an AC source, in three rows: the
 // phasors of U and I, their sine curves, the circuit with its U and I arrows and a short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/backends/sdl/lost_window.h"
 
 #include <SDL_syswm.h>

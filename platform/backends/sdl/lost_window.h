@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window that another client destroys (xdotool windowclose, xkill) would make Xlib
 // print its error report and end the process with status 1. Instead the loss is noted
 // quietly, and the backend ends the run as if the learner had closed the window.

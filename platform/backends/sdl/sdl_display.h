@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in the window's own surface, scaled by a whole factor (aspect kept when the
 // window is resized); only the rows that changed are converted and sent again. The
 // window stays hidden until the first page is shown in it.

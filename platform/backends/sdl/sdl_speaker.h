@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker: queued tones as a square wave. The audio device is open only while
 // tones sound, so a silent program costs no CPU for audio.
 #pragma once

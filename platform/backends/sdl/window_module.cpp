@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window backend as the module that loadWindowBackend opens.
 #include <string>
 #include <type_traits>
