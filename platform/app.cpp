@@ -8,13 +8,16 @@
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/control.h"
+#include "platform/error_line.h"
 #include "platform/key_queue.h"
 #include "platform/key_recording.h"
 #include "platform/key_script.h"
 #include "platform/output_file.h"
+#include "platform/output_paths.h"
 #include "platform/png_writer.h"
 #include "platform/recording_file.h"
 #include "platform/runtime.h"
+#include "platform/stop_signals.h"
 #include "platform/trace.h"
 
 namespace tarnivel {
@@ -26,7 +29,7 @@ constexpr int kOutputFailure = 1;
 constexpr int kInternalError = 3;
 
 int fail(const std::string& message, int status) {
-    std::cerr << "tarnivel: " << message << '\n';
+    reportError(message);
     return status;
 }
 
@@ -71,6 +74,10 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         script = KeyScript::parse(*options.keys, error);
         if (!script) return fail(error, kUsageError);
     }
+    if (const std::string error = sharedOutputPath(options, script ? &*script : nullptr); !error.empty()) {
+        return fail(error, kUsageError);
+    }
+    stop_signals::install();
 
     TraceFile traceFile;
     if (options.traceFile) {
@@ -83,11 +90,9 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         }
     }
 
-    std::unique_ptr<RecordingFile> recordFile;
     if (options.recordFile) {
         std::string error;
-        recordFile = RecordingFile::open(*options.recordFile, error);
-        if (!recordFile) return fail(error, kUsageError);
+        if (!RecordingFile::check(*options.recordFile, error)) return fail(error, kUsageError);
     }
 
     std::unique_ptr<Backend> backend;
@@ -97,6 +102,14 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         std::string error;
         backend = makeWindow(options, error);
         if (!backend) return fail(error, kStartFailure);
+    }
+
+    // Only now that the run has started is an earlier recording of that name replaced.
+    std::unique_ptr<RecordingFile> recordFile;
+    if (options.recordFile) {
+        std::string error;
+        recordFile = RecordingFile::open(*options.recordFile, error);
+        if (!recordFile) return fail(error, kUsageError);
     }
 
     runtime::install(backend.get(), script ? &*script : nullptr);
@@ -126,7 +139,7 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         if (const auto& inexact = key_recording::inexactKeys(); !inexact.empty()) {
             std::string keys;
             for (const std::string& note : inexact) keys += (keys.empty() ? "" : ", ") + note;
-            std::cerr << "tarnivel: the key recording names keys it has no token for by the nearest: " << keys << '\n';
+            reportError("the key recording names keys it has no token for by the nearest: " + keys);
         }
     }
     if (runtime::shotFailed() && status == 0) status = kOutputFailure;

@@ -140,4 +140,12 @@ bool KeyScript::finished(long tick) const {
     return !deadline || tick >= *deadline;
 }
 
+std::vector<std::string> KeyScript::shotFiles() const {
+    std::vector<std::string> files;
+    for (const Step& step : steps_) {
+        if (step.kind == Step::Kind::Shot) files.push_back(step.file);
+    }
+    return files;
+}
+
 }  // namespace tarnivel

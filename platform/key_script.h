@@ -43,6 +43,10 @@ private:
     void absorbWaits();
 
     std::vector<Step> steps_;
+
+public:
+    // The files the script's shots write, in order.
+    std::vector<std::string> shotFiles() const;
     std::size_t next_ = 0;
     long lastDelivery_ = 0;
     std::optional<long> deadline_;

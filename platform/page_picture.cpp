@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <memory>
 
+#include "platform/error_line.h"
 #include "platform/png_writer.h"
 #include "platform/quiet_standard_error.h"
 
@@ -184,7 +184,7 @@ void savePagePicture(const Screen& page, Backend& speaker) {
         speaker.playTone(kSavedFirstHz, kSavedToneTicks);
         speaker.playTone(kSavedSecondHz, kSavedToneTicks);
     } else {
-        std::cerr << "tarnivel: cannot save the page: " << error << '\n';
+        reportError("cannot save the page: " + error);
         speaker.playTone(kFailedHz, kFailedTicks);
     }
 }

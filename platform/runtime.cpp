@@ -2,17 +2,18 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/clock.h"
 #include "platform/control.h"
+#include "platform/error_line.h"
 #include "platform/key_gate.h"
 #include "platform/key_queue.h"
 #include "platform/key_recording.h"
 #include "platform/key_script.h"
 #include "platform/page_picture.h"
 #include "platform/png_writer.h"
+#include "platform/stop_signals.h"
 #include "platform/trace.h"
 
 namespace tarnivel::runtime {
@@ -75,7 +76,7 @@ bool takeScriptSteps(Wait wait) {
     while (auto step = script->takeDue(tick, forLearner, wait == Wait::ForKey && key_queue::hasWaitingKey())) {
         if (step->kind == KeyScript::Step::Kind::Shot) {
             if (const std::string error = writePng(step->file, screen()); !error.empty()) {
-                std::cerr << "tarnivel: " << error << '\n';
+                reportError(error);
                 run().shotFailed = true;
             }
             continue;
@@ -115,6 +116,7 @@ bool shotFailed() { return run().shotFailed; }
 double nowTicks() { return backend().nowTicks(); }
 
 void pollPoint(Wait wait) {
+    if (stop_signals::requested()) throw QuitRequested{};
     run().pressedKeys.beginPoll(programTick());
     const bool scriptedKey = takeScriptSteps(wait);
     InputEvent event;

@@ -7,6 +7,7 @@
 
 #include "platform/app.h"
 #include "platform/command_line.h"
+#include "platform/error_line.h"
 #include "platform/output_file.h"
 #include "platform/window_loader.h"
 #include "shell/startup.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::cerr << "tarnivel: " << error << '\n';
+        reportError(error);
         return 2;
     }
     if (options->help) {

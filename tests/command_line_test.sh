@@ -58,7 +58,7 @@ for wait in 100000.3 1000.1 1000.2; do
 done
 
 # Output that cannot be written whole (a full device; a file-size limit of 4 KiB with
-# SIGXFSZ ignored) ends with one line naming it and status 1, and leaves no partial file:
+# the program ignores SIGXFSZ) ends with one line naming it and status 1, and leaves no partial file:
 # a file of that name keeps what it held, and no temporary file stays beside it.
 expect_output_failure() {  # how, fragment, arguments...
   local how=$1 fragment=$2; shift 2
@@ -67,7 +67,7 @@ expect_output_failure() {  # how, fragment, arguments...
   if [ "$how" = full ]; then
     out=$(timeout 20 "$program" "$@" 2>&1 >/dev/full); status=$?
   else
-    out=$( (trap '' XFSZ; ulimit -f 4; timeout 20 "$program" "$@" 2>&1 >"$limited/stdout") ); status=$?
+    out=$( (ulimit -f 4; timeout 20 "$program" "$@" 2>&1 >"$limited/stdout") ); status=$?
     rm -f "$limited/stdout"
   fi
   if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]] ||

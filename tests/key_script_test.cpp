@@ -12,7 +12,9 @@ TEST(KeyScript, MalformedScriptsNameTheBadPart) {
         const char* named;
     };
     for (const Case c : {Case{"3 <Foo>", "<Foo>"}, {"<wait:x>", "<wait:x>"}, {"<wait:-1>", "<wait:-1>"},
-                         {"<shot:>", "<shot:>"}, {"<wait:2592000.1>", "<wait:2592000.1>"}, {"<Up", "<Up"}, {"a€", "a€"}}) {
+                         {"<shot:>", "<shot:>"}, {"<wait:2592000.1>", "<wait:2592000.1>"}, {"<Up", "<Up"}, {"a€", "a€"},
+                         // Overlong forms of "3" and "/", a surrogate half: no characters at all.
+                         {"\xC0\xB3", "\xC0\xB3"}, {"\xE0\x80\xAF", "\xE0\x80\xAF"}, {"\xED\xA0\x80", "\xED\xA0\x80"}}) {
         std::string error;
         EXPECT_FALSE(KeyScript::parse(c.script, error)) << c.script;
         EXPECT_NE(error.find(c.named), std::string::npos) << error;

@@ -13,7 +13,16 @@ namespace tarnivel {
 namespace {
 bool lost = false;
 bool connectionLost = false;
+int throwingScopes = 0;
+
+void noteConnectionBroken() {
+    lost = connectionLost = true;
+    if (throwingScopes > 0) throw DisplayConnectionBroken{};
 }
+}  // namespace
+
+ThrowOnBrokenConnection::ThrowOnBrokenConnection() { ++throwingScopes; }
+ThrowOnBrokenConnection::~ThrowOnBrokenConnection() { --throwingScopes; }
 
 #ifdef TARNIVEL_WATCH_X11
 
@@ -32,20 +41,28 @@ int noteXError(Display* display, XErrorEvent* error) {
     return previousErrorHandler ? previousErrorHandler(display, error) : 0;
 }
 
-// The connection broke (the client was killed): Xlib calls both, and with this exit
-// handler it goes on, making every later call on the connection a no-op.
-int quietIoError(Display*) { return 0; }
-void noteBrokenConnection(Display*, void*) { lost = connectionLost = true; }
+// The connection broke (the client was killed, the server is gone): Xlib calls both,
+// and with this exit handler it goes on, making every later call on the connection a
+// no-op, unless the call that found the break is thrown out of.
+int quietIoError(Display*) {
+    noteConnectionBroken();
+    return 0;
+}
+void noteBrokenConnection(Display*, void*) { noteConnectionBroken(); }
 }  // namespace
 
-void watchForLostWindow() { previousErrorHandler = XSetErrorHandler(noteXError); }
+void watchForLostWindow() {
+    static bool errorsWatched = false;
+    if (!errorsWatched) previousErrorHandler = XSetErrorHandler(noteXError);
+    errorsWatched = true;
+    XSetIOErrorHandler(quietIoError);  // SDL may have put its own in place while it opened the display
+}
 
 void watchWindow(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     ourWindow = info.info.x11.window;
-    XSetIOErrorHandler(quietIoError);
     XSetIOErrorExitHandler(info.info.x11.display, noteBrokenConnection, nullptr);
 }
 

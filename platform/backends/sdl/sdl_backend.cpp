@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/stop_signals.h"
 
 namespace tarnivel {
 
@@ -77,7 +78,9 @@ public:
     ~SdlBackend() override {
         speaker_.reset();
         if (displayConnectionLost()) {
-            display_->forgetWindow();  // the process ends; the display has nothing more to say
+            // The process ends; the display has nothing more to say, and Xlib may still
+            // hold the connection the break was thrown out of.
+            if (display_) display_->forgetWindow();
             display_.reset();
             return;
         }
@@ -85,24 +88,32 @@ public:
         SDL_Quit();
     }
 
+    // A display lost while the window opens still gives a backend: the run starts and
+    // ends at its first poll point, as if the learner had closed the window.
     bool open(const Options& options, std::string& error) {
         useUtf8Characters();
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the run's own handlers end it in order
         watchForLostWindow();
         leaveOutUnreachableWayland();
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
-            return false;
-        }
-        if (!onARealDisplay()) {
-            error = "no display to open a window on; use --headless to run without one";
-            return false;
-        }
-        display_ = std::make_unique<SdlDisplay>();
-        if (!display_->open(options, error)) return false;
-        watchWindow(display_->window());
-        SDL_StartTextInput();
         speaker_ = std::make_unique<SdlSpeaker>();
         start_ = Clock::now();
+        try {
+            const ThrowOnBrokenConnection throwing;
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+                error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
+                return false;
+            }
+            watchForLostWindow();
+            if (!onARealDisplay()) {
+                error = "no display to open a window on; use --headless to run without one";
+                return false;
+            }
+            display_ = std::make_unique<SdlDisplay>();
+            if (!display_->open(options, error)) return false;
+            watchWindow(display_->window());
+            SDL_StartTextInput();
+        } catch (const DisplayConnectionBroken&) {
+        }
         return true;
     }
 
@@ -110,21 +121,25 @@ public:
         return std::chrono::duration<double>(Clock::now() - start_).count() * kTicksPerSecond;
     }
 
+    // A wait ends at the latest after a quarter of a second, so that a stop signal,
+    // which cannot wake SDL's wait, is seen soon.
     void sleepUntil(double tick) override {
-        showPendingFrame();
-        double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
-        if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
-        if (seconds <= 0) return;
-        if (std::isinf(seconds)) {
-            SDL_WaitEvent(nullptr);
-        } else {
+        withDisplay([&] {
+            showPendingFrame();
+            double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
+            if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
+            seconds = std::min(seconds, stop_signals::kLongestWaitSeconds);
+            if (seconds <= 0) return;
             SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
-        }
-        pumpEvents();
+            pumpEvents();
+        });
     }
 
     bool takeEvent(InputEvent& event) override {
-        pumpEvents();
+        withDisplay([&] { pumpEvents(); });
+        if (windowLost() && (events_.empty() || events_.back().kind != InputEvent::Kind::Quit)) {
+            events_.push_back({InputEvent::Kind::Quit, {}});
+        }
         if (events_.empty()) return false;
         event = events_.front();
         events_.pop_front();
@@ -132,20 +147,36 @@ public:
     }
 
     void present(const Screen& page) override {
-        display_->setPage(page);
-        showPendingFrame();
+        withDisplay([&] {
+            display_->setPage(page);
+            showPendingFrame();
+        });
     }
 
     void playTone(int frequencyHz, int ticks) override { speaker().play(frequencyHz, ticks / kTicksPerSecond); }
 
-    void setTitle(const std::string& title) override { display_->setTitle(title); }
+    void setTitle(const std::string& title) override {
+        withDisplay([&] { display_->setTitle(title); });
+    }
 
     void finish(bool letTonesSound) override {
-        display_->show();
+        withDisplay([&] { display_->show(); });
         if (letTonesSound && speakerStarted_) speaker_->drain();
     }
 
 private:
+    // Runs what asks SDL about the display, while there is one: a connection found
+    // broken on the way is thrown out of, and nothing is asked of it again.
+    template <typename Call>
+    void withDisplay(Call&& call) {
+        if (!display_ || displayConnectionLost()) return;
+        try {
+            const ThrowOnBrokenConnection throwing;
+            call();
+        } catch (const DisplayConnectionBroken&) {
+        }
+    }
+
     // With no display SDL falls back to drawing nowhere; that is no window for a learner,
     // unless someone asked for such a driver by name.
     static bool onARealDisplay() {
@@ -175,10 +206,7 @@ private:
     }
 
     void pumpEvents() {
-        if (windowLost()) {
-            if (events_.empty() || events_.back().kind != InputEvent::Kind::Quit) events_.push_back({InputEvent::Kind::Quit, {}});
-            return;
-        }
+        if (windowLost()) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

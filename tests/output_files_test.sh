@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The outputs' edge cases: a closed pipe, a recording kept until the run starts and cut
+# back to whole lines on a full disk, names as long as a name can be, two outputs under
+# one name, symbolic links, a folder that takes no new file, and messages that quote
+# raw bytes.
+set -u
+program=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+cd "$dir" || exit 1
+
+# A reader that stops early: one line of ours, status 1, the PNG still written.
+status=$(timeout 20 "$program" --headless --keys "3 a <Up>" --trace - --png piped.png 2>err | head -1 >/dev/null; echo "${PIPESTATUS[0]}")
+[ "$status" -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] && grep -q 'standard output' err && [ -s piped.png ] ||
+  fail "a closed pipe: status $status, '$(cat err)'"
+
+# A run that cannot start keeps the recording there was.
+echo "3 a" >kept.keys
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" --record kept.keys 2>/dev/null
+[ "$(cat kept.keys)" = "3 a" ] || fail "a failed start emptied the recording: '$(cat kept.keys)'"
+
+# A file-size limit reached in the middle of a line: the recording ends with the line
+# before, and replays.
+keys="3 a$(printf ' <Up> <Down>%.0s' $(seq 300))"
+out=$( (ulimit -f 1; timeout 20 "$program" --headless --keys "$keys" --record cut.keys 2>&1) ); status=$?
+[ "$status" -eq 1 ] && [[ "$out" == *"cut.keys"*"File too large"* ]] || fail "a full recording: status $status, '$out'"
+[ "$(tail -c 1 cut.keys | od -An -tx1 | tr -d ' \n')" = 0a ] || fail "the recording ends in half a line"
+timeout 20 "$program" --headless --keys "$(cat cut.keys)" || fail "the cut recording does not replay"
+
+# Names of 250 bytes (beside which no longer temporary name would fit).
+long=$(printf 'n%.0s' $(seq 246))
+timeout 20 "$program" --headless --keys "3 <shot:$long.sht> a" --png "$long.png" --trace "$long.trc" --record "$long.rec" ||
+  fail "long names refused"
+[ -s "$long.png" ] && [ -s "$long.sht" ] && [ -s "$long.trc" ] && [ -s "$long.rec" ] || fail "long names not all written"
+
+# Two outputs under one name are refused before the start.
+for args in "--record x --png x" "--record x --trace ./x" "--trace x --png $dir/x" "--record x --keys <shot:x>" \
+            "--png x --keys <shot:x>"; do
+  out=$(timeout 20 "$program" --headless $args 2>&1); status=$?
+  [ "$status" -eq 2 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ "$out" == *"same file"* ]] && [ ! -e x ] ||
+    fail "$args: status $status, '$out'"
+done
+
+# A symbolic link is followed: its target gets the output, the link stays a link.
+for option in --png --trace --record; do
+  echo old >"target$option"; ln -s "target$option" "link$option"
+  timeout 20 "$program" --headless --keys "3 a" "$option" "link$option" || fail "$option through a link"
+  [ -L "link$option" ] && ! grep -qx old "target$option" || fail "$option through a link: the target kept its old contents"
+done
+
+# An existing file in a folder that takes no new file is written in place (by a user the
+# folder's permissions bind: root passes them).
+mkdir locked
+echo old >locked/existing.png
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown 65534 locked/existing.png; chmod 755 "$dir"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+chmod 555 locked
+"${as_user[@]}" timeout 20 "$program" --headless --keys "<shot:locked/existing.png> 3" 2>err ||
+  fail "a file in a locked folder: $(cat err)"
+[ "$(head -c 4 locked/existing.png | od -An -c | tr -d ' \n')" = 211PNG ] || fail "a file in a locked folder was not written"
+chmod 755 locked
+
+# Messages quote raw bytes escaped: no escape sequence reaches the terminal.
+for script in $'\x1b[2J' $'<\x1b]0;t\a>' $'\xc0\xb3'; do
+  out=$(timeout 20 "$program" --headless --keys "$script" 2>&1); status=$?
+  [ "$status" -eq 2 ] && [[ "$out" == *'\x'* ]] && ! printf '%s' "$out" | grep -q $'[\x01-\x1f\x7f]' ||
+    fail "script $(printf '%q' "$script"): status $status, $(printf '%q' "$out")"
+done
+out=$(timeout 20 "$program" $'--\x1b[31m' 2>&1)
+[[ "$out" == *'\x1B[31m'* ]] || fail "an option's raw bytes: $(printf '%q' "$out")"
+
+# A recording that cannot be written names the reason.
+out=$(timeout 20 "$program" --headless --keys "3 a" --record /dev/full 2>&1)
+[[ "$out" == *"No space left on device"* ]] || fail "a full recording names no reason: '$out'"
+
+[ "$failures" -eq 0 ] && echo "output files: all checks passed"
+exit $((failures > 0))

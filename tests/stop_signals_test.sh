@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SIGTERM, SIGINT and SIGHUP end a run like a closed window, headless and in the window
+# (under a virtual X display, keys pressed for real): status 0, the PNG of the screen at
+# that moment, the trace so far and the recording written whole, nothing else left in
+# the folder. A run killed outright (SIGKILL) leaves no temporary file either.
+set -u
+program=$1
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A PNG ends with its IEND chunk; a trace and a recording end at a whole line.
+png_whole() { [ "$(tail -c 8 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 49454e44ae426082 ]; }
+ends_with_newline() { [ -s "$1" ] && [ "$(tail -c 1 "$1" | od -An -tx1 | tr -d ' \n')" = 0a ]; }
+
+start_run() {  # mode, folder
+  local mode=$1 out=$2
+  if [ "$mode" = headless ]; then
+    # Keys are taken, then the menu blinks for days (a trace steps every tick).
+    "$program" --headless --keys "f s <Enter> <wait:2500000> 1" \
+      --trace "$out/t" --png "$out/p.png" --record "$out/r" 2>"$out/err" &
+    app=$!
+    sleep 0.7
+  else
+    "$program" --trace "$out/t" --png "$out/p.png" --record "$out/r" 2>"$out/err" &
+    app=$!
+    timeout 10 xdotool search --sync --onlyvisible --pid "$app" >/dev/null
+    for key in f s Return; do xdotool key "$key"; sleep 0.3; done
+  fi
+}
+
+for mode in headless window; do
+  for signal in TERM INT HUP; do
+    out=$(mktemp -d -p "$dir")
+    start_run "$mode" "$out"
+    kill -"$signal" "$app"
+    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null && { fail "$mode $signal: still running"; kill -9 "$app"; }
+    wait "$app"; status=$?; app=
+    what="$mode SIG$signal"
+    [ "$status" -eq 0 ] || fail "$what: status $status"
+    [ -s "$out/err" ] && fail "$what: standard error: $(cat "$out/err")"
+    png_whole "$out/p.png" || fail "$what: no whole PNG"
+    ends_with_newline "$out/t" && grep -q '^@0 text x=70 y=0 font=34 ' "$out/t" || fail "$what: no whole trace"
+    ends_with_newline "$out/r" && grep -q "s$" "$out/r" || fail "$what: no whole recording: $(cat "$out/r")"
+    [ "$(ls -A "$out")" = "$(printf 'err\np.png\nr\nt')" ] || fail "$what: the folder holds $(ls -A "$out" | tr '\n' ' ')"
+  done
+done
+
+out=$(mktemp -d -p "$dir")
+start_run headless "$out"
+kill -KILL "$app"; wait "$app" 2>/dev/null; app=
+[ "$(ls -A "$out")" = "$(printf 'err\nr')" ] || fail "SIGKILL: the folder holds $(ls -A "$out" | tr '\n' ' ')"
+
+[ "$failures" -eq 0 ] && echo "stop signals: all checks passed"
+exit $((failures > 0))
