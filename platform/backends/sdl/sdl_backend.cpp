@@ -96,7 +96,6 @@ public:
         watchForLostWindow();
         leaveOutUnreachableWayland();
         speaker_ = std::make_unique<SdlSpeaker>();
-        start_ = Clock::now();
         try {
             const ThrowOnBrokenConnection throwing;
             if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -114,6 +113,7 @@ public:
             SDL_StartTextInput();
         } catch (const DisplayConnectionBroken&) {
         }
+        start_ = Clock::now();  // tick 0: the window is there (or known to be lost)
         return true;
     }
 
