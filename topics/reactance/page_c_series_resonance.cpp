@@ -132,7 +132,9 @@ void drawSeriesTexts() {
     writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände");
     writeAt(470, 415, inkWhite, 35, "Rv von L und C begrenzt.");
     writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
-    writeAt(467, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
+    // Shortened: the column has no room for one more line, and in full the line would
+    // reach the frame line.
+    writeAt(470, 439, inkWhite, 35, "Nachrichtentechn. erwünscht:");
     writeAt(470, 451, inkWhite, 35, "-> Anwendung Schwingkreise");
 }
 
