@@ -62,7 +62,7 @@ void drawCoilTexts() {
     writeAt(427, 158, inkWhite, 35, "daher ohne Wärmewirkung.");
     writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
     writeAt(427, 182, inkYellow, 35, "induktiver Blindwiderstand XL.    ");
-    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
+    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("UL", "XL", "IL");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des XL von f und L:", 426, 253, 618);
     writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,umso");

@@ -60,7 +60,7 @@ void drawCapacitorTexts() {
     writeAt(427, 158, inkWhite, 35, "entgegenwirkt, ohne Wärmewirkung.");
     writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
     writeAt(427, 182, inkYellow, 35, "kapazitiver Blindwiderstand Xc.    ");
-    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
+    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("Uc", "Xc", "Ic");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des Xc von f und C:", 426, 253, 618);
     writeAt(427, 255, inkWhite, 35, "* Je größer die Kapazität C ist,umso");
