@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hinweise zum Drucken (F2 in the menu): how a learner can keep a copy of a page with
-// a screen grabber. The program itself neither prints nor saves pictures.
+// Hinweise zum Drucken (F2 in the menu): how a learner keeps a page as a picture (Alt+G
+// or PrintScreen in the window, Alt+G in the browser, --png and <shot:> in a key
+// script) and prints it. The program itself does not print.
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "shell/information_page_frame.h"
@@ -10,47 +11,61 @@ namespace tarnivel {
 
 namespace {
 
-void drawGrabbingSteps() {
-    constexpr int x = 5;
-    TextOut(343, x, inkWhite, 32, 0,
-            "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: Bis Windows 98 mit der 'Druck'-Taste");
-    TextOut(353, x, inkWhite, 32, 0,
-            "das Bild in den Zwischenspeicher ablegen. Bei Windows 2000 zuerst 'ALT+RETURN', dann 'ALT+Druck', um die Bildschirmseite");
-    TextOut(363, x, inkWhite, 32, 0,
-            "in den Zwischenspeicher zu laden.   Dann mit Grafikprogramm über über Bearbeiten -> Einfügen aufrufen und bearbeiten.");
-    TextOut(373, x, inkWhite, 32, 0,
-            "Bei Windows XP ist der Bildschirmausdruck über das Programm pcxgrab.exe möglich, dazu:");
-    TextOut(383, x, inkWhite, 32, 0, "1.  pcxgrab.exe aus dem Internet downloaden.");
-    TextOut(393, x, inkWhite, 32, 0, "2. Kleine Batch-Datei (3 Zeilen) mit Text-Editor (z.B. NOTEPAD.exe)");
-    TextOut(403, x, inkWhite, 32, 0, "   erstellen, z.B. hier Tarnivel.bat benennen und speichern, dann");
-    TextOut(413, x, inkWhite, 32, 0, "   mit Tarnivel.bat das Programm starten, dann");
+constexpr int kTextX = 5;
+constexpr int kCommentX = 338;  // what a command line does, beside it
+constexpr int kFont = 32;
+constexpr int kSpacing = 0;
+
+void writeLine(int y, int colour, const char* text) { TextOut(y, kTextX, colour, kFont, kSpacing, text); }
+
+void drawIntroduction() {
+    writeLine(343, inkWhite,
+              "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: die Seite als PNG-Bild speichern und");
+    writeLine(353, inkWhite,
+              "dann das Bild drucken. Das Programm speichert jede Seite genau so, wie sie zu sehen ist, mit 640*480 Pixeln.");
 }
 
-// The three lines of the batch file, and what each of them does.
-void drawBatchFile() {
-    TextOut(393, 338, inkBlue, 32, 0, "=>  pcxgrab/I");
-    TextOut(403, 338, inkBlue, 32, 0, "=>  Tarnivel.exe");
-    TextOut(413, 338, inkBlue, 32, 0, "=>  pcxgrab/R");
-    TextOut(393, 433, inkYellow, 32, 0, "<=  pcxgrab.exe wird gestartet ");
-    TextOut(403, 433, inkYellow, 32, 0, "<=  Nortavo-Programm wird gestartet");
-    TextOut(413, 433, inkYellow, 32, 0, "<=  Ende: pcxgrab.exe wird geschlossen.");
+void drawSavingInTheWindow() {
+    writeLine(363, inkWhite,
+              "1. Im Programmfenster die gewünschten Seiten jeweils mit 'ALT' + 'G' oder mit der 'Druck'-Taste abspeichern. Zwei kurze,");
+    writeLine(373, inkWhite,
+              "   ansteigende Töne bestätigen den Vorgang. Die gespeicherten Bildschirmseiten erscheinen als tarnivel-001.png,");
+    writeLine(383, inkWhite,
+              "   tarnivel-002.png usw. im Bilder-Ordner (XDG-Ordner PICTURES, z.B. ~/Bilder, sonst ~/Pictures).");
 }
 
-void drawSavingSteps() {
-    constexpr int x = 5;
-    TextOut(423, x, inkWhite, 32, 0,
-            "3. die gewünschten Seiten jeweils mit 'ALT' + 'G' abspeichern. Eine kleine Tonfolge bestätigt den Vorgang.");
-    TextOut(433, x, inkWhite, 32, 0,
-            "   Die gespeicherten Bildschirmseiten erscheinen mit GRAB_01.PCX - GRAB_02.PCX usw. im gleichen Verzeichnis.");
-    TextOut(443, x, inkWhite, 32, 0, "4. PCX-files mit Grafikprogramm bearbeiten, in *.gif umwandeln o.a.");
-    TextOut(453, x, inkYellow, 32, 0,
-            "Achtung: pcxgrab.exe + *.bat-Datei + Nortavo-Progr. müssen im gleichen Verzeichnis stehen.");
+void drawSavingInTheBrowser() {
+    writeLine(393, inkWhite,
+              "2. Im Browser lädt 'ALT' + 'G' die Seite als tarnivel-001.png usw. in den Download-Ordner des Browsers herunter.");
+}
+
+// Two command lines, and what each of them does.
+void drawScriptedPictures() {
+    writeLine(403, inkWhite, "3. Bilder ohne Fenster, aus einer Tastenfolge im Terminal:");
+    writeLine(413, inkBlue, "   tarnivel --headless --keys \"3 a x\" --png seite.png");
+    writeLine(423, inkBlue, "   tarnivel --headless --keys \"3 a x <shot:a.png> <Up>\"");
+    TextOut(413, kCommentX, inkYellow, kFont, kSpacing, "<=  speichert die Seite am Ende der Tastenfolge");
+    TextOut(423, kCommentX, inkYellow, kFont, kSpacing, "<=  <shot:DATEI> speichert die Seite an dieser Stelle");
+}
+
+void drawPrinting() {
+    writeLine(433, inkWhite,
+              "4. Drucken: das Bild mit einem Bildprogramm oder im Browser öffnen und über Datei -> Drucken ausgeben, im Terminal");
+    writeLine(443, inkWhite, "   z.B. mit  lp tarnivel-001.png .  Das Programm selbst druckt nicht.");
+}
+
+void drawColourTip() {
+    writeLine(453, inkYellow,
+              "Tipp: Für den Ausdruck vorher im Menü mit 'f' die Druckfarben wählen: 's' = Schwarz auf Weiß, 'w' = Weiß auf Schwarz.");
 }
 
 void drawPrintingHints() {
-    drawGrabbingSteps();
-    drawBatchFile();
-    drawSavingSteps();
+    drawIntroduction();
+    drawSavingInTheWindow();
+    drawSavingInTheBrowser();
+    drawScriptedPictures();
+    drawPrinting();
+    drawColourTip();
 }
 
 }  // namespace

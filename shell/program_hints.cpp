@@ -25,7 +25,7 @@ void drawProgramHints() {
     TextOut(397, x, inkWhite, 35, 1,
             "* Berechnungen zur Reihen- und Parallelschaltung von R-L und R-C werden erklärt und durchgeführt.    ");
     TextOut(408, x, inkWhite, 35, 1,
-            "* Auch die Wechselstromleistungenn Wirk- Blind- und Scheinleistung werden dargestellt und berechnet.");
+            "* Auch die Wechselstromleistungen Wirk- Blind- und Scheinleistung werden dargestellt und berechnet.");
 }
 
 }  // namespace

@@ -51,6 +51,14 @@ TEST(HighlightInk, FormulaBoxesOfSchemeFCarryDarkInksOnly) {
     }
 }
 
+// A word beside a box keeps the page's ink: "z.B." right of the formula box on page 5c.
+TEST(HighlightInk, TextBesideABoxKeepsThePageInk) {
+    runTarnivelHeadless("f f 5 c x");
+    constexpr int kBeside[] = {595, 179, 620, 189};  // the box ends at x 582
+    EXPECT_GT(countPixels(inkDarkGrey, kBeside[0], kBeside[1], kBeside[2], kBeside[3]), 10);
+    EXPECT_EQ(countPixels(inkOnHighlight(inkDarkGrey), kBeside[0], kBeside[1], kBeside[2], kBeside[3]), 0);
+}
+
 TEST(HighlightInk, OnlySchemeFDarkensTheInks) {
     applyColourScheme(ColourScheme::DosColourPrint);
     EXPECT_EQ(inkOnHighlight(inkDarkGrey), 8);  // white

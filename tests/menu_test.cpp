@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "page_layout_support.h"
 #include "platform/screen.h"
 #include "shell_test_support.h"
 #include "test_support.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::countPixels;
 using testing::kMenuTitle;
+using testing::layoutFaults;
 using testing::occurrences;
 using testing::runTarnivelHeadless;
 using testing::traceAfter;
@@ -149,6 +151,21 @@ TEST(InformationPages, ClosingClearsTheAreaAndTheHintButKeepsTheMakerBanner) {
     EXPECT_EQ(countPixels(8, 1, 342, 638, 462), 0) << "area cleared";
     EXPECT_EQ(countPixels(15, 1, 464, 200, 478), 200 * 15) << "bottom bar refilled up to x 200";
     EXPECT_GT(countPixels(8, 222, 466, 399, 478), 0) << "maker banner intact";
+}
+
+// How this program keeps a page as a picture, where the program runs today; nothing of
+// screen grabbers, batch files or old systems. All lines inside the area, apart.
+TEST(InformationPages, PrintingHintsTellHowThisProgramSavesAPage) {
+    const auto run = runTarnivelHeadless("<F2>");
+    for (const char* fact : {"'ALT' + 'G'", "'Druck'-Taste", "Zwei kurze,", "tarnivel-001.png", "PICTURES",
+                             "~/Pictures", "Im Browser", "--png seite.png", "<shot:", "Datei -> Drucken",
+                             "im Menü mit 'f'", "'s' = Schwarz auf Weiß"}) {
+        EXPECT_TRUE(run.contains(fact)) << fact;
+    }
+    for (const char* gone : {"pcxgrab", "GRAB_01", "Windows", ".bat", ".exe", "PCX", "Zwischenspeicher"}) {
+        EXPECT_FALSE(run.contains(gone)) << gone;
+    }
+    for (const std::string& fault : layoutFaults(run.trace, kPrintingHints)) ADD_FAILURE() << fault;
 }
 
 TEST(InformationPages, TheTrappedFunctionKeysDoNotCloseThem) {

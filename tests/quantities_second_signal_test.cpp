@@ -79,8 +79,8 @@ TEST_F(SecondSignal, ATypedNumberLongerThanItsFieldLeavesTheUnitAndRangeHintWhol
         const char* before;  // the lines typed before this prompt
         int unitX;           // where its unit begins
     };
-    for (const Prompt p : {Prompt{"", 376}, {"5 0 <Enter> ", 403}, {"5 0 <Enter> 9 0 <Enter> ", 377},
-                           {"5 0 <Enter> 9 0 <Enter> 4 0 <Enter> ", 399}}) {
+    for (const Prompt p : {Prompt{"", 404}, {"5 0 <Enter> ", 428}, {"5 0 <Enter> 9 0 <Enter> ", 404},
+                           {"5 0 <Enter> 9 0 <Enter> 4 0 <Enter> ", 428}}) {
         runTopic(dialog(p.before));
         const std::vector<std::uint8_t> whole = hintPixels(p.unitX);
         for (const char* typed : {"1 2 3 4 5 6 7 8 9 0 1 2", "- 1 2 3 4 5 6 7 8 <Backspace> <Backspace>",
@@ -89,21 +89,32 @@ TEST_F(SecondSignal, ATypedNumberLongerThanItsFieldLeavesTheUnitAndRangeHintWhol
             EXPECT_EQ(hintPixels(p.unitX), whole) << p.before << typed;
         }
     }
-    runTopic(dialog("0 0 0 5 7 <Enter> 0 0 1 2 3 <Enter> 0 0 0 9 1 <Enter> 0 0 4 5 <Enter>"));  // keys beyond a field are ignored
+    // Keys beyond a field of seven characters are ignored.
+    runTopic(dialog("0 0 0 0 0 0 5 7 <Enter> 0 0 0 0 0 1 2 3 <Enter> 0 0 0 0 0 0 9 1 <Enter> 0 0 0 0 0 4 5 6 <Enter>"));
     EXPECT_EQ(lastTextAt(30, 435), "U2=  5V");
     EXPECT_EQ(lastTextAt(10, 447), "phi(U2)= 12°");
     EXPECT_EQ(lastTextAt(125, 435), "I2=  9mA");
-    EXPECT_EQ(lastTextAt(105, 447), "phi(i2)=  4°");
+    EXPECT_EQ(lastTextAt(105, 447), "phi(i2)= 45°");
 }
 
-TEST_F(SecondSignal, AnAmplitudeShownAs0IsTreatedAs0) {
-    EXPECT_EQ(runTopic(dialog("0 , 4 <Enter>")), TopicEnd::BackToMenu);
-    EXPECT_EQ(runTopic(dialog("- , 4 9 <Enter>")), TopicEnd::BackToMenu);
-    EXPECT_EQ(runTopic(dialog("1 e - 9 <Enter>")), TopicEnd::BackToMenu);
-    EXPECT_EQ(runTopic(dialog("0 , 5 <Enter>")), TopicEnd::ScriptUsedUp);  // shown as 1
-    EXPECT_EQ(lastTextAt(30, 435), "U2=  1V");
-    EXPECT_EQ(runTopic(dialog("8 0 <Enter> 9 0 <Enter> 0 , 3 <Enter>")), TopicEnd::ScriptUsedUp);
-    EXPECT_EQ(textCount(205, 437, 32, inkYellow, "Geben Sie ein:"), 2);  // the dialog starts again
+TEST_F(SecondSignal, EveryNumberTheDialogShowsIsTakenWhole) {
+    runTopic(dialog("2 2 . 5 <Enter> 1 2 3 . 5 <Enter> 4 0 <Enter> - 1 2 0 <Enter>"));
+    EXPECT_EQ(lastTextAt(30, 435), "U2= 23V");
+    EXPECT_EQ(lastTextAt(10, 447), "phi(U2)=124°");  // 123.5, not 123.
+    EXPECT_EQ(lastTextAt(105, 447), "phi(i2)=%-120°");
+    EXPECT_EQ(screen().at(90 - 16, 340 + 28), inkRed);  // I2 at -120 degrees, 32 pixels
+    runTopic(dialog("5 0 <Enter> - 1 0 0 <Enter> 5 0 <Enter> - 1 2 3 . 4 5 <Enter>"));
+    EXPECT_EQ(lastTextAt(10, 447), "phi(U2)=%-100°");
+    EXPECT_EQ(lastTextAt(105, 447), "phi(i2)=%-123°");
+}
+
+TEST_F(SecondSignal, OnlyAnAmplitudeOf0OrAnEmptyLineEndsOrRestarts) {
+    EXPECT_EQ(runTopic(dialog("0 , 3 <Enter>")), TopicEnd::ScriptUsedUp);  // at the phase prompt
+    EXPECT_EQ(lastTextAt(30, 435), "U2=  0V");
+    EXPECT_EQ(textCount(305, 437, 32, inkYellow, "phi(u2) ="), 1);
+    EXPECT_EQ(runTopic(dialog("8 0 <Enter> 9 0 <Enter> 0 . 4 <Enter>")), TopicEnd::ScriptUsedUp);
+    EXPECT_EQ(textCount(205, 437, 32, inkYellow, "Geben Sie ein:"), 1);  // no new start
+    EXPECT_EQ(textCount(305, 437, 32, inkYellow, "phi(i2) ="), 1);
 }
 
 }  // namespace

@@ -47,10 +47,10 @@ void drawDescription() {
             "* Durch Induktion des sich ständig ändernden magnetischen Feldes entsteht in");
     TextOut(317, 185, inkWhite, 35, 1,
             "  der Wicklung L1 eine sinusförmige Wechselspannung.                         ");
-    // A little left of the other lines, so that it ends before the frame line.
-    TextOut(329, 182, inkWhite, 35, 1,
-            "* In der NF- und HF-Technik entsteht eine sinusförmige Spannung durch Schwin-");
-    TextOut(341, 185, inkWhite, 35, 1, "  gungsvorgänge in LC-Oszillatoren, RC-Oszillatoren oder Quarz-Oszillatoren");
+    // Wrapped before "Schwingungsvorgänge" and with "RC- oder Quarz-Oszillatoren", so
+    // that both lines end before the frame line.
+    TextOut(329, 185, inkWhite, 35, 1, "* In der NF- und HF-Technik entsteht eine sinusförmige Spannung durch");
+    TextOut(341, 185, inkWhite, 35, 1, "  Schwingungsvorgänge in LC-Oszillatoren, RC- oder Quarz-Oszillatoren");
     TextOut(353, 185, inkWhite, 35, 1, "* Man kann sich eine sinusförmige Kurve auch entstehen denken, indem man");
     TextOut(365, 185, inkWhite, 35, 1, "  die Projektion eines rotierenden Zeigers in horizontaler Richtung entlang");
     TextOut(377, 185, inkWhite, 35, 1,

@@ -91,7 +91,7 @@ void drawDescription() {
         "  Die Wicklung L2 ist mit V1 und V2 bezeichnet.         ",
         "  Die Wicklung L3 ist mit W1 und W2 bezeichnet.         ",
         "* Die 3 Wicklungen können entweder in Stern oder in     ",
-        "  Dreieck zusammmengeschaltet werden.                   ",
+        "  Dreieck zusammengeschaltet werden.                    ",
     };
     setColours(inkWhite);
     for (int i = 0; i < int(kLines.size()); ++i) {

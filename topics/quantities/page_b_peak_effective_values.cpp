@@ -158,7 +158,7 @@ void drawPeakTexts() {
     TextOut(140, 465, ink, 35, 1, "Oszilloskop zeigt die Uss an.");
     TextOut(158, 465, ink, 35, 1, "Der Momentanwert oder auch");
     TextOut(171, 465, ink, 35, 1, "Augenblickswert u(t) ist der");
-    TextOut(184, 465, ink, 35, 1, "Spannungwert bei einem be-");
+    TextOut(184, 465, ink, 35, 1, "Spannungswert bei einem be-");
     TextOut(197, 465, ink, 35, 1, "stimmten Zeitwert t.      ");
     drawLine(503, 125, 612, 125, ink);
     drawLine(487, 169, 568, 169, ink);

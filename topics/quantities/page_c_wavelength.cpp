@@ -163,7 +163,7 @@ void drawExplanation() {
     TextOut(370, 5, ink, 35, 1,
             "über die Leitung. Das sind bei symmetrischen Leitungen (=Doppelader) ca. 200000km/s .... 250000km/s und bei");
     TextOut(382, 5, ink, 35, 1, "unsymmetrischen Leitungen (=Koaxialleitungen) ca. 200000km/s .... 260000km/s.");
-    TextOut(396, 5, ink, 35, 1, "Im Funkfeld ist ist die Wellenlänge der Abstand gleicher Feldzustände im Raum.");
+    TextOut(396, 5, ink, 35, 1, "Im Funkfeld ist die Wellenlänge der Abstand gleicher Feldzustände im Raum.");
     TextOut(408, 5, ink, 35, 1, "Die Wellen breiten sich mit Lichtgeschwindigkeit c = 300000km/s aus.");
     TextOut(420, 5, ink, 35, 1, "Allgemein gilt:");
     TextOut(2, 10, ink, 31, 1,

@@ -43,34 +43,44 @@ float shownPhaseI2 = 0;
 constexpr int kInputRow = 28;
 constexpr int kAmplitudeColumn = 43;
 constexpr int kPhaseColumn = 46;
-// How many characters each gap holds after the "?", so that a typed number never
-// covers the unit and range hint: four cells end before the "V" (x 376), the "mA"
-// (x 377) and the "°" of phi(u2) (x 403); the "°" of phi(i2) starts at x 399, inside
-// the fourth cell.
-constexpr int kAmplitudeCells = 4;
-constexpr int kPhaseU2Cells = 4;
-constexpr int kPhaseI2Cells = 3;
+// A field holds seven characters, room for a sign, three digits, the point and two
+// decimals ("-123.45"). The unit and range hint of a prompt stands right after the
+// field's last cell, so that a typed number never covers it.
+constexpr int kFieldCells = 7;
+constexpr int kCellWidth = 8;
+constexpr int kPromptMarkCells = 1;  // the "?" before the typed text
+constexpr int kHintGap = 4;          // pixels between the field and its hint
+
+// The prompt lines: label, field, then unit and range hint.
+constexpr int kPromptX = 305;
+constexpr int kPromptY = 437;
+// The prompt area, wide enough for the longest hint behind its field.
+constexpr int kPromptAreaRight = 520;
 
 // Amplitudes are limited to 100 V or 100 mA, the height of the lower plot; a negative
 // amplitude keeps its sign (phasor reversed, curve inverted) within the same height.
 constexpr float kLargestAmplitude = 100;
 
-double readNumber(int column, int cells) {
+double readNumber(int column) {
     setColours(inkYellow);
     setTextCursor(kInputRow, column);
-    return inputNumber("?", cells);
+    return inputNumber("?", kFieldCells);
+}
+
+int hintX(int column) { return kCellWidth * (column - 1 + kPromptMarkCells + kFieldCells) + kHintGap; }
+
+void drawPrompt(const char* label, int column, const char* hint) {
+    TextOut(kPromptY, kPromptX, inkYellow, 32, 1, label);
+    TextOut(kPromptY, hintX(column), inkYellow, 32, 1, hint);
 }
 
 // Both are limited before they become single precision, so that no typed number is
 // beyond it.
 float readAmplitude() {
     return static_cast<float>(
-        std::clamp<double>(readNumber(kAmplitudeColumn, kAmplitudeCells), -kLargestAmplitude, kLargestAmplitude));
+        std::clamp<double>(readNumber(kAmplitudeColumn), -kLargestAmplitude, kLargestAmplitude));
 }
-float readPhase(int cells) { return drawablePhase(readNumber(kPhaseColumn, cells)); }
-
-// The exits look at the amplitude as the dialog shows it: "0,3" shows as 0 and is 0.
-bool showsAsZero(float amplitude) { return formatNumber("###", amplitude) == formatNumber("###", 0); }
+float readPhase() { return drawablePhase(readNumber(kPhaseColumn)); }
 
 void drawStartingValues() {
     fillBox(10, 435, 200, 462, colBackground);
@@ -86,38 +96,38 @@ void drawTypedSignal(float amplitude, float phase, int colour) {
     plotSignalCurve(190, 340, amplitude / kUnitsPerPixel, phase, adjustment.frequencyFactor, colour);
 }
 
-// U2 left at 0 (or empty, or shown as 0) leaves the page for the menu at once.
+// U2 left at 0 (or empty) leaves the page for the menu at once.
 void inputU2() {
     TextOut(437, 205, inkYellow, 32, 1, "Geben Sie ein:");
-    TextOut(437, 305, inkYellow, 32, 1, "U2 =         V  (1 ...... 100)");
+    drawPrompt("U2 =", kAmplitudeColumn, "V  (1 ...... 100)");
     typedU2 = readAmplitude();
-    if (showsAsZero(typedU2)) throw BackToMenu{};
+    if (typedU2 == 0) throw BackToMenu{};
     fillBox(30, 435, 100, 445, colBackground);
     TextOut(435, 30, inkBlue, 32, 1, "U2=" + formatNumber("###", typedU2) + "V");
 
-    fillBox(300, 425, 500, 445, colBackground);
-    TextOut(437, 305, inkYellow, 32, 1, "phi(u2) =         °  (0 ...... 360)");
-    typedPhaseU2 = readPhase(kPhaseU2Cells);
+    fillBox(300, 425, kPromptAreaRight, 445, colBackground);
+    drawPrompt("phi(u2) =", kPhaseColumn, "°  (0 ...... 360)");
+    typedPhaseU2 = readPhase();
     fillBox(30, 447, 100, 462, colBackground);
     TextOut(447, 10, inkBlue, 32, 1, "phi(U2)=" + formatNumber("###", typedPhaseU2) + "°");
-    fillBox(300, 430, 500, 450, colBackground);
+    fillBox(300, 430, kPromptAreaRight, 450, colBackground);
     drawTypedSignal(typedU2, typedPhaseU2, inkBlue);
 }
 
-// False when I2 is left at 0 (or empty, or shown as 0): the dialog starts again.
+// False when I2 is left at 0 (or empty): the dialog starts again.
 bool inputI2() {
-    TextOut(437, 305, inkYellow, 32, 1, "I2 =          mA (1 ..... 100)");
+    drawPrompt("I2 =", kAmplitudeColumn, "mA (1 ..... 100)");
     typedI2 = readAmplitude();
-    if (showsAsZero(typedI2)) return false;
+    if (typedI2 == 0) return false;
     fillBox(125, 435, 200, 445, colBackground);
     TextOut(435, 125, inkRed, 32, 1, "I2=" + formatNumber("###", typedI2) + "mA");
 
-    fillBox(300, 425, 500, 445, colBackground);
-    TextOut(437, 305, inkYellow, 32, 1, "phi(i2) =         ° (0 ...... 360)");
-    typedPhaseI2 = readPhase(kPhaseI2Cells);
+    fillBox(300, 425, kPromptAreaRight, 445, colBackground);
+    drawPrompt("phi(i2) =", kPhaseColumn, "° (0 ...... 360)");
+    typedPhaseI2 = readPhase();
     fillBox(105, 447, 200, 462, colBackground);
     TextOut(447, 105, inkRed, 32, 1, "phi(i2)=" + formatNumber("###", typedPhaseI2) + "°");
-    fillBox(200, 430, 500, 450, colBackground);
+    fillBox(200, 430, kPromptAreaRight, 450, colBackground);
     drawTypedSignal(typedI2, typedPhaseI2, inkRed);
     return true;
 }

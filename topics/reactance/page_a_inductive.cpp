@@ -62,7 +62,7 @@ void drawCoilTexts() {
     writeAt(427, 158, inkWhite, 35, "daher ohne Wärmewirkung.");
     writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
     writeAt(427, 182, inkYellow, 35, "induktiver Blindwiderstand XL.    ");
-    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
+    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("UL", "XL", "IL");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des XL von f und L:", 426, 253, 618);
     writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,umso");
@@ -75,12 +75,13 @@ void drawCoilTexts() {
     fillBox(485, 342, 577, 358, colHighlightFill);
     writeAt(492, 347, inkOnHighlight(inkBlue), 32, "XL = 2∙π∙f∙L");
     writeUnderlined(427, 375, inkWhite, "Die Phasenlage von XL:", 426, 387, 560);
-    // It starts a little left of the lines below, so that it ends before the frame line.
-    writeAt(424, 389, inkWhite, 35, "* Die Spannung verhält sich immer wie");
-    writeAt(427, 402, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");
-    writeAt(427, 414, inkWhite, 35, "* Somit hat auch XL die Phasenlage");
-    writeAt(427, 426, inkWhite, 35, "  wie UL, nämlich  -> phi(XL) = +90  .");
-    writeAt(626, 427, inkWhite, 32, "°");
+    // Three lines, so that each ends before the frame line; the column has room below.
+    writeAt(427, 389, inkWhite, 35, "* Die Spannung verhält sich immer");
+    writeAt(427, 402, inkWhite, 35, "  wie der Widerstand, an dem sie");
+    writeAt(427, 414, inkWhite, 35, "  abfällt.");
+    writeAt(427, 426, inkWhite, 35, "* Somit hat auch XL die Phasenlage");
+    writeAt(427, 438, inkWhite, 35, "  wie UL, nämlich  -> phi(XL) = +90  .");
+    writeAt(626, 439, inkWhite, 32, "°");
 }
 
 // --- redraw steps -------------------------------------------------------------------

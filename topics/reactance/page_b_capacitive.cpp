@@ -60,7 +60,7 @@ void drawCapacitorTexts() {
     writeAt(427, 158, inkWhite, 35, "entgegenwirkt, ohne Wärmewirkung.");
     writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
     writeAt(427, 182, inkYellow, 35, "kapazitiver Blindwiderstand Xc.    ");
-    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmschen Gesetz:");
+    writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("Uc", "Xc", "Ic");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des Xc von f und C:", 426, 253, 618);
     writeAt(427, 255, inkWhite, 35, "* Je größer die Kapazität C ist,umso");
@@ -76,8 +76,9 @@ void drawCapacitorTexts() {
     writeAt(525, 357, inkOnHighlight(inkBlue), 32, "2∙π∙f∙C");
     drawLine(523, 353, 571, 353, inkOnHighlight(inkBlue));
     writeUnderlined(427, 398, inkWhite, "Die Phasenlage von Xc:", 426, 410, 560);
-    // It starts a little left of the lines below, so that it ends before the frame line.
-    writeAt(424, 413, inkWhite, 35, "* Die Spannung verhält sich immer wie");
+    // "stets": the column has no room for a third line, and with "immer" the line would
+    // reach the frame line.
+    writeAt(427, 413, inkWhite, 35, "* Die Spannung verhält sich stets wie");
     writeAt(427, 425, inkWhite, 35, "  der Widerstand, an dem sie abfällt.");
     writeAt(427, 437, inkWhite, 35, "* Somit hat auch Xc die Phasenlage");
     writeAt(427, 449, inkWhite, 35, "  wie Uc, nämlich  -> phi(Xc) = -90  .");

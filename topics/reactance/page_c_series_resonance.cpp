@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/drawing.h"
+#include "platform/font.h"
 #include "platform/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
@@ -90,6 +91,17 @@ void drawSeriesCircuit() {
     writeAt(525, 47, inkRed, 32, "ILc");
 }
 
+// The formula on its box, and beside the box the word that leads to the example line
+// under it: only the text on the box takes the box's ink.
+void drawSumFormulaBox() {
+    constexpr double kFormulaX = 492;
+    constexpr double kFormulaY = 180;
+    const std::string formula = "XLc = XL + Xc    ";
+    fillBox(484, 177, 582, 189, colHighlightFill);
+    writeAt(kFormulaX, kFormulaY, inkOnHighlight(inkDarkGrey), 32, formula);
+    writeAt(kFormulaX + textWidth(32, 1, formula), kFormulaY, inkDarkGrey, 32, "z.B.");
+}
+
 void drawSeriesTexts() {
     writeAt(10, 2, inkBlue, 31,
             ">>>>   Die Reihenschaltung eines induktiven und eines kapazitiven Blindwiderstandes   <<<<");
@@ -99,8 +111,7 @@ void drawSeriesTexts() {
     writeAt(470, 137, inkWhite, 35, "Sie sind dargestellt für die");
     writeAt(470, 149, inkWhite, 35, "vom Cursor angezeigte und");
     writeAt(470, 161, inkWhite, 35, "einstellbare Frequenz.");
-    fillBox(484, 177, 582, 189, colHighlightFill);
-    writeAt(492, 180, inkOnHighlight(inkDarkGrey), 32, "XLc = XL + Xc    z.B.");
+    drawSumFormulaBox();
     writeAt(494, 206, inkDarkGrey, 32, "Uges");
     writeAt(469, 214, inkDarkGrey, 32, "ILc=      =");
     writeAt(499, 221, inkDarkGrey, 32, "XLc");
@@ -121,7 +132,9 @@ void drawSeriesTexts() {
     writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände");
     writeAt(470, 415, inkWhite, 35, "Rv von L und C begrenzt.");
     writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
-    writeAt(467, 439, inkWhite, 35, "Nachrichtentechnik erwünscht:");
+    // Shortened: the column has no room for one more line, and in full the line would
+    // reach the frame line.
+    writeAt(470, 439, inkWhite, 35, "Nachrichtentechn. erwünscht:");
     writeAt(470, 451, inkWhite, 35, "-> Anwendung Schwingkreise");
 }
 

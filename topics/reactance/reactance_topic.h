@@ -37,7 +37,7 @@ void drawFrom(int x, int y, int colour, const char* commands);
 // The circuit of pages a and b: the source with its leads from (515, 40) and (515, 90),
 // the component drawn by its commands from the lower terminal, its name, and the
 // voltage and current arrows with their names.
-// The highlighted formula "X = U / I" of pages a and b under "Auch hier gilt das ohmschen Gesetz:".
+// The highlighted formula "X = U / I" of pages a and b under "Auch hier gilt das ohmsche Gesetz:".
 void drawOhmsLawBox(std::string_view voltageName, std::string_view reactanceName, std::string_view currentName);
 void drawComponentCircuit(const char* componentCommands, std::string_view componentName,
                           std::string_view voltageName, std::string_view currentName);
