@@ -22,6 +22,17 @@ TurtleState& turtle() {
     return t;
 }
 
+// The move by (dx, dy) turned anticlockwise on the page, whose y axis points down.
+PenPosition endOfMove(PenPosition from, int turnDegrees, double dx, double dy) {
+    const double theta = turnDegrees * std::numbers::pi / 180.0;
+    const double rx = dx * std::cos(theta) + dy * std::sin(theta);
+    const double ry = -dx * std::sin(theta) + dy * std::cos(theta);
+    // cos and sin carry errors of about 1e-16; snapped off, a move that lands on a half
+    // pixel (U5 turned by 120 degrees: 2.5 down) rounds as its exact value does.
+    const auto whole = [](double v) { return static_cast<int>(std::lround(std::round(v * 1e9) / 1e9)); };
+    return {from.x + whole(rx), from.y + whole(ry)};
+}
+
 class Interpreter {
 public:
     explicit Interpreter(std::string_view text) : text_(text) {}
@@ -80,16 +91,9 @@ private:
 
     void move(int ux, int uy, bool drawing, bool returning) {
         const double n = optionalNumber();
-        const double theta = turtle().turnDegrees * std::numbers::pi / 180.0;
-        const double dx = ux * n, dy = uy * n;
-        // Anticlockwise on the page, whose y axis points down.
-        const double rx = dx * std::cos(theta) + dy * std::sin(theta);
-        const double ry = -dx * std::sin(theta) + dy * std::cos(theta);
         const PenPosition from = penPosition();
-        // cos and sin carry errors of about 1e-16; snapped off, a move that lands on a half
-        // pixel (U5 turned by 120 degrees: 2.5 down) rounds as its exact value does.
-        const auto whole = [](double v) { return static_cast<int>(std::lround(std::round(v * 1e9) / 1e9)); };
-        lineTo(from, from.x + whole(rx), from.y + whole(ry), drawing, returning);
+        const PenPosition to = endOfMove(from, turtle().turnDegrees, ux * n, uy * n);
+        lineTo(from, to.x, to.y, drawing, returning);
     }
 
     void moveTo(bool drawing, bool returning) {
@@ -167,6 +171,10 @@ void runDrawCommands(std::string_view commands) { Interpreter(commands).run(); }
 int drawCommandColour() { return turtle().colour; }
 int drawCommandTurn() { return turtle().turnDegrees; }
 void resetDrawCommandState() { turtle() = TurtleState{}; }
+
+PenPosition endOfRightMove(PenPosition from, int turnDegrees, double length) {
+    return endOfMove(from, turnDegrees, length, 0);
+}
 
 std::string drawCommand(std::string_view command, double value) {
     return std::string(command) + std::to_string(std::lround(value));

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drawing.h"
+
 namespace tarnivel {
 
 // Interprets a string of commands: U D L R G H n (moves, drawing), prefixes B (move
@@ -18,6 +20,10 @@ void runDrawCommands(std::string_view commands);
 int drawCommandColour();
 int drawCommandTurn();
 void resetDrawCommandState();
+
+// Where "TA turnDegrees" followed by "R length" takes the pen from `from`, rounded as
+// the interpreter rounds every move.
+PenPosition endOfRightMove(PenPosition from, int turnDegrees, double length);
 
 // A command with a number taken from a variable: drawCommand("TA", angle) == "TA30".
 std::string drawCommand(std::string_view command, double value);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/font.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -68,6 +70,24 @@ int textWidth(int fontSlot, int spacing, std::string_view utf8) {
     int width = 0;
     for (unsigned char code : toCp437(utf8)) width += requireGlyph(fontSlot, code).width + spacing;
     return width;
+}
+
+InkBox textInkBox(int fontSlot, int spacing, std::string_view utf8) {
+    InkBox box;
+    int left = 0;
+    for (unsigned char code : toCp437(utf8)) {
+        const Glyph& glyph = requireGlyph(fontSlot, code);
+        for (int row = 0; row < glyph.height(); ++row) {
+            if (glyph.rows[row] == 0) continue;
+            const int first = left + std::countl_zero(glyph.rows[row]);
+            const int last = left + 31 - std::countr_zero(glyph.rows[row]);
+            if (box.empty()) box = {first, row, last, row};
+            box = {std::min(box.left, first), std::min(box.top, row), std::max(box.right, last),
+                   std::max(box.bottom, row)};
+        }
+        left += glyph.width + spacing;
+    }
+    return box;
 }
 
 }  // namespace tarnivel

@@ -54,4 +54,17 @@ const Glyph& requireGlyph(int fontSlot, std::uint8_t code);
 // characters. Throws as TextOut does.
 int textWidth(int fontSlot, int spacing, std::string_view utf8);
 
+// The smallest rectangle that holds every pixel TextOut sets for the text, as offsets
+// from the point it is drawn at (inclusive; empty for a text without ink). A page that
+// must show a text whole places it so that this box lies inside the room it has.
+struct InkBox {
+    int left = 0;
+    int top = 0;
+    int right = -1;
+    int bottom = -1;
+    bool empty() const { return right < left; }
+};
+// Throws as TextOut does.
+InkBox textInkBox(int fontSlot, int spacing, std::string_view utf8);
+
 }  // namespace tarnivel

@@ -189,7 +189,7 @@ TEST(ParallelCircuitsPageRegions, CurrentTriangleStaysLeftOfTheAdmittanceTriangl
                         largeCurrentThroughR + repeatedKey("<Left>", 100) + repeatedKey("<F7>", 60));
     for (int originY : {60, 409}) {
         EXPECT_EQ(countPixels(inkRed, 300, originY - 20, 440, originY + 20), 0) << originY;
-        EXPECT_GT(countPixels(inkRed, 240, originY - 3, 299, originY + 3), 0) << originY;  // IR, whole
+        EXPECT_GT(countPixels(inkRed, 240, originY - 3, 299, originY + 3), 0) << originY;  // IR, up to the edge
     }
 }
 

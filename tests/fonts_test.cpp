@@ -139,6 +139,26 @@ TEST(FontSymbols, NamedGlyphsStandForTheirCodes) {
     for (const Case& c : cases) EXPECT_EQ(toCp437(c.glyph), std::string(1, static_cast<char>(c.code))) << c.glyph;
 }
 
+// The box of the set pixels, from the point the text is drawn at: the small font's "I"
+// is one column in rows 1-6, its "g" reaches down to the cell's last row.
+TEST(FontWidths, InkBoxHoldsExactlyTheSetPixels) {
+    struct Case {
+        const char* text;
+        InkBox box;
+    };
+    const Case cases[] = {
+        {"I", {0, 1, 0, 6}}, {"g", {0, 3, 4, 7}}, {" I", {5, 1, 5, 6}}, {"Ig", {0, 1, 7, 7}},
+    };
+    for (const Case& c : cases) {
+        const InkBox box = textInkBox(kFontSmall, 1, c.text);
+        EXPECT_EQ(box.left, c.box.left) << c.text;
+        EXPECT_EQ(box.top, c.box.top) << c.text;
+        EXPECT_EQ(box.right, c.box.right) << c.text;
+        EXPECT_EQ(box.bottom, c.box.bottom) << c.text;
+    }
+    EXPECT_TRUE(textInkBox(kFontSmall, 1, "  ").empty());
+}
+
 TEST(FontCoverage, EveryCharacterThePagesDrawExistsInItsFont) {
     struct Case {
         int slot;

@@ -135,6 +135,28 @@ TEST(PageHistory, EveryStateLooksTheSameWhateverKeysCameBefore) {
     }
 }
 
+// Two states that earlier redraws used to mark: page 5c's full-scale label "10.0" of
+// 10 kHz reaches past the diagram's usual erase box, and page 8 draws the P and Q
+// arrows of length 0 (I = 0) with heads that point the way the phases give.
+TEST(PageHistory, WidestLabelsAndZeroLengthArrowsLookTheSameWhateverCameBefore) {
+    struct Case {
+        const char* page;
+        std::string entry, history, forcing;
+    };
+    const Case cases[] = {
+        {"5c after 10 kHz", "5 c x", repeatedKey("<F5>", 50) + repeatedKey("<F7>", 50),
+         repeatedKey("<F6>", 100) + repeatedKey("<F8>", 100)},
+        {"8, I = 0 before the phase", "8 x", "i " + repeatedKey("<Down>", 64) + "u ",
+         "u " + repeatedKey("<Left>", 100) + "i " + repeatedKey("<Down>", 64)},
+        // The history leaves I = 0 after phases below the axis and turns them back to the
+        // start; the forcing makes them equal (no reactive power) and raises I again.
+        {"8, equal phases, I raised", "8 x",
+         "u " + repeatedKey("<Left>", 200) + "i " + repeatedKey("<Down>", 64) + "u " + repeatedKey("<Left>", 160),
+         "u " + repeatedKey("<Right>", 60) + "i " + repeatedKey("<Up>", 80)},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(samePageWithAndWithoutHistory(c.entry, c.history, c.forcing)) << c.page;
+}
+
 // The wavelength page has one key; its picture repeats every 72 steps once the label,
 // marker and field positions have left their start values (40 steps), and other keys
 // only draw it again. In the white-on-black scheme the background role is attribute 0,

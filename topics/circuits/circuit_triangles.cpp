@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/circuit_triangles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/draw_commands.h"
 #include "platform/drawing.h"
+#include "platform/font.h"
+#include "platform/screen.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
 
@@ -20,10 +23,21 @@ constexpr float kArcRadius = 14;
 float belowFullTurn(float degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
 float notBelowZero(float degrees) { return degrees < 0 ? degrees + kFullTurn : degrees; }
 
-std::string arrowCommands(int colour, float angleDegrees, float length) {
-    return drawCommand("C", colour) + drawCommand("TA", angleDegrees) + drawCommand("R", length) +
-           drawCommand("TA", belowFullTurn(angleDegrees + kBarbTurn)) + "NL7" +
-           drawCommand("TA", notBelowZero(angleDegrees - kBarbTurn)) + "NL7TA0";
+// The point where the arrow's head is drawn: its tip, or where it lies outside the clip
+// in force, the last point of the shaft inside the clip, so that an arrow cut at its
+// region's edge still shows which way it points. An arrow wholly outside keeps its tip.
+PenPosition visibleHead(PenPosition start, int turnDegrees, long length) {
+    const ClipRect& region = screen().clip;
+    for (long n = length; n >= 0; --n) {
+        const PenPosition p = endOfRightMove(start, turnDegrees, static_cast<double>(n));
+        if (region.contains(p.x, p.y)) return p;
+    }
+    return endOfRightMove(start, turnDegrees, static_cast<double>(length));
+}
+
+void drawBarbs(float angleDegrees) {
+    runDrawCommands(drawCommand("TA", belowFullTurn(angleDegrees + kBarbTurn)) + "NL7" +
+                    drawCommand("TA", notBelowZero(angleDegrees - kBarbTurn)) + "NL7TA0");
 }
 
 }  // namespace
@@ -42,7 +56,13 @@ void drawArrowFrom(double x, double y, int colour, float angleDegrees, float len
 }
 
 void drawChainedArrow(int colour, float angleDegrees, float length) {
-    runDrawCommands(arrowCommands(colour, angleDegrees, length));
+    const PenPosition start = penPosition();
+    runDrawCommands(drawCommand("C", colour) + drawCommand("TA", angleDegrees) + drawCommand("R", length));
+    const PenPosition tip = penPosition();
+    const PenPosition head = visibleHead(start, drawCommandTurn(), std::lround(length));
+    setPenPosition(head.x, head.y);
+    drawBarbs(angleDegrees);
+    setPenPosition(tip.x, tip.y);
 }
 
 void drawAngleArc(double x, double y, float theta, bool aboveAxis) {
@@ -53,8 +73,21 @@ void drawAngleArc(double x, double y, float theta, bool aboveAxis) {
     }
 }
 
+// Where the label would reach past an edge of the clip in force, it moves inside,
+// just far enough to show every pixel; a label wider than its room keeps its left edge.
 void drawLabel(double x, double y, int colour, const char* text) {
-    TextOut(std::round(y), std::round(x), colour, 32, 1, text);
+    const ClipRect& region = screen().clip;
+    const InkBox ink = textInkBox(kFontSmall, 1, text);
+    const auto inside = [](long at, int inkFirst, int inkLast, int roomFirst, int roomLast) {
+        return std::max<long>(roomFirst - inkFirst, std::min<long>(at, roomLast - inkLast));
+    };
+    const long left = inside(std::lround(x), ink.left, ink.right, region.left, region.right);
+    const long top = inside(std::lround(y), ink.top, ink.bottom, region.top, region.bottom);
+    TextOut(top, left, colour, kFontSmall, 1, text);
+}
+
+long labelOverhangRight(double x, const char* text) {
+    return std::max<long>(0, std::lround(x) + textInkBox(kFontSmall, 1, text).right - screen().clip.right);
 }
 
 }  // namespace tarnivel::circuits

@@ -15,9 +15,9 @@ constexpr float kDown = 270;
 constexpr float kVoltsPerPixel = 1.5f;
 
 // Everything the triangles draw stays inside the boxes they erase: long arrows end at
-// the headings, labels at the formula panel. The value panel is drawn after the
-// triangles and reaches into their box up to x 146: the "Iges" label, which moves left
-// when IR is small, keeps right of it in the panel's rows.
+// the headings and at the formula panel, and labels are placed whole inside. The value
+// panel is drawn after the triangles and reaches into their box up to x 146: the "Iges"
+// label, which lies left when IR is small, stands right of it in the panel's rows.
 struct ParallelArea {
     int x1, y1, x2, y2;  // the box all drawing is clipped to
     int panelTopY;       // first row of the value panel
@@ -28,19 +28,10 @@ constexpr int kRightOfValuePanelX = 147;
 constexpr int kLabelHeight = 8;  // font 32
 
 // The two triangles share their half: the current triangle lies left of x 300, the
-// admittance triangle (its "YL" label from x 301, its arc from x 306) right of it.
+// admittance triangle (its "YL" label from x 301, its arc from x 306) right of it. A
+// large current mostly through R draws IR, on the band's scale, past x 300: it is cut
+// there like every arrow at its region's edge, and the labels move inside.
 constexpr int kAdmittanceTriangleX = 300;
-// The IR arrow from x 155 with the IL label 5 to 17 pixels right of its tip ends
-// before x 300 up to this length. Where the band's scale would draw IR longer (a
-// large current through R in the band's upper part), the next band's half scale is
-// used, so that the current triangle stays whole and clear of the admittance triangle.
-constexpr float kLongestIrPx = 127;
-
-float currentScale(CircuitKind kind, const ParallelResult& r) {
-    float kI = parallelPixelsPerAmpere(kind, r.Iges);
-    while (kI * r.IR > kLongestIrPx) kI /= 2;
-    return kI;
-}
 
 void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
     const bool besidePanel = y + kLabelHeight > a.panelTopY;
@@ -50,7 +41,7 @@ void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
 
 void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
     const bool rl = kind == CircuitKind::RL;
-    const float kI = currentScale(kind, r);
+    const float kI = parallelPixelsPerAmpere(kind, r.Iges);
     const float upx = v.U / kVoltsPerPixel, irpx = kI * r.IR, ixpx = kI * r.IX, igpx = kI * r.Iges;
     const int oy = rl ? 60 : 409;
     // The coil's current lags (below the axis), the capacitor's leads.
@@ -59,15 +50,17 @@ void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const Paralle
     drawArrowFrom(155, oy, inkRed, 0, irpx);
     drawChainedArrow(inkRed, rl ? kDown : kUp, ixpx);
     drawArrowFrom(155, oy, inkRed, r.thetaDeg, igpx);
+    // Iges stands left of the IX label; where that one moves inside, Iges moves with it.
+    const long tipShift = labelOverhangRight(irpx + 160, rl ? "IL" : "Ic");
     if (rl) {
-        drawTotalCurrentLabel(kRlArea, irpx + 123, ixpx + 53);
+        drawTotalCurrentLabel(kRlArea, irpx + 123 - tipShift, ixpx + 53);
         drawLabel(irpx / 1.3 + 155, 50, inkRed, "IR");
-        drawLabel(irpx + 160, ixpx + 50, inkRed, "IL");
+        drawLabel(irpx + 160 - tipShift, ixpx + 50, inkRed, "IL");
         drawLabel(upx + 152, 48, inkBlue, "U");
     } else {
-        drawTotalCurrentLabel(kRcArea, irpx + 123, 409 - ixpx);
+        drawTotalCurrentLabel(kRcArea, irpx + 123 - tipShift, 409 - ixpx);
         drawLabel(irpx / 1.3 + 155, 412, inkRed, "IR");
-        drawLabel(irpx + 160, 420 - ixpx, inkRed, "Ic");
+        drawLabel(irpx + 160 - tipShift, 420 - ixpx, inkRed, "Ic");
         drawLabel(upx + 142, 414, inkBlue, "U");
     }
 }
@@ -81,14 +74,16 @@ void drawAdmittanceTriangle(CircuitKind kind, const ParallelResult& r) {
     drawArrowFrom(320, qy, inkBrown, 0, gpx);
     drawChainedArrow(inkGreen, rl ? kDown : kUp, bpx);
     drawArrowFrom(320, qy, inkLightGreen, r.thetaDeg, ypx);
+    // Y's label stands left of B's; where that one moves inside, Y's moves with it.
+    const long tipShift = labelOverhangRight(gpx + 325, rl ? "BL" : "Bc");
     if (rl) {
         drawLabel(gpx / 1.5 + 320, 50, inkBrown, "G");
-        drawLabel(gpx + 325, bpx + 50, inkGreen, "BL");
-        drawLabel(gpx + 301, bpx + 55, inkLightGreen, "YL");
+        drawLabel(gpx + 325 - tipShift, bpx + 50, inkGreen, "BL");
+        drawLabel(gpx + 301 - tipShift, bpx + 55, inkLightGreen, "YL");
     } else {
         drawLabel(gpx / 1.5 + 320, 412, inkBrown, "G");
-        drawLabel(gpx + 325, 420 - bpx, inkGreen, "Bc");
-        drawLabel(gpx + 301, 409 - bpx, inkLightGreen, "Yc");
+        drawLabel(gpx + 325 - tipShift, 420 - bpx, inkGreen, "Bc");
+        drawLabel(gpx + 301 - tipShift, 409 - bpx, inkLightGreen, "Yc");
     }
 }
 

@@ -61,8 +61,7 @@ constexpr float kCurveLastDegree = 660;
 constexpr float kCurveDegreeStep = 0.5f;
 constexpr float kDegreesPerPixel = 1.5f;
 
-// The barb turns of the P and Q arrows, kept for an arrow of length 0, which keeps the
-// turns of the previous redraw.
+// The barb turns of the P and Q arrows.
 struct BarbTurns {
     int first;
     int second;
@@ -71,8 +70,6 @@ constexpr BarbTurns kRightwardBarbs{15, 345};
 constexpr BarbTurns kLeftwardBarbs{195, 165};
 constexpr BarbTurns kUpwardBarbs{75, 105};
 constexpr BarbTurns kDownwardBarbs{295, 255};
-BarbTurns activeBarbs = kRightwardBarbs;
-BarbTurns reactiveBarbs = kUpwardBarbs;
 
 float radians(float degrees) { return (2 * pi / 360) * degrees; }
 
@@ -110,8 +107,6 @@ void setStartValues() {
     ValueKeyTargets targets;
     targets.workingPhase = &s.selectedPhase;
     setValueKeyTargets(targets);
-    activeBarbs = kRightwardBarbs;
-    reactiveBarbs = kUpwardBarbs;
 }
 
 // ---- drawn once ----
@@ -221,6 +216,12 @@ void drawPowerArrow(float turnDegrees, float length, int colour, BarbTurns barbs
     runDrawCommands(drawCommand("TA", barbs.second) + "NL6");
 }
 
+// The heads of P and Q point the way the phase difference gives them, also where an
+// amplitude of 0 leaves the arrows without length, so that a state looks the same
+// whatever came before it. With no reactive part Q's head points up, as at entry.
+BarbTurns activeBarbs(float phiS) { return std::cos(radians(phiS)) < 0 ? kLeftwardBarbs : kRightwardBarbs; }
+BarbTurns reactiveBarbs(float phiS) { return std::sin(radians(phiS)) < 0 ? kDownwardBarbs : kUpwardBarbs; }
+
 // A barb turn that reaches a full turn counts from 0 again.
 int belowFullTurn(float degrees) { return static_cast<int>(std::lround(degrees >= kFullTurn ? degrees - kFullTurn : degrees)); }
 
@@ -234,13 +235,9 @@ void drawPowerTriangle() {
     drawPowerArrow(sTurn, t.sPx, inkGreen,
                    {belowFullTurn(sTurn + kBarbTurnDegrees), belowFullTurn(sTurn - kBarbTurnDegrees)});
     drawLine(90, 340 - t.qPx, 90 + t.pPx, 340 - t.qPx, colAuxLine, LineStyle::Dotted);
-    if (t.pPx > 0) activeBarbs = kRightwardBarbs;
-    if (t.pPx < 0) activeBarbs = kLeftwardBarbs;
-    drawPowerArrow(0, t.pPx, inkBrown, activeBarbs);
+    drawPowerArrow(0, t.pPx, inkBrown, activeBarbs(t.phiS));
     drawLine(90 + t.pPx, 340, 90 + t.pPx, 340 - t.qPx, colAuxLine, LineStyle::Dotted);
-    if (t.qPx > 0) reactiveBarbs = kUpwardBarbs;
-    if (t.qPx < 0) reactiveBarbs = kDownwardBarbs;
-    drawPowerArrow(90, t.qPx, inkMagenta, reactiveBarbs);
+    drawPowerArrow(90, t.qPx, inkMagenta, reactiveBarbs(t.phiS));
 }
 
 // u and i in the upper box; p = u x i (8 pixels per watt) and u again in the lower one.

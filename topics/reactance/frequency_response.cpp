@@ -98,9 +98,10 @@ float scaleFor(float reference, std::initializer_list<Bound> bounds, bool boundI
 
 // --- steps -------------------------------------------------------------------------
 
-void drawResponseBox(int eraseTop, int eraseBottom, int boxTop, int gridTop) {
+// The erase box reaches right to the last column of the widest full-scale label.
+void drawResponseBox(int eraseTop, int eraseBottom, int eraseRight, int boxTop, int gridTop) {
     setColours(inkDarkGrey);
-    fillBox(1, eraseTop, 422, eraseBottom, colBackground);
+    fillBox(1, eraseTop, eraseRight, eraseBottom, colBackground);
     drawBox(15, boxTop, 415, 440, inkDarkGrey);
     for (int y = gridTop + 10; y <= 430; y += 10) drawLine(16, y, 414, y, inkDarkGrey, LineStyle::Dotted);
     for (int x = 25; x <= 405; x += 10) drawLine(x, boxTop + 1, x, 439, inkDarkGrey, LineStyle::Dotted);
@@ -166,7 +167,7 @@ void drawXcCurve() {
 }  // namespace
 
 void drawXLResponse() {
-    drawResponseBox(235, 460, 240, 240);
+    drawResponseBox(235, 460, 422, 240, 240);
     chooseFullScaleFrequency(freq, 444);
     const float reactanceAtFullScale = fMax * (2 * pi * freq * indL) / freq;
     xScale = scaleFor(reactanceAtFullScale, {{1000, 1000}, {2000, 2000}, {5000, 5000}, {10000, 10000}, {50000, 50000}}, false);
@@ -176,7 +177,7 @@ void drawXLResponse() {
 }
 
 void drawXcResponse() {
-    drawResponseBox(229, 443, 240, 240);
+    drawResponseBox(229, 443, 422, 240, 240);
     chooseFullScaleFrequency(freq, 229);
     const float reference = capacitiveReactance(fMax / 10);
     xScale = scaleFor(reference, {{1000, 1000}, {2000, 2000}, {5000, 5000}, {10000, 10000}, {100000, 50000}}, true);
@@ -187,8 +188,11 @@ void drawXcResponse() {
     drawXcCurve();
 }
 
+// "10.0", the frequency full scale of 10 kHz at x 403, ends in this column.
+constexpr int kLcEraseRight = 423;
+
 void drawLCResponse() {
-    drawResponseBox(35, 462, 40, 40);
+    drawResponseBox(35, 462, kLcEraseRight, 40, 40);
     drawLine(15, 240, 415, 240, inkDarkGrey);
     chooseResonanceFullScale(resFreq);
     const float reference = capacitiveReactance(fMax / 8);
