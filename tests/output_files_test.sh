@@ -13,7 +13,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cd "$dir" || exit 1
 
 # A reader that stops early: one line of ours, status 1, the PNG still written.
-status=$(timeout 20 "$program" --headless --keys "3 a <Up>" --trace - --png piped.png 2>err | head -1 >/dev/null; echo "${PIPESTATUS[0]}")
+# (The menu's blinking for 1000 s is far more trace than a pipe holds.)
+status=$(timeout 20 "$program" --headless --keys "<wait:1000> 3" --trace - --png piped.png 2>err | head -1 >/dev/null; echo "${PIPESTATUS[0]}")
 [ "$status" -eq 1 ] && [ "$(wc -l <err)" -eq 1 ] && grep -q 'standard output' err && [ -s piped.png ] ||
   fail "a closed pipe: status $status, '$(cat err)'"
 
