@@ -241,6 +241,18 @@ TEST(ExerciseResults, ThreeSignificantDigitsWithAUnitPrefix) {
                           Case{0.67395, "Vss", "674mVss"}, Case{15.915e3, "Ω", "15.9kΩ"}, Case{999.7, "Ω", "1.00kΩ"},
                           Case{2.6637e-6, "F", "2.66µF"}, Case{-552, "var", "-552var"}, Case{0, "W", "0W"}})
         EXPECT_EQ(exercises::quantityText(c.value, c.unit), c.shown) << c.value;
+    EXPECT_EQ(exercises::quantityText(220.0529e3, "Ω", 5), "220.05kΩ");
+    EXPECT_EQ(exercises::quantityText(0.999759, "Vss", 4), "999.8mVss");
+    EXPECT_EQ(exercises::quantityText(99.996, "V", 4), "100.0V");
+    // in the prefix of another value: the one that value is shown with, after rounding
+    struct Shared {
+        double value, reference;
+        const char *unit, *shown;
+    };
+    for (const Shared& c : {Shared{0.48936, 1.4642, "A", "0.489A"}, Shared{0.62832e-3, 1e-3, "A", "0.628mA"},
+                            Shared{755.71, 1189.6, "Ω", "0.756kΩ"}, Shared{1.4642, 0.48936, "A", "1460mA"},
+                            Shared{0.5, 999.7, "Ω", "0.000500kΩ"}})
+        EXPECT_EQ(exercises::quantityTextInPrefixOf(c.value, c.reference, c.unit), c.shown) << c.value;
     EXPECT_EQ(exercises::angleText(47.56), "47.6°");
     EXPECT_EQ(exercises::angleText(1.2558), "1.26°");
     EXPECT_EQ(exercises::angleText(-18.19), "-18.2°");
