@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "page_layout_support.h"
 #include "platform/cp437.h"
+#include "platform/font.h"
 #include "platform/screen.h"
 #include "shell/colours.h"
 #include "topics/exercises/quantity_text.h"
@@ -19,7 +22,6 @@ namespace {
 
 const std::string kOverviewHeading =
     ">>>>         Berechnungsbeispiele zur Reihenschaltung R/L und R/C        <<<<";
-const std::string kMissingNotice = "*) <- fehlt noch, weiter mit RETURN";
 
 std::string textLine(int x, int y, int font, int colour, int spacing, const std::string& text) {
     return "text x=" + std::to_string(x) + " y=" + std::to_string(y) + " font=" + std::to_string(font) +
@@ -36,22 +38,30 @@ TEST(ExerciseSelection, NineOffersTheThreeSeriesOfExercisesOnTheMenuPage) {
     EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, "¿")));
 }
 
-// A key that chooses no set shows itself and the notice, clear of the menu's entries,
-// and leads back to the menu.
-TEST(ExerciseSelection, AKeyThatChoosesNoSetShowsTheNoticeAndReturnsToTheMenu) {
+// The trace lines without their ticks: what was drawn, in order.
+std::string withoutTicks(const std::string& trace) {
+    static const std::regex tick(R"((^|\n)@\d+ )");
+    return std::regex_replace(trace, tick, "$1");
+}
+
+// A key that chooses no set shows itself and ends the choice as a wrong key on topic
+// 3's row does (the maker banner, a beep, the menu once a key is pressed); nothing says
+// that something is missing.
+TEST(ExerciseSelection, AKeyThatChoosesNoSetEndsTheChoiceAsOnTopicThreesRow) {
+    const ProgramRun topicThree = runTarnivelHeadless("3 x");
+    const std::string topicThreeEnd = withoutTicks(traceAfter(traceAfterLastKey(topicThree.trace), "\"x\""));
+    ASSERT_NE(topicThreeEnd.find("beep"), std::string::npos);
     for (const std::string key : {"x", "d", "1"}) {
-        const ProgramRun run = runTarnivelHeadless("9 " + key + " q");
-        EXPECT_TRUE(run.contains(textLine(450, 261, 31, inkYellow, 1, key))) << key;
-        EXPECT_TRUE(run.contains(textLine(410, 249, 35, inkYellow, 1, "*)"))) << key;
-        EXPECT_TRUE(run.contains(textLine(30, 352, 35, inkYellow, 1, kMissingNotice))) << key;
-        EXPECT_FALSE(run.contains("font=31 colour=1 spacing=1 \">>>>")) << key;  // no overview
-        EXPECT_EQ(occurrences(traceAfter(run.trace, kMissingNotice), kMenuTitle), 1) << key;
+        const ProgramRun run = runTarnivelHeadless("9 " + key);
+        const std::string echo = textLine(450, 261, 31, inkYellow, 1, key);
+        EXPECT_TRUE(run.contains(echo)) << key;
+        EXPECT_EQ(withoutTicks(traceAfter(traceAfterLastKey(run.trace), echo)), topicThreeEnd) << key;
+        EXPECT_FALSE(run.contains("fehlt noch")) << key;
+        EXPECT_FALSE(run.contains("\"*)\"")) << key;
+        const ProgramRun back = runTarnivelHeadless("9 " + key + " q");
+        EXPECT_FALSE(back.contains("font=31 colour=1 spacing=1 \">>>>")) << key;  // no overview
+        EXPECT_EQ(occurrences(traceAfterLastKey(back.trace), kMenuTitle), 1) << key;
     }
-    // On the menu page the notice and its mark cover no entry and nothing covers them.
-    const ProgramRun shown = runTarnivelHeadless("9 x");
-    for (const std::string& fault : layoutFaults(shown.trace, ""))
-        EXPECT_TRUE(fault.find(kMissingNotice) == std::string::npos && fault.find("\"*)\"") == std::string::npos)
-            << fault;
 }
 
 TEST(ExerciseSelection, EnterOnTheChoiceRowOrTheOverviewLeadsBackToTheMenu) {
@@ -179,15 +189,16 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// Three significant digits with a unit prefix, the way a learner writes a result.
-std::string threeDigits(double value, const std::string& unit) {
+// Three (or the given number of) significant digits with a unit prefix, the way a
+// learner writes a result.
+std::string threeDigits(double value, const std::string& unit, int digits = 3) {
     static const char* const prefixes[] = {"p", "n", "µ", "m", "", "k", "M"};
     int group = static_cast<int>(std::floor(std::log10(std::fabs(value)) / 3));
     double mantissa = value / std::pow(1000.0, group);
-    if (std::fabs(mantissa) >= 999.5) mantissa /= 1000, ++group;
-    const int decimals = std::fabs(mantissa) >= 99.95 ? 0 : std::fabs(mantissa) >= 9.995 ? 1 : 2;
+    if (std::fabs(mantissa) >= 1000 - 0.5 * std::pow(10.0, 3 - digits)) mantissa /= 1000, ++group;
+    const int before = std::fabs(mantissa) >= 99.95 ? 3 : std::fabs(mantissa) >= 9.995 ? 2 : 1;
     char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, mantissa);
+    std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - before), mantissa);
     return text + std::string(prefixes[group + 4]) + unit;
 }
 
@@ -230,6 +241,18 @@ TEST(ExerciseResults, ThreeSignificantDigitsWithAUnitPrefix) {
                           Case{0.67395, "Vss", "674mVss"}, Case{15.915e3, "Ω", "15.9kΩ"}, Case{999.7, "Ω", "1.00kΩ"},
                           Case{2.6637e-6, "F", "2.66µF"}, Case{-552, "var", "-552var"}, Case{0, "W", "0W"}})
         EXPECT_EQ(exercises::quantityText(c.value, c.unit), c.shown) << c.value;
+    EXPECT_EQ(exercises::quantityText(220.0529e3, "Ω", 5), "220.05kΩ");
+    EXPECT_EQ(exercises::quantityText(0.999759, "Vss", 4), "999.8mVss");
+    EXPECT_EQ(exercises::quantityText(99.996, "V", 4), "100.0V");
+    // in the prefix of another value: the one that value is shown with, after rounding
+    struct Shared {
+        double value, reference;
+        const char *unit, *shown;
+    };
+    for (const Shared& c : {Shared{0.48936, 1.4642, "A", "0.489A"}, Shared{0.62832e-3, 1e-3, "A", "0.628mA"},
+                            Shared{755.71, 1189.6, "Ω", "0.756kΩ"}, Shared{1.4642, 0.48936, "A", "1460mA"},
+                            Shared{0.5, 999.7, "Ω", "0.000500kΩ"}})
+        EXPECT_EQ(exercises::quantityTextInPrefixOf(c.value, c.reference, c.unit), c.shown) << c.value;
     EXPECT_EQ(exercises::angleText(47.56), "47.6°");
     EXPECT_EQ(exercises::angleText(1.2558), "1.26°");
     EXPECT_EQ(exercises::angleText(-18.19), "-18.2°");
@@ -239,15 +262,28 @@ TEST(ExerciseResults, ThreeSignificantDigitsWithAUnitPrefix) {
 TEST(ExerciseSolutions, ExerciseThreeWorksOutTheCouplingAtBothFrequencies) {
     const double c = 33e-9, rg = 220e3, u1 = 1;
     std::vector<ShownResult> results;
-    for (const auto& [f, y] : std::vector<std::pair<double, int>>{{20, 109}, {1000, 163}}) {
-        const double xc = 1 / (2 * kPi * f * c), z = std::hypot(rg, xc);
-        results.push_back({200, y, threeDigits(xc, "Ω")});
-        results.push_back({208, y + 12, threeDigits(z, "Ω")});
-        results.push_back({200, y + 24, threeDigits(u1 * rg / z, "Vss")});
-        results.push_back({200, y + 36, degrees(std::acos(rg / z))});
+    for (const auto& [f, y] : std::vector<std::pair<double, int>>{{20, 109}, {1000, 179}}) {
+        const double xc = 1 / (2 * kPi * f * c), z = std::hypot(rg, xc), ug = u1 * rg / z;
+        // Z next to Rg gets enough digits that u1∙Rg/Z, worked out from the shown Z, gives
+        // the shown Ug, which would otherwise read 1Vss∙220kΩ/220kΩ
+        const int zDigits = threeDigits(z, "Ω") == threeDigits(rg, "Ω") ? 5 : 3, ugDigits = zDigits == 5 ? 4 : 3;
+        if (zDigits == 5) {
+            const double shownZ = std::stod(threeDigits(z / 1e3, "", zDigits)) * 1e3;
+            EXPECT_EQ(threeDigits(u1 * rg / shownZ, "Vss", ugDigits), threeDigits(ug, "Vss", ugDigits)) << f;
+        }
+        results.push_back({210, y, threeDigits(xc, "Ω")});
+        results.push_back({218, y + 16, threeDigits(z, "Ω", zDigits)});
+        results.push_back({210, y + 28, threeDigits(ug, "Vss", ugDigits)});
+        results.push_back({210, y + 40, threeDigits(ug / 2, "V", ugDigits)});  // the amplitude
+        results.push_back({210, y + 52, degrees(std::acos(rg / z))});
     }
-    results.push_back({200, 217, threeDigits(1 / (2 * kPi * rg * c), "Hz")});
+    results.push_back({210, 249, threeDigits(1 / (2 * kPi * rg * c), "Hz")});
     expectResults("9 a 3", results);
+    const ProgramRun run = runTarnivelHeadless("9 a 3");
+    for (const auto& line : {textLine(55, 149, 32, inkWhite, 1, "ûg1 = Ug1/2 ="),
+                             textLine(210, 149, 32, inkWhite, 1, "674mVss/2 = 337mV"),
+                             textLine(210, 207, 32, inkWhite, 1, "1Vss∙220kΩ/220.05kΩ = 999.8mVss")})
+        EXPECT_TRUE(run.contains(line)) << line;
 }
 
 TEST(ExerciseSolutions, ExerciseFourWorksOutTheSeriesCapacitor) {
@@ -255,29 +291,71 @@ TEST(ExerciseSolutions, ExerciseFourWorksOutTheSeriesCapacitor) {
     const double r = u * u / p1, i = std::sqrt(p2 / r), ur = i * r, uc = std::sqrt(u * u - ur * ur);
     const double xc = uc / i;
     expectResults("9 a 4", {{190, 109, threeDigits(r, "Ω")},
-                            {198, 121, threeDigits(ur, "V")},
-                            {190, 133, threeDigits(i, "A")},
-                            {198, 145, threeDigits(uc, "V")},
-                            {190, 157, threeDigits(xc, "Ω")},
-                            {190, 169, threeDigits(1 / (2 * kPi * f * xc), "F")},
-                            {190, 181, threeDigits(u / i, "Ω")},
-                            {190, 193, degrees(std::acos(ur / u))}});
+                            {198, 125, threeDigits(ur, "V")},
+                            {190, 137, threeDigits(i, "A")},
+                            {198, 153, threeDigits(uc, "V")},
+                            {190, 165, threeDigits(xc, "Ω")},
+                            {190, 177, threeDigits(1 / (2 * kPi * f * xc), "F")},
+                            {190, 189, threeDigits(u / i, "Ω")},
+                            {190, 201, degrees(std::acos(ur / u))}});
+}
+
+// A series resistor in place of Cv that gives the winding the same 20W: what it turns
+// into heat and what the mains then supply, instead of a "Differenzleistung" P1 - P2.
+TEST(ExerciseSolutions, ExerciseFourComparesTheCapacitorWithASeriesResistor) {
+    const double u = 230, p1 = 70, p2 = 20;
+    const double r = u * u / p1, i = std::sqrt(p2 / r);
+    const double rv = u / i - r;  // the whole circuit is resistive: U/I = R + Rv
+    const double heat = i * i * rv;
+    const ProgramRun run = runTarnivelHeadless("9 a 4");
+    EXPECT_TRUE(run.contains(textLine(104, 243, 32, inkWhite, 0,
+                                      "Der Kondensator selbst setzt keine Wirkleistung um. Ein Vorwiderstand "
+                                      "Rv = (U-UR)/I = " + threeDigits(rv, "Ω"))));
+    EXPECT_TRUE(run.contains(textLine(104, 255, 32, inkWhite, 0,
+                                      "gäbe der Heizwicklung zwar auch 20W, setzte aber selbst (U-UR)∙I = " +
+                                          threeDigits(heat, "W") + " in Wärme um:")));
+    EXPECT_TRUE(run.contains(textLine(104, 267, 32, inkWhite, 0,
+                                      "Das Netz müsste dann " + threeDigits(p2 + heat, "W") +
+                                          " liefern, mit Cv nur 20W.")));
+    EXPECT_EQ(threeDigits(rv, "Ω") + " " + threeDigits(heat, "W") + " " + threeDigits(p2 + heat, "W"),
+              "658Ω 17.4W 37.4W");
+    EXPECT_FALSE(run.contains("Differenzleistung"));
 }
 
 TEST(ExerciseSolutions, ParallelExercisesWorkOutBranchCurrentsTotalCurrentAndPhase) {
     struct Case {
         std::string script;
         double r, u, x;  // x: the reactance from the data
+        std::string supply;  // what the total current flows from
     };
-    for (const Case& c : {Case{"9 b 1", 470, 230, 2 * kPi * 50 * 0.5}, Case{"9 b 2", 10e3, 10, 1 / (2 * kPi * 1e3 * 10e-9)}}) {
+    for (const Case& c : {Case{"9 b 1", 470, 230, 2 * kPi * 50 * 0.5, "dem Netz"},
+                          Case{"9 b 2", 10e3, 10, 1 / (2 * kPi * 1e3 * 10e-9), "der Quelle"}}) {
         const double ir = c.u / c.r, ix = c.u / c.x, i = std::hypot(ir, ix);
         expectResults(c.script, {{185, 94, threeDigits(c.x, "Ω")},
                                  {185, 106, threeDigits(ir, "A")},
                                  {185, 118, threeDigits(ix, "A")},
-                                 {193, 130, threeDigits(i, "A")},
-                                 {185, 142, threeDigits(c.u / i, "Ω")},
-                                 {185, 154, degrees(std::acos(ir / i))}});
+                                 {193, 134, threeDigits(i, "A")},
+                                 {185, 146, threeDigits(c.u / i, "Ω")},
+                                 {185, 158, degrees(std::acos(ir / i))}});
+        const ProgramRun run = runTarnivelHeadless(c.script);
+        EXPECT_NE(textAt(run, 55, 188).find("Ergebnis: Aus " + c.supply + " fließen " + threeDigits(i, "A") + "."),
+                  std::string::npos)
+            << c.script;
     }
+}
+
+// Inside one root or one arctan the two currents carry one prefix, that of the larger.
+TEST(ExerciseSolutions, ParallelExercisesUseOnePrefixInsideARootAndAnArctan) {
+    struct Case {
+        std::string script, root, arctan;
+    };
+    for (const Case& c : {Case{"9 b 1", "(0.489A)²+(1.46A)² = 1.54A", "arctan(1.46A/0.489A) = 71.5°"},
+                          Case{"9 b 2", "(1.00mA)²+(0.628mA)² = 1.18mA", "arctan(0.628mA/1.00mA) = 32.1°"}}) {
+        const ProgramRun run = runTarnivelHeadless(c.script);
+        EXPECT_EQ(textAt(run, 193, 134), c.root) << c.script;
+        EXPECT_EQ(textAt(run, 185, 158), c.arctan) << c.script;
+    }
+    EXPECT_EQ(textAt(runTarnivelHeadless("9 a 4"), 190, 201), "arctan(1.19kΩ/0.756kΩ) = 57.7°");
 }
 
 TEST(ExerciseSolutions, MotorPowersAndTheirCompensation) {
@@ -288,16 +366,38 @@ TEST(ExerciseSolutions, MotorPowersAndTheirCompensation) {
                             {205, 118, degrees(std::acos(cosPhi))},
                             {205, 130, threeDigits(q, "var")},
                             {213, 163, threeDigits(std::hypot(p, q), "VA")}});
-    // After the compensation S' = P / cos phi' and Q' = sqrt(S'^2 - P^2).
+    // After the compensation S' = P / cos phi' and Q' = sqrt(S'^2 - P^2); the capacitor
+    // at U takes Qc = U^2 / Xc.
     const double sCompensated = p / cosPhiCompensated;
-    const double qLeft = std::sqrt(sCompensated * sCompensated - p * p), qc = q - qLeft;
-    expectResults("9 c 2", {{215, 94, threeDigits(p, "W")},
-                            {215, 106, threeDigits(q, "var")},
-                            {215, 118, degrees(std::acos(cosPhiCompensated))},
-                            {215, 130, threeDigits(qLeft, "var")},
-                            {215, 142, threeDigits(qc, "var")},
-                            {215, 154, threeDigits(qc / (u * u * 2 * kPi * f), "F")},
-                            {215, 166, threeDigits(sCompensated / u, "A")}});
+    const double qLeft = std::sqrt(sCompensated * sCompensated - p * p), qc = q - qLeft, xc = u * u / qc;
+    expectResults("9 c 2", {{215, 94, degrees(std::acos(cosPhi))},
+                            {215, 106, threeDigits(p, "W")},
+                            {215, 118, threeDigits(q, "var")},
+                            {215, 130, degrees(std::acos(cosPhiCompensated))},
+                            {215, 142, threeDigits(qLeft, "var")},
+                            {215, 154, threeDigits(qc, "var")},
+                            {215, 178, threeDigits(xc, "Ω")},
+                            {215, 190, threeDigits(qc / (u * u * 2 * kPi * f), "F")},
+                            {215, 202, threeDigits(sCompensated / u, "A")}});
+}
+
+// The compensation in the order a learner works it out: phi before sin phi, Qc before
+// Xc = U²/Qc, Xc before C.
+TEST(ExerciseSolutions, CompensationDerivesEachStepFromTheOnesAbove) {
+    const ProgramRun run = runTarnivelHeadless("9 c 2");
+    const std::vector<std::pair<int, std::string>> formulas = {
+        {94, "phi = arccos(cos phi) ="}, {106, "P = U∙I∙cos phi ="}, {118, "Q = U∙I∙sin phi ="},
+        {130, "phi' = arccos(cos phi') ="}, {142, "Q' = P∙tan phi' ="}, {154, "Qc = Q - Q' ="},
+        {178, "Xc = U²/Qc ="}, {190, "C = 1/(2∙π∙f∙Xc) ="}, {202, "I' = P/(U∙cos phi') ="}};
+    for (const auto& [y, formula] : formulas) EXPECT_EQ(textAt(run, 55, y), formula) << y;
+    EXPECT_EQ(textAt(run, 55, 166), "Der Kondensator liegt an U und liefert Qc = U∙Ic = U²/Xc. Daraus:");
+}
+
+// Where the mark blinks behind an overview's prompt: as far behind it as on set a's
+// overview, whose prompt "Wählen Sie 1 - 2 - 3 - 4:" at x 5 has its mark at x 180.
+int markX(const std::string& prompt) {
+    const int setAGap = 180 - (5 + textWidth(31, 1, "Wählen Sie 1 - 2 - 3 - 4:"));
+    return 5 + textWidth(31, 1, prompt) + setAGap;
 }
 
 // The overview of a set, built like set a's: digits open the solutions, any key on a
@@ -331,7 +431,8 @@ TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
             const ProgramRun run = runTarnivelHeadless(entry + " " + ignored);
             EXPECT_EQ(traceAfterLastKey(run.trace).find(">>>>"), std::string::npos) << entry << " " << ignored;
             EXPECT_EQ(traceAfterLastKey(run.trace).find(kMenuTitle), std::string::npos) << entry << " " << ignored;
-            EXPECT_NE(traceAfterLastKey(run.trace).find(textLine(180, 466, 31, inkYellow, 1, "?")), std::string::npos)
+            EXPECT_NE(traceAfterLastKey(run.trace).find(textLine(markX(set.prompt), 466, 31, inkYellow, 1, "?")),
+                      std::string::npos)
                 << entry << " " << ignored;
         }
         const ProgramRun menu = runTarnivelHeadless(entry + " x <Enter>");
@@ -339,13 +440,175 @@ TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
     }
 }
 
+const std::vector<std::string> kExercisePages = {"9 a",   "9 a 1", "9 a 2", "9 a 3", "9 a 4", "9 b",
+                                                  "9 b 1", "9 b 2", "9 c",   "9 c 1", "9 c 2"};
+// The solution pages whose steps are laid out in a formula and a values column.
+const std::vector<std::string> kStepPages = {"9 a 3", "9 a 4", "9 b 1", "9 b 2", "9 c 1", "9 c 2"};
+
 // Every text of the exercise pages stays inside the frame, clear of the other texts and
 // of the drawings.
 TEST(ExercisePageLayout, TextsKeepClearOfFrameDrawingsAndEachOther) {
-    for (const std::string script : {"9 a", "9 a 1", "9 a 2", "9 a 3", "9 a 4", "9 b", "9 b 1", "9 b 2", "9 c", "9 c 1", "9 c 2"}) {
+    for (const std::string& script : kExercisePages) {
         const ProgramRun run = runTarnivelHeadless(script);
         const std::vector<std::string> faults = layoutFaults(run.trace, "text x=60 y=2 font=31");
         EXPECT_TRUE(faults.empty()) << script << ": " << faults.size() << " faults, first: " << faults.front();
+    }
+}
+
+// Two free pixels between every arrow and its label: no drawing of a label's colour
+// comes nearer. Set a keeps the labels its fixed drawings place nearer: the FET stage's
+// "+", "12V", "2,7k" and "220k" beside their leads, the high-pass's "UR" over its arrow
+// and the sketch's "Uges" beside its phasor.
+TEST(ExercisePageLayout, ArrowsKeepTwoFreePixelsFromTheirLabels) {
+    const std::vector<std::string> setAKeeps = {"\"+\" at (618,", "\"12V\" at (621,", "\"2,7k\" at (525,",
+                                                "\"220k\" at (467,", "\"UR\" at (505,", "\"Uges\" at (477,170)"};
+    for (const std::string& script : kExercisePages) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        for (const std::string& fault : crowdedLabels(run.trace, "text x=60 y=2 font=31", 2)) {
+            const bool kept = script.starts_with("9 a") &&
+                              std::any_of(setAKeeps.begin(), setAKeeps.end(),
+                                          [&](const std::string& k) { return fault.starts_with(k); });
+            EXPECT_TRUE(kept) << script << ": " << fault;
+        }
+    }
+}
+
+// A quantity as a page writes it: "489mA", "0.47kΩ", "36.9°".
+struct Quantity {
+    double value;  // in the unit, the prefix applied
+    std::string prefix, unit;
+};
+
+std::vector<Quantity> quantitiesIn(const std::string& text) {
+    static const std::regex quantity(R"((\d+(?:\.\d+)?)(p|n|µ|m|k|M)?(Vss|var|VA|Hz|Ω|A|V|W|F|H|°))");
+    static const std::vector<std::pair<std::string, double>> factors = {
+        {"p", 1e-12}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"", 1}, {"k", 1e3}, {"M", 1e6}};
+    std::vector<Quantity> found;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), quantity); m != std::sregex_iterator(); ++m) {
+        const std::string prefix = (*m)[2];
+        const double factor =
+            std::find_if(factors.begin(), factors.end(), [&](const auto& f) { return f.first == prefix; })->second;
+        found.push_back({std::stod((*m)[1]) * factor, prefix, (*m)[3]});
+    }
+    return found;
+}
+
+// The parts of a text between its " = ": "arctan(1.46A/0.489A)", "71.5°".
+std::vector<std::string> termsOf(const std::string& text) {
+    std::vector<std::string> terms;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(" = ", from)) != std::string::npos; from = at + 3)
+        terms.push_back(text.substr(from, at - from));
+    terms.push_back(text.substr(from));
+    return terms;
+}
+
+// Inside one fraction, root, product or sum the quantities of one unit carry one prefix,
+// so that a calculator fed with the shown digits gives the shown result.
+TEST(ExercisePageLayout, OneUnitPrefixInsideOneExpression) {
+    for (const std::string& script : kExercisePages) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        for (const TracedText& t : tracedTexts(traceAfterLastKey(run.trace))) {
+            const std::string text = cp437ToUtf8(t.codes);
+            for (const std::string& term : termsOf(text)) {
+                if (term.find_first_of("/+") == std::string::npos && term.find("∙") == std::string::npos &&
+                    term.find("²") == std::string::npos && term.find(" - ") == std::string::npos)
+                    continue;
+                const std::vector<Quantity> quantities = quantitiesIn(term);
+                for (const Quantity& a : quantities)
+                    for (const Quantity& b : quantities)
+                        EXPECT_FALSE(a.unit == b.unit && a.prefix != b.prefix) << script << ": \"" << text << "\"";
+            }
+        }
+    }
+}
+
+// A step of a solution page: the formula at x 55 ending in "=", the values beside it.
+struct Step {
+    TracedText formula, values;
+};
+
+std::vector<Step> stepsOf(const std::vector<TracedText>& texts) {
+    std::vector<Step> steps;
+    for (const TracedText& f : texts) {
+        if (f.x != 55 || cp437ToUtf8(f.codes).back() != '=') continue;
+        for (const TracedText& v : texts)
+            if (v.y == f.y && v.x > f.x) steps.push_back({f, v});
+    }
+    return steps;
+}
+
+// Each value a step works with was given or worked out in a line above it.
+TEST(ExercisePageLayout, EveryStepUsesOnlyValuesGivenOrWorkedOutAboveIt) {
+    for (const std::string& script : kStepPages) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        const std::vector<TracedText> texts = tracedTexts(traceAfterLastKey(run.trace));
+        for (const Step& step : stepsOf(texts)) {
+            const std::string values = cp437ToUtf8(step.values.codes);
+            for (const Quantity& used : quantitiesIn(values.substr(0, values.rfind(" = ")))) {
+                bool known = false;
+                for (const TracedText& above : texts)
+                    if (above.y < step.values.y)
+                        for (const Quantity& q : quantitiesIn(cp437ToUtf8(above.codes)))
+                            known = known || (q.unit == used.unit &&
+                                              std::fabs(q.value - used.value) <= 1e-9 * std::fabs(q.value));
+                EXPECT_TRUE(known) << script << ": \"" << values << "\" uses a value not found above it";
+            }
+        }
+    }
+}
+
+// Between a formula and its values at least the gap the narrowest step column leaves
+// ("phi = arctan(IL/IR) =" with its values at x 185).
+TEST(ExercisePageLayout, ValuesStandAGapAfterTheirFormula) {
+    constexpr int kNarrowestGap = 9;
+    for (const std::string& script : kStepPages) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        for (const Step& step : stepsOf(tracedTexts(traceAfterLastKey(run.trace)))) {
+            const int formulaEnd = step.formula.x + textWidth(32, 1, cp437ToUtf8(step.formula.codes));
+            EXPECT_GE(step.values.x - formulaEnd, kNarrowestGap) << script << ": " << cp437ToUtf8(step.formula.codes);
+        }
+    }
+}
+
+// A root sign's bar has free rows above it: it must not read as the line above's underline.
+TEST(ExercisePageLayout, RootBarsHaveFreeRowsAboveThem) {
+    constexpr int kMinBar = 10, kFreeRows = 4;
+    for (const std::string script : {"9 a 3", "9 a 4", "9 b 1", "9 b 2", "9 c 1"}) {
+        const ProgramRun run = runTarnivelHeadless(script);
+        int bars = 0;
+        for (const TracedText& t : tracedTexts(traceAfterLastKey(run.trace))) {
+            if (t.x < 55 || t.x > 440 || t.y < 90) continue;
+            const int right = t.x + textWidth(32, 1, cp437ToUtf8(t.codes));
+            for (int row = t.y - 6; row < t.y; ++row) {
+                int start = t.x, run = 0;
+                for (int x = t.x; x <= right; ++x) {
+                    run = screen().at(x, row) == (inkWhite & 15) ? run + 1 : 0;
+                    if (run == 1) start = x;
+                    if (run < kMinBar || (x < right && screen().at(x + 1, row) == (inkWhite & 15))) continue;
+                    ++bars;
+                    for (int above = row - kFreeRows; above < row; ++above)
+                        for (int bx = start; bx <= x; ++bx)
+                            EXPECT_TRUE(screen().at(bx, above) == 0 || screen().at(bx, above) == (colBackground & 15))
+                                << script << ": the bar over \"" << cp437ToUtf8(t.codes) << "\" at row " << row
+                                << " has ink at (" << bx << "," << above << ")";
+                }
+            }
+        }
+        EXPECT_GT(bars, 0) << script;
+    }
+}
+
+// The rails of the parallel circuits end in the last branch, with no open ends.
+TEST(ExercisePageLayout, ParallelRailsEndAtTheLastBranch) {
+    constexpr int kLastBranchX = 605;
+    const std::vector<std::pair<std::string, int>> circuits = {{"9 b", 20}, {"9 b", 124}, {"9 b 1", 20}, {"9 b 2", 20}};
+    for (const auto& [script, yBase] : circuits) {
+        runTarnivelHeadless(script);
+        for (const int rail : {yBase + 28, yBase + 88}) {
+            EXPECT_EQ(screen().at(kLastBranchX, rail), inkWhite & 15) << script << " rail " << rail;
+            EXPECT_EQ(countPixels(inkWhite & 15, kLastBranchX + 1, rail, 638, rail), 0) << script << " rail " << rail;
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a page's texts against each other, the frame and the drawings: every text
 // lies inside the frame, no two texts share a pixel, nothing else is drawn inside a
-// character's ink box and no later drawing covers a text.
+// character's ink box, no later drawing covers a text and no drawing of a text's colour
+// crowds it.
 #pragma once
 
 #include <string>
@@ -25,5 +26,10 @@ std::vector<TracedText> tracedTexts(const std::string& trace);
 // clear of the frame lines (x 0 and 639, y 0, 16, 463 and 479) and of every other
 // drawing, and stay at least a pixel from every other text.
 std::vector<std::string> layoutFaults(const std::string& trace, const std::string& firstText);
+
+// The texts of the page (chosen as for layoutFaults) that a drawing of their own colour,
+// an arrow beside its label say, comes nearer than `clearance` free pixels: one fault
+// for each such pixel of the drawing.
+std::vector<std::string> crowdedLabels(const std::string& trace, const std::string& firstText, int clearance);
 
 }  // namespace tarnivel::testing

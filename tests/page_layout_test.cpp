@@ -83,14 +83,23 @@ std::vector<TracedText> tracedTexts(const std::string& trace) {
     return texts;
 }
 
-std::vector<std::string> layoutFaults(const std::string& trace, const std::string& firstText) {
+namespace {
+
+// The texts of a trace still on the page, from the last line that contains `firstText`
+// on, each with the boxes of its characters (CharBox::text indexes `texts`).
+struct ShownTexts {
+    std::vector<TracedText> texts;
+    std::vector<CharBox> boxes;
+};
+
+ShownTexts shownTexts(const std::string& trace, const std::string& firstText) {
     const auto from = firstText.empty() ? std::string::npos : trace.rfind(firstText);
     const auto lineStart = from == std::string::npos ? 0 : trace.rfind('\n', from) + 1;
     std::vector<TracedText> drawn = tracedTexts(trace.substr(lineStart));
     const Screen& page = screen();
 
-    // The texts still on the page, each with the boxes of its characters. A text none of
-    // whose ink shows its colour, apart from where later texts drew, was erased.
+    // A text none of whose ink shows its colour, apart from where later texts drew, was
+    // erased; a text drawn again at its place was replaced.
     std::map<std::pair<int, int>, std::size_t> lastAt;
     for (std::size_t i = 0; i < drawn.size(); ++i) lastAt[{drawn[i].x, drawn[i].y}] = i;
     std::vector<std::vector<CharBox>> drawnBoxes;
@@ -111,16 +120,29 @@ std::vector<std::string> layoutFaults(const std::string& trace, const std::strin
                 }
         return false;
     };
-    std::vector<TracedText> texts;
-    std::vector<CharBox> boxes;
+    ShownTexts shown;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (lastAt[{drawn[i].x, drawn[i].y}] != i || !stillShown(i)) continue;
         for (CharBox box : drawnBoxes[i]) {
-            box.text = texts.size();
-            boxes.push_back(box);
+            box.text = shown.texts.size();
+            shown.boxes.push_back(box);
         }
-        texts.push_back(drawn[i]);
+        shown.texts.push_back(drawn[i]);
     }
+    return shown;
+}
+
+bool isInk(const ShownTexts& shown, const CharBox& b, int x, int y) {
+    return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2 && b.glyph->ink(x - b.left, y - shown.texts[b.text].y);
+}
+
+}  // namespace
+
+std::vector<std::string> layoutFaults(const std::string& trace, const std::string& firstText) {
+    const ShownTexts visible = shownTexts(trace, firstText);
+    const std::vector<TracedText>& texts = visible.texts;
+    const std::vector<CharBox>& boxes = visible.boxes;
+    const Screen& page = screen();
 
     std::vector<std::string> faults;
     for (const CharBox& b : boxes) {
@@ -144,6 +166,36 @@ std::vector<std::string> layoutFaults(const std::string& trace, const std::strin
             if (a.text != b.text && a.x1 <= b.x2 + 1 && b.x1 <= a.x2 + 1 && a.y1 <= b.y2 + 1 && b.y1 <= a.y2 + 1)
                 faults.push_back(describe(texts[a.text]) + " overlaps " + describe(texts[b.text]));
         }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    return faults;
+}
+
+std::vector<std::string> crowdedLabels(const std::string& trace, const std::string& firstText, int clearance) {
+    const ShownTexts shown = shownTexts(trace, firstText);
+    const Screen& page = screen();
+    std::vector<bool> textInk(static_cast<std::size_t>(kPageWidth * kPageHeight));
+    auto at = [](int x, int y) { return static_cast<std::size_t>(y * kPageWidth + x); };
+    auto onPage = [](int x, int y) { return x >= 0 && y >= 0 && x < kPageWidth && y < kPageHeight; };
+    for (const CharBox& b : shown.boxes)
+        for (int y = b.y1; y <= b.y2; ++y)
+            for (int x = b.x1; x <= b.x2; ++x)
+                if (onPage(x, y) && isInk(shown, b, x, y)) textInk[at(x, y)] = true;
+    std::vector<std::string> faults;
+    for (const CharBox& b : shown.boxes) {
+        const TracedText& t = shown.texts[b.text];
+        for (int y = b.y1 - clearance; y <= b.y2 + clearance; ++y)
+            for (int x = b.x1 - clearance; x <= b.x2 + clearance; ++x) {
+                if (!onPage(x, y) || page.at(x, y) != (t.colour & 15) || textInk[at(x, y)]) continue;
+                // a drawing of the text's colour: is it that near to the character's ink?
+                bool near = false;
+                for (int dy = -clearance; dy <= clearance && !near; ++dy)
+                    for (int dx = -clearance; dx <= clearance && !near; ++dx) near = isInk(shown, b, x + dx, y + dy);
+                if (near)
+                    faults.push_back(describe(t) + ": a drawing in its colour at (" + std::to_string(x) + "," +
+                                     std::to_string(y) + ")");
+            }
+    }
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     return faults;
@@ -195,6 +247,24 @@ TEST_F(PageLayout, ReplacedAndErasedTextsDoNotCount) {
     TextOut(200, 104, kWhite, 32, 1, "neu");
     const std::vector<std::string> faults = layoutFaults(trace_.str(), "");
     EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// An arrow whose barb ends beside its label crowds it; two free pixels between them do
+// not, and a drawing in another colour never does.
+TEST_F(PageLayout, ArrowsNearerThanTwoFreePixelsCrowdTheirLabel) {
+    struct Case {
+        int arrowX, colour;
+        bool crowded;
+    };
+    for (const Case& c :
+         {Case{562, kRed, true}, Case{561, kRed, true}, Case{560, kRed, false}, Case{562, kBlue, false}}) {
+        freshRun();
+        trace_.str("");
+        trace::open(&trace_);
+        TextOut(60, 563, kRed, 32, 1, "IR");
+        drawLine(c.arrowX, 50, c.arrowX, 70, c.colour);
+        EXPECT_EQ(crowdedLabels(trace_.str(), "", 2).empty(), !c.crowded) << c.arrowX << " in " << c.colour;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ constexpr double kTurnRadius = 5;
 constexpr double kTurnPitch = 10;  // centre to centre of the coil's half-turns
 constexpr int kTurns = 3;
 constexpr double kStatementLinePitch = 10;
+constexpr double kBarbHalfWidth = 2;  // a barb of 6 pixels at 15 degrees, rounded
+constexpr double kArrowLabelGap = 2;  // free pixels between the barbs and the label
 }  // namespace
 
 void drawStatementLine(double x, double yBase, int line, const std::string& text) {
@@ -87,6 +89,11 @@ void drawSupplyArrows(double x, double y, std::string_view currentLabel) {
     drawLabel(x - 14, y + 26, "U", inkBlue);
     drawArrow(x + 15, y - 6, "TA0R30TA15NL6TA345NL6", inkRed);
     drawLabel(x + 27, y - 16, currentLabel, inkRed);
+}
+
+void drawBranchCurrent(double x, double y, std::string_view label) {
+    drawArrow(x, y + 8, "TA270R16TA255NL6TA285NL6", inkRed);
+    drawLabel(x + kBarbHalfWidth + 1 + kArrowLabelGap, y + 12, label, inkRed);
 }
 
 void drawJunction(double x, double y) {

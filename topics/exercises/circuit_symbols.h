@@ -42,6 +42,9 @@ void drawRails(double x, double y, double length, double gap);
 // The supply of two rails from the terminals at (x, y): U down between the terminals
 // and the current, named as given, to the right above the upper rail.
 void drawSupplyArrows(double x, double y, std::string_view currentLabel);
+// A branch current: a red arrow 16 pixels down from (x, y + 8), its name to the right
+// of it with two free pixels between the barbs and the name.
+void drawBranchCurrent(double x, double y, std::string_view label);
 // A junction dot at (x, y).
 void drawJunction(double x, double y);
 // An arrow (draw-command string) in the colour, starting at (x, y).

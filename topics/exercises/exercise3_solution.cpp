@@ -17,7 +17,11 @@ namespace tarnivel::exercises {
 
 namespace {
 
-constexpr StepColumns kColumns{55, 200};
+constexpr StepColumns kColumns{55, 210};
+// Where Z shows the same three digits as Rg, u1∙Rg/Z would read as u1∙Rg/Rg: Z then
+// gets two more digits and Ug one more, so that the shown quotient gives the shown Ug.
+constexpr int kCloseToRgDigits = kResultDigits + 2;
+constexpr double kPeakOfPeakToPeak = 0.5;  // the amplitude of a sine is half its Vss
 
 // The results at one frequency.
 struct GateSolution {
@@ -32,24 +36,32 @@ GateSolution solveGate(double frequencyHz) {
 
 double cutoffFrequencyHz() { return 1 / (2 * pi * kGateResistanceOhm * kCouplingCapacitanceF); }
 
-// The four steps at frequency n, from the top line y.
+// The five steps at frequency n, from the top line y: the gate voltage peak to peak
+// like u1, and the amplitude the statement asks for.
 void drawFrequencyBlock(const std::string& n, const std::string& frequency, double y, const GateTexts& data,
                         const GateSolution& result) {
     const std::string xc = quantityText(result.reactanceOhm, "Ω");
-    const std::string z = quantityText(result.impedanceOhm, "Ω");
+    const bool closeToRg = quantityText(result.impedanceOhm, "Ω") == quantityText(kGateResistanceOhm, "Ω");
+    const int digits = closeToRg ? kCloseToRgDigits : kResultDigits;
+    const std::string z = quantityText(result.impedanceOhm, "Ω", digits);
     drawStep(kColumns, y, "Xc" + n + " = 1/(2∙π∙f" + n + "∙Ck) =",
              "1/(2∙π∙" + frequency + "∙" + data.capacitance + ") = " + xc);
-    drawRootStep(kColumns, y + kStepPitch, "Z" + n, "Rg²+Xc" + n + "²", "(" + data.resistance + ")²+(" + xc + ")²", z);
-    drawStep(kColumns, y + 2 * kStepPitch, "Ug" + n + " = u1∙Rg/Z" + n + " =",
-             data.inputVoltage + "∙" + data.resistance + "/" + z + " = " + quantityText(result.gateVpp, "Vss"));
-    drawStep(kColumns, y + 3 * kStepPitch, "phi" + n + " = arctan(Xc" + n + "/Rg) =",
+    drawRootStep(kColumns, y += kRootStepPitch, "Z" + n, "Rg²+Xc" + n + "²",
+                 "(" + data.resistance + ")²+(" + xc + ")²", z);
+    const int gateDigits = closeToRg ? digits - 1 : kResultDigits;
+    const std::string ug = quantityText(result.gateVpp, "Vss", gateDigits);
+    drawStep(kColumns, y += kStepPitch, "Ug" + n + " = u1∙Rg/Z" + n + " =",
+             data.inputVoltage + "∙" + data.resistance + "/" + z + " = " + ug);
+    drawStep(kColumns, y += kStepPitch, "ûg" + n + " = Ug" + n + "/2 =",
+             ug + "/2 = " + quantityText(kPeakOfPeakToPeak * result.gateVpp, "V", gateDigits));
+    drawStep(kColumns, y += kStepPitch, "phi" + n + " = arctan(Xc" + n + "/Rg) =",
              "arctan(" + xc + "/" + data.resistance + ") = " + angleText(result.leadDeg));
 }
 
 void drawCutoffStep(const GateTexts& data) {
-    drawStep(kColumns, 217, "fu = 1/(2∙π∙Rg∙Ck) =",
+    drawStep(kColumns, 249, "fu = 1/(2∙π∙Rg∙Ck) =",
              "1/(2∙π∙" + data.resistance + "∙" + data.capacitance + ") = " + quantityText(cutoffFrequencyHz(), "Hz"));
-    drawSolutionText(kColumns.formulaX, 229, "Bei fu ist Xc = Rg, Ug = 0.707∙u1 und phi = 45°.", 0);
+    drawSolutionText(kColumns.formulaX, 261, "Bei fu ist Xc = Rg, Ug = 0.707∙u1 und phi = 45°.", 0);
 }
 
 // The voltage and the resistance triangle at f1, to scale; Uc and Xc lag and point down.
@@ -64,15 +76,15 @@ void drawGateSketch(const GateTexts& data, const GateSolution& low) {
 }
 
 void drawResult(const GateTexts& data, const GateSolution& low, const GateSolution& high) {
-    drawSolutionText(55, 247,
+    drawSolutionText(55, 279,
                      "Ergebnis: Bei " + data.frequency1 + " erreichen nur " + quantityText(low.gateVpp, "Vss") +
                          " das Gate, um " + angleText(low.leadDeg) + " voreilend;",
                      0);
-    drawSolutionText(104, 259,
+    drawSolutionText(104, 291,
                      "bei " + data.frequency2 + " sind es " + quantityText(high.gateVpp, "Vss") + " mit nur " +
                          angleText(high.leadDeg) + " Phasenverschiebung.",
                      0);
-    drawSolutionText(104, 271, "Ck koppelt das Signal erst weit oberhalb von fu fast ohne Verlust ein.", 0);
+    drawSolutionText(104, 303, "Ck koppelt das Signal erst weit oberhalb von fu fast ohne Verlust ein.", 0);
 }
 
 }  // namespace
@@ -90,7 +102,7 @@ void runExercise3Solution() {
                      "Xc ; Z ; Ug ; phi   bei f1 und bei f2");
     const GateSolution low = solveGate(kGateFrequency1Hz), high = solveGate(kGateFrequency2Hz);
     drawFrequencyBlock("1", data.frequency1, 109, data, low);
-    drawFrequencyBlock("2", data.frequency2, 163, data, high);
+    drawFrequencyBlock("2", data.frequency2, 179, data, high);
     drawCutoffStep(data);
     drawGateSketch(data, low);
     drawResult(data, low, high);

@@ -9,6 +9,7 @@ namespace tarnivel::exercises {
 ParallelExercise parallelRlExercise() {
     return {"1",
             Branch::Coil,
+            "dem Netz",
             kParallelRlResistanceOhm,
             kParallelRlInductanceH,
             kParallelRlVoltageV,

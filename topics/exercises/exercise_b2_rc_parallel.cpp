@@ -9,6 +9,7 @@ namespace tarnivel::exercises {
 ParallelExercise parallelRcExercise() {
     return {"2",
             Branch::Capacitor,
+            "der Quelle",
             kParallelRcResistanceOhm,
             kParallelRcCapacitanceF,
             kParallelRcVoltageV,

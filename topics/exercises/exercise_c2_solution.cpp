@@ -23,40 +23,47 @@ constexpr double kFirstStepY = 94;
 constexpr double kPowerBasePx = 90;  // P in both triangles of the sketch
 
 struct Compensation {
-    double phaseDeg, remainingVar, capacitorVar, capacitanceF, supplyA;
+    double phaseDeg, remainingVar, capacitorVar, reactanceOhm, capacitanceF, supplyA;
 };
 
 Compensation compensate(const MotorPower& p) {
     const double phi = std::acos(kCompensatedPowerFactor);
     const double remaining = p.activeW * std::tan(phi);
     const double qc = p.reactiveVar - remaining;
-    return {180 / pi * phi, remaining, qc, qc / (2 * pi * kMotorFrequencyHz * kMotorVoltageV * kMotorVoltageV),
+    const double xc = kMotorVoltageV * kMotorVoltageV / qc;  // the capacitor lies at U
+    return {180 / pi * phi, remaining, qc, xc, 1 / (2 * pi * kMotorFrequencyHz * xc),
             p.activeW / (kMotorVoltageV * kCompensatedPowerFactor)};
 }
 
+// phi from the power factor first: P and Q both follow from it.
 void drawMotorSteps(const MotorTexts& data, const MotorPower& p) {
-    drawStep(kColumns, kFirstStepY, "P = U∙I∙cos phi =",
+    const std::string phi = angleText(p.phaseDeg);
+    double y = kFirstStepY;
+    drawStep(kColumns, y, "phi = arccos(cos phi) =", "arccos(" + data.powerFactor + ") = " + phi);
+    drawStep(kColumns, y += kStepPitch, "P = U∙I∙cos phi =",
              data.voltage + "∙" + data.current + "∙" + data.powerFactor + " = " + quantityText(p.activeW, "W"));
-    drawStep(kColumns, kFirstStepY + kStepPitch, "Q = U∙I∙sin phi =",
-             data.voltage + "∙" + data.current + "∙sin(" + angleText(p.phaseDeg) + ") = " +
-                 quantityText(p.reactiveVar, "var"));
+    drawStep(kColumns, y += kStepPitch, "Q = U∙I∙sin phi =",
+             data.voltage + "∙" + data.current + "∙sin(" + phi + ") = " + quantityText(p.reactiveVar, "var"));
 }
 
+// Q' at the new power factor, the capacitor's share Qc, from it Xc at U and then C.
 void drawCompensationSteps(const MotorTexts& data, const MotorPower& p, const Compensation& c) {
     const std::string phi = angleText(c.phaseDeg);
     const std::string q = quantityText(p.reactiveVar, "var"), remaining = quantityText(c.remainingVar, "var");
-    const std::string qc = quantityText(c.capacitorVar, "var");
-    double y = kFirstStepY + 2 * kStepPitch;
+    const std::string qc = quantityText(c.capacitorVar, "var"), xc = quantityText(c.reactanceOhm, "Ω");
+    double y = kFirstStepY + 3 * kStepPitch;
     drawStep(kColumns, y, "phi' = arccos(cos phi') =", "arccos(" + data.compensatedPowerFactor + ") = " + phi);
     drawStep(kColumns, y += kStepPitch, "Q' = P∙tan phi' =",
              quantityText(p.activeW, "W") + "∙tan(" + phi + ") = " + remaining);
     drawStep(kColumns, y += kStepPitch, "Qc = Q - Q' =", q + " - " + remaining + " = " + qc);
-    drawStep(kColumns, y += kStepPitch, "C = Qc/(2∙π∙f∙U²) =",
-             qc + "/(2∙π∙" + data.frequency + "∙(" + data.voltage + ")²) = " + quantityText(c.capacitanceF, "F"));
+    drawSolutionText(kColumns.formulaX, y += kStepPitch,
+                     "Der Kondensator liegt an U und liefert Qc = U∙Ic = U²/Xc. Daraus:", 0);
+    drawStep(kColumns, y += kStepPitch, "Xc = U²/Qc =", "(" + data.voltage + ")²/" + qc + " = " + xc);
+    drawStep(kColumns, y += kStepPitch, "C = 1/(2∙π∙f∙Xc) =",
+             "1/(2∙π∙" + data.frequency + "∙" + xc + ") = " + quantityText(c.capacitanceF, "F"));
     drawStep(kColumns, y += kStepPitch, "I' = P/(U∙cos phi') =",
              quantityText(p.activeW, "W") + "/(" + data.voltage + "∙" + data.compensatedPowerFactor +
                  ") = " + quantityText(c.supplyA, "A"));
-    drawSolutionText(kColumns.formulaX, y + kStepPitch, "(Der Kondensator liefert Qc = U²/Xc = U²∙2∙π∙f∙C.)", 0);
 }
 
 // The power triangle without and with the capacitor: the same P, the smaller Q' and S'.

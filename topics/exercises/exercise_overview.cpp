@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/drawing.h"
+#include "platform/font.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/exercises_topic.h"
@@ -12,6 +13,9 @@
 namespace tarnivel::exercises {
 
 namespace {
+
+constexpr double kPromptX = 5;
+constexpr double kMarkGap = 16;  // from the end of the prompt to its blinking mark
 
 // "Wählen Sie 1 - 2 - 3 - 4:" with the keys of the set.
 std::string choosePrompt(const ExerciseSet& set) {
@@ -23,7 +27,7 @@ std::string choosePrompt(const ExerciseSet& set) {
 
 void drawOverviewFooter(const ExerciseSet& set) {
     fillBox(1, 464, 638, 478, colBackground);
-    TextOut(466, 5, colFooterText, 31, 1, choosePrompt(set));
+    TextOut(466, kPromptX, colFooterText, 31, 1, choosePrompt(set));
     TextOut(466, 490, colFooterText, 31, 1, "<┘=Menü");
     drawLine(485, 464, 485, 478, inkWhite);
     drawLine(550, 464, 550, 478, inkWhite);
@@ -35,10 +39,13 @@ void drawOverviewPage(const ExerciseSet& set) {
     drawOverviewFooter(set);
 }
 
+// Where the mark blinks: kMarkGap behind the prompt, however many keys it lists.
+double markX(const ExerciseSet& set) { return kPromptX + textWidth(31, 1, choosePrompt(set)) + kMarkGap; }
+
 // The exercise chosen at the overview's prompt; a key that chooses none is ignored.
 void runChosenExercise(const ExerciseSet& set) {
     for (;;) {
-        const Key key = markPrompt(180, 466, 478);
+        const Key key = markPrompt(markX(set), 466, 478);
         if (key == keys::kEnter) leaveToMenu();
         for (const OverviewExercise& exercise : set.exercises)
             if (key == exercise.key) return exercise.runSolution();

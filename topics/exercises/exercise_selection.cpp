@@ -2,6 +2,8 @@
 // Berechnungen zu RL/RC und zur Wechselstromleistung (menu "9"): the second choice
 // on the still visible menu page: a the series circuits, b the parallel circuits, c the
 // power.
+#include "platform/drawing.h"
+#include "platform/sound.h"
 #include "platform/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
@@ -20,13 +22,13 @@ void drawSubChoiceRow() {
     TextOut(261, 360, inkWhite, 35, 1, "P/Q/S = c");
 }
 
-// A key that chooses no set: the mark behind the menu line and the notice below the
-// menu's list, in the free area under its lower line, where it covers no entry.
-[[noreturn]] void showMissingNotice() {
-    TextOut(249, 410, inkYellow, 35, 1, "*)");
-    TextOut(352, 30, inkYellow, 35, 1, "*) <- fehlt noch, weiter mit RETURN");
-    awaitAnyKey();
-    leaveToMenu();
+// A key that chooses no set ends the choice as a wrong key on topic 3's second choice
+// does: the maker banner, a beep, and the menu once a key is pressed.
+[[noreturn]] void endWithoutChoice() {
+    endTopic(1, 464, 551, 478, [] {
+        drawLine(552, 464, 552, 478, inkWhite);
+        beep();
+    });
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ void runCalculationExercises() {
     if (choice == "a") runSeriesOverview();
     if (choice == "b") runParallelOverview();
     if (choice == "c") runPowerOverview();
-    showMissingNotice();
+    endWithoutChoice();
 }
 
 }  // namespace tarnivel

@@ -36,8 +36,7 @@ void drawMotorCircuit(double yBase, bool withCapacitor) {
     drawJunction(xC, y0);
     drawJunction(xC, y0 + kBranchLength);
     drawLabel(xC - 18, y0 + 26, "C", inkWhite);
-    drawArrow(xC + 12, y0 + 8, "TA270R16TA255NL6TA285NL6", inkRed);
-    drawLabel(xC + 15, y0 + 12, "Ic", inkRed);
+    drawBranchCurrent(xC + 12, y0, "Ic");
     drawArrow(xC + 20, y0 - 6, "TA0R25TA15NL6TA345NL6", inkRed);
     drawLabel(xC + 28, y0 - 16, "I", inkRed);
 }

@@ -8,31 +8,24 @@
 
 namespace tarnivel::exercises {
 
-namespace {
-constexpr double kRailLength = 140;
-}  // namespace
-
 void drawParallelCircuit(double yBase, Branch branch) {
     const double x0 = 480, y0 = yBase + 28, xR = x0 + 70, xX = x0 + 125;
     const bool coil = branch == Branch::Coil;
     TextOut(yBase, x0 + 5, inkDarkGrey, 32, 1, coil ? "R und L parallel" : "R und C parallel");
-    drawRails(x0, y0, kRailLength, kBranchLength);
+    drawRails(x0, y0, xX - x0, kBranchLength);
     drawVerticalResistor(xR, y0);
     if (coil)
         drawVerticalCoilBranch(xX, y0);
     else
         drawVerticalCapacitor(xX, y0);
-    for (double x : {xR, xX}) {
-        drawJunction(x, y0);
-        drawJunction(x, y0 + kBranchLength);
-    }
+    // the rails end in the last branch: a corner there, a junction only at R
+    drawJunction(xR, y0);
+    drawJunction(xR, y0 + kBranchLength);
     drawLabel(xR - 16, y0 + 26, "R", inkWhite);
     drawLabel(xX - 18, y0 + 26, coil ? "L" : "C", inkWhite);
     drawSupplyArrows(x0, y0, "I");
-    drawArrow(xR + 10, y0 + 8, "TA270R16TA255NL6TA285NL6", inkRed);
-    drawLabel(xR + 13, y0 + 12, "IR", inkRed);
-    drawArrow(xX + 12, y0 + 8, "TA270R16TA255NL6TA285NL6", inkRed);
-    drawLabel(xX + 15, y0 + 12, coil ? "IL" : "Ic", inkRed);
+    drawBranchCurrent(xR + 10, y0, "IR");
+    drawBranchCurrent(xX + 12, y0, coil ? "IL" : "Ic");
 }
 
 }  // namespace tarnivel::exercises

@@ -22,11 +22,13 @@ inline constexpr double kParallelRcFrequencyHz = 1000;
 
 enum class Branch { Coil, Capacitor };
 
-// One parallel exercise: its number, its reactive branch and its data, as values and as
-// the statement, the drawing and the solution show them.
+// One parallel exercise: its number, its reactive branch, what feeds it (in the dative,
+// "dem Netz", "der Quelle") and its data, as values and as the statement, the drawing
+// and the solution show them.
 struct ParallelExercise {
     const char* number;
     Branch branch;
+    const char* supply;
     double resistanceOhm, reactiveValue, voltageV, frequencyHz;  // reactiveValue: L in H or C in F
     std::string resistance, reactive, voltage, frequency;         // "470Ω", "0.5H", "230V", "50Hz"
 };

@@ -2,6 +2,7 @@
 // R parallel zu L oder C: the worked solution of the parallel exercises. From the
 // reactance follow the branch currents, their geometric sum I, the impedance Z and the
 // angle phi between I and U; the current triangle is drawn to the values.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,7 @@ constexpr double kFirstStepY = 94;
 constexpr double kReferenceExtraPx = 20;  // U is drawn this much longer than IR
 constexpr double kCurrentSumPx = 110;     // I in the sketch
 constexpr double kSketchTop = 140;
+constexpr double kResultY = 188;
 
 struct ParallelSolution {
     double reactanceOhm, resistorA, reactiveA, totalA, impedanceOhm, phaseDeg;
@@ -56,15 +58,20 @@ void drawCurrentSteps(const ParallelExercise& e, const BranchNames& n, const Par
     const std::string ir = quantityText(s.resistorA, "A");
     const std::string ix = quantityText(s.reactiveA, "A");
     const std::string i = quantityText(s.totalA, "A");
-    const double y = kFirstStepY + kStepPitch;
+    // inside the root and the arctan both currents carry the prefix of the larger one
+    const double larger = std::max(s.resistorA, s.reactiveA);
+    const std::string irShared = quantityTextInPrefixOf(s.resistorA, larger, "A");
+    const std::string ixShared = quantityTextInPrefixOf(s.reactiveA, larger, "A");
+    double y = kFirstStepY + kStepPitch;
     drawStep(kColumns, y, "IR = U/R =", e.voltage + "/" + e.resistance + " = " + ir);
-    drawStep(kColumns, y + kStepPitch, n.current + " = U/" + n.reactance + " =",
+    drawStep(kColumns, y += kStepPitch, n.current + " = U/" + n.reactance + " =",
              e.voltage + "/" + quantityText(s.reactanceOhm, "Ω") + " = " + ix);
-    drawRootStep(kColumns, y + 2 * kStepPitch, "I", "IR²+" + n.current + "²", "(" + ir + ")²+(" + ix + ")²", i);
-    drawStep(kColumns, y + 3 * kStepPitch, "Z = U/I =", e.voltage + "/" + i + " = " + quantityText(s.impedanceOhm, "Ω"));
-    drawStep(kColumns, y + 4 * kStepPitch, "phi = arctan(" + n.current + "/IR) =",
-             "arctan(" + ix + "/" + ir + ") = " + angleText(s.phaseDeg));
-    drawSolutionText(kColumns.formulaX, y + 5 * kStepPitch,
+    drawRootStep(kColumns, y += kRootStepPitch, "I", "IR²+" + n.current + "²",
+                 "(" + irShared + ")²+(" + ixShared + ")²", i);
+    drawStep(kColumns, y += kStepPitch, "Z = U/I =", e.voltage + "/" + i + " = " + quantityText(s.impedanceOhm, "Ω"));
+    drawStep(kColumns, y += kStepPitch, "phi = arctan(" + n.current + "/IR) =",
+             "arctan(" + ixShared + "/" + irShared + ") = " + angleText(s.phaseDeg));
+    drawSolutionText(kColumns.formulaX, y + kStepPitch,
                      std::string("Der Gesamtstrom I eilt der Spannung U um phi ") +
                          (e.branch == Branch::Coil ? "nach." : "vor."),
                      0);
@@ -84,16 +91,16 @@ void drawCurrentSketch(const ParallelExercise& e, const BranchNames& n, const Pa
     drawPhasorTriangle(triangle);
 }
 
-void drawResult(const ParallelSolution& s) {
-    drawSolutionText(55, 184,
-                     "Ergebnis: Aus dem Netz fließen " + quantityText(s.totalA, "A") +
+void drawResult(const ParallelExercise& e, const ParallelSolution& s) {
+    drawSolutionText(55, kResultY,
+                     "Ergebnis: Aus " + std::string(e.supply) + " fließen " + quantityText(s.totalA, "A") +
                          ". Das ist mehr als jeder Zweigstrom, aber weniger",
                      0);
-    drawSolutionText(104, 196,
+    drawSolutionText(104, kResultY + kStepPitch,
                      "als deren Summe " + quantityText(s.resistorA + s.reactiveA, "A") +
                          ": Die Zweigströme sind um 90° verschoben",
                      0);
-    drawSolutionText(104, 208, "und addieren sich geometrisch.", 0);
+    drawSolutionText(104, kResultY + 2 * kStepPitch, "und addieren sich geometrisch.", 0);
 }
 
 }  // namespace
@@ -117,7 +124,7 @@ void runParallelSolution(const ParallelExercise& exercise) {
     drawReactanceStep(exercise, solution);
     drawCurrentSteps(exercise, names, solution);
     drawCurrentSketch(exercise, names, solution);
-    drawResult(solution);
+    drawResult(exercise, solution);
     awaitAnyKey();
 }
 

@@ -16,6 +16,9 @@ void drawSolutionHead(double y, std::initializer_list<std::string> given, const 
 
 // The distance of two step lines.
 inline constexpr double kStepPitch = 12;
+// The distance of a square-root step from the line above: its root sign's bar rises 3
+// pixels above the line and needs free rows over it, or it reads as that line's underline.
+inline constexpr double kRootStepPitch = kStepPitch + 4;
 
 // Where a page writes the formulas and the values of its steps.
 struct StepColumns {
