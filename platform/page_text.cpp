@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/page_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <regex>
+
+#include "platform/cp437.h"
+#include "platform/font.h"
+#include "platform/screen.h"
+#include "platform/spoken_text.h"
+
+namespace tarnivel::page_text {
+
+namespace {
+
+constexpr int kCellFontSlot = 0;
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+constexpr int kTitleBarBottom = 16;   // the line under the title
+constexpr int kBottomLineTop = 463;   // the line above the key legend
+constexpr std::size_t kMostFollowed = 1024;  // then the texts no longer seen are dropped
+constexpr int kSameRowPixels = 4;     // centres this close lie on one row
+constexpr int kSegmentGapPixels = 14; // a wider gap on a row parts two texts
+constexpr int kWordGapPixels = 2;     // a narrower one joins two pieces without a blank
+constexpr int kRunOnWidth = 400;      // a line this wide may run on into the next
+constexpr int kIndentPixels = 12;     // how far a continued line may be indented
+
+struct DrawnText {
+    int x, y, font, colour, spacing;
+    Cp437Text codes;
+    int width = 0;
+    int height = 0;
+    int inkOnPage = 0;  // set pixels that fell on the page when it was drawn
+};
+
+struct Followed {
+    bool on = false;
+    std::vector<DrawnText> texts;
+};
+
+Followed& followed() {
+    static Followed f;
+    return f;
+}
+
+const Font& fontOf(int slot) { return slot == kCellFontSlot ? cellFont() : fontForSlot(slot); }
+
+template <class Ink>
+void forEachInk(const DrawnText& t, Ink&& ink) {
+    forEachInkPixel(fontOf(t.font), t.codes, t.x, t.y, t.spacing, ink);
+}
+
+// The colour just left and right of the text, where most of those pixels agree; -1
+// where the page gives none.
+int groundColour(const Screen& page, const DrawnText& t) {
+    std::array<int, 16> count{};
+    int samples = 0;
+    for (int column : {t.x - 1, t.x + t.width}) {
+        for (int row = t.y; row < t.y + t.height; ++row) {
+            if (!Screen::onPage(column, row)) continue;
+            ++count[page.at(column, row)];
+            ++samples;
+        }
+    }
+    const auto most = std::max_element(count.begin(), count.end());
+    return samples > 0 && *most * 2 > samples ? static_cast<int>(most - count.begin()) : -1;
+}
+
+// Seen: most of its pixels still show its colour, and that is not the colour around it
+// (a text drawn again in the background colour erases it).
+bool seen(const Screen& page, const DrawnText& t) {
+    int showing = 0;
+    forEachInk(t, [&](int x, int y) {
+        if (Screen::onPage(x, y) && page.at(x, y) == t.colour) ++showing;
+    });
+    return showing * 2 >= t.inkOnPage && groundColour(page, t) != t.colour;
+}
+
+void dropUnseen() {
+    const Screen& page = screen();
+    std::erase_if(followed().texts, [&](const DrawnText& t) { return !seen(page, t); });
+}
+
+void add(DrawnText text) {
+    const Screen& page = screen();
+    int changing = 0;
+    forEachInk(text, [&](int x, int y) {
+        if (!page.clip.contains(x, y)) return;
+        ++text.inkOnPage;
+        if (page.at(x, y) != text.colour) ++changing;
+    });
+    if (changing == 0) return;  // nothing new shows
+    auto& texts = followed().texts;
+    std::erase_if(texts, [&](const DrawnText& t) { return t.x == text.x && t.y == text.y && t.font == text.font; });
+    texts.push_back(std::move(text));
+    if (texts.size() > kMostFollowed) dropUnseen();
+}
+
+// ---- reading order ----
+
+struct Piece {
+    int left, top, right, bottom, font;
+    std::string spoken;
+    std::string raw;  // as drawn
+    int centre() const { return (top + bottom) / 2; }
+};
+
+// A run of pieces on one row, close enough to be read as one text.
+struct Segment {
+    int left, top, right, bottom, font;
+    std::string text;
+};
+
+bool isBlinkingPrompt(const Cp437Text& codes) {
+    static const Cp437Text prompts[] = {toCp437("?"), toCp437("¿")};
+    std::string trimmed = codes;
+    std::erase(trimmed, ' ');
+    return std::find(std::begin(prompts), std::end(prompts), trimmed) != std::end(prompts);
+}
+
+std::vector<std::vector<Piece>> rowsOf(std::vector<Piece> pieces) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.centre() < b.centre(); });
+    std::vector<std::vector<Piece>> rows;
+    for (Piece& p : pieces) {
+        if (rows.empty() || p.centre() - rows.back().front().centre() > kSameRowPixels) rows.emplace_back();
+        rows.back().push_back(std::move(p));
+    }
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const Piece& a, const Piece& b) { return a.left < b.left; });
+    }
+    return rows;
+}
+
+std::vector<Segment> segmentsOf(const std::vector<Piece>& row) {
+    std::vector<Segment> segments;
+    for (const Piece& p : row) {
+        if (segments.empty() || p.left - segments.back().right > kSegmentGapPixels) {
+            segments.push_back({p.left, p.top, p.right, p.bottom, p.font, p.spoken});
+            continue;
+        }
+        Segment& s = segments.back();
+        if (p.left - s.right >= kWordGapPixels) s.text += ' ';
+        s.text += p.spoken;
+        s.right = std::max(s.right, p.right);
+        s.top = std::min(s.top, p.top);
+        s.bottom = std::max(s.bottom, p.bottom);
+    }
+    for (Segment& s : segments) s.text = spokenLine(s.text);
+    std::erase_if(segments, [](const Segment& s) { return s.text.empty(); });
+    return segments;
+}
+
+bool endsSentence(const std::string& text) { return !text.empty() && std::string_view(".:!?").find(text.back()) != std::string_view::npos; }
+bool startsLowercase(const std::string& text) {
+    return !text.empty() && (std::islower(static_cast<unsigned char>(text.front())) != 0);
+}
+
+// A line of running text carried on into the next: the same font just below, at the
+// same left edge or a little indented, where the first line runs on or the next goes
+// on in the middle of a sentence.
+bool continues(const Segment& line, const Segment& next) {
+    const int indent = next.left - line.left;
+    const int below = next.top - line.top;
+    if (next.font != line.font || indent < -kWordGapPixels || indent > kIndentPixels) return false;
+    if (below <= 0 || below > (line.bottom - line.top) + kSameRowPixels) return false;
+    if (next.text.starts_with("*") || next.text.starts_with("=")) return false;  // an item of a list
+    return (line.right - line.left >= kRunOnWidth && !endsSentence(line.text)) || startsLowercase(next.text);
+}
+
+// ---- values ----
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+bool isNumber(const std::string& word) {
+    static const std::regex number("-?[0-9][0-9,]*(°)?");
+    return std::regex_match(word, number);
+}
+
+bool isUnit(const std::string& word) {
+    static const std::string units[] = {"V", "mV", "kV", "A", "mA", "µA", "Ω", "kΩ", "MΩ", "Hz", "kHz", "MHz",
+                                        "H", "mH", "µH", "F", "mF", "µF", "nF", "pF", "W", "mW", "kW", "VA",
+                                        "var", "s", "ms", "µs", "m", "cm", "km", "S", "mS", "µS", "°"};
+    return std::find(std::begin(units), std::end(units), word) != std::end(units);
+}
+
+bool isQuantityName(const std::string& word) {
+    static const std::string words[] = {"mal", "Quadrat", "Wurzel", "aus", "Pi", "ungefähr"};
+    return !word.empty() && std::isalpha(static_cast<unsigned char>(word.front())) && !isUnit(word) &&
+           word.find('/') == std::string::npos && (word.back() != ')' || word.find('(') != std::string::npos) &&
+           std::find(std::begin(words), std::end(words), word) == std::end(words);
+}
+
+bool endsQuantity(const std::string& word) { return isNumber(word) || isUnit(word); }
+
+// Where the name of a statement "name = ..." begins at words[k] (followed by "="), if
+// it begins a new one: the words before end a value. An angle function is part of
+// the name ("tan Phi").
+std::optional<std::size_t> statementStart(const std::vector<std::string>& words, std::size_t k) {
+    if (k + 1 >= words.size() || words[k + 1] != "=" || !isQuantityName(words[k])) return std::nullopt;
+    std::size_t start = k;
+    if (start > 0 && (words[start - 1] == "sin" || words[start - 1] == "cos" || words[start - 1] == "tan")) --start;
+    if (start == 0 || endsQuantity(words[start - 1])) return start;
+    return std::nullopt;
+}
+
+// The values of a text: each statement "name = ... = number unit" as "name = number
+// unit" (the result of a worked formula); statements without a number at the end are
+// formulas, not values.
+std::vector<std::string> valuesOf(const std::string& text) {
+    const std::vector<std::string> words = wordsOf(text);
+    std::vector<std::size_t> starts;
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        if (const auto start = statementStart(words, k)) starts.push_back(*start);
+    }
+    std::vector<std::string> values;
+    for (std::size_t n = 0; n < starts.size(); ++n) {
+        const std::size_t end = n + 1 < starts.size() ? starts[n + 1] : words.size();
+        std::size_t lastEquals = starts[n];
+        for (std::size_t k = starts[n]; k < end; ++k) {
+            if (words[k] == "=") lastEquals = k;
+        }
+        const std::size_t resultWords = end - lastEquals - 1;
+        const bool result = (resultWords == 1 && isNumber(words[lastEquals + 1])) ||
+                            (resultWords == 2 && isNumber(words[lastEquals + 1]) && isUnit(words[lastEquals + 2]));
+        if (!result) continue;
+        std::string value;
+        for (std::size_t k = starts[n]; k < end && words[k] != "="; ++k) value += words[k] + " ";
+        value += "=";
+        for (std::size_t k = lastEquals + 1; k < end; ++k) value += " " + words[k];
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::vector<Piece> piecesOf(const std::vector<DrawnText>& texts) {
+    std::vector<Piece> pieces;
+    for (const DrawnText& t : texts) {
+        if (isBlinkingPrompt(t.codes)) continue;
+        pieces.push_back({t.x, t.y, t.x + t.width, t.y + t.height, t.font, spokenGlyphs(t.font, t.codes), cp437ToUtf8(t.codes)});
+    }
+    return pieces;
+}
+
+std::string joined(const std::vector<Segment>& segments, const char* between) {
+    std::string out;
+    for (const Segment& s : segments) out += (out.empty() ? "" : between) + s.text;
+    return out;
+}
+
+std::string trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// A name in the bottom line ("Ändern:", "I=", "F5/F6"), not a key cap's letter or arrow.
+bool isName(const std::string& raw) {
+    const std::string text = trimmed(raw);
+    return text.size() >= 2 && std::any_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// The bottom line's entries, one per key or note: each name begins one, unless the
+// one before still asks for more (it ends in "=" or ":"); key caps join the entry.
+std::vector<std::string> legendOf(std::vector<Piece> pieces) {
+    std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.left < b.left; });
+    std::vector<std::string> entries;
+    bool asksForMore = false;
+    for (const Piece& p : pieces) {
+        if (spokenLine(p.spoken).empty()) continue;
+        if (entries.empty() || (isName(p.raw) && !asksForMore)) {
+            entries.push_back(p.spoken);
+        } else {
+            entries.back() += " " + p.spoken;
+        }
+        const std::string raw = trimmed(p.raw);
+        asksForMore = raw.ends_with("=") || raw.ends_with(":");
+    }
+    for (std::string& e : entries) e = spokenLine(e);
+    return entries;
+}
+
+}  // namespace
+
+void follow(bool on) {
+    followed().on = on;
+    followed().texts.clear();
+}
+
+bool following() { return followed().on; }
+
+void textDrawn(int x, int y, int fontSlot, int colour, int spacing, std::string_view cp437) {
+    if (!followed().on) return;
+    const Font& font = fontForSlot(fontSlot);
+    int width = 0;
+    for (unsigned char code : cp437) width += font.glyph(code).width + spacing;
+    add({x, y, fontSlot, colour & 15, spacing, Cp437Text(cp437), width, font.cellHeight});
+}
+
+void cellsPrinted(int row, int column, int colour, std::string_view cp437) {
+    if (!followed().on) return;
+    const std::size_t room = static_cast<std::size_t>(std::max(0, 81 - column));  // the row ends at column 80
+    const Cp437Text shown(cp437.substr(0, std::min(room, cp437.size())));
+    add({kCellWidth * (column - 1), kCellHeight * (row - 1), kCellFontSlot, colour & 15, 0, shown,
+         kCellWidth * static_cast<int>(shown.size()), kCellHeight});
+}
+
+PageText current() {
+    dropUnseen();
+    std::vector<Piece> title, body, bottom;
+    for (Piece& p : piecesOf(followed().texts)) {
+        auto& part = p.top < kTitleBarBottom ? title : p.top >= kBottomLineTop ? bottom : body;
+        part.push_back(std::move(p));
+    }
+
+    PageText page;
+    std::vector<Segment> titleSegments;
+    for (const auto& row : rowsOf(std::move(title))) {
+        for (Segment& s : segmentsOf(row)) titleSegments.push_back(std::move(s));
+    }
+    page.heading = joined(titleSegments, " ");
+
+    std::vector<Segment> lines;
+    for (const auto& row : rowsOf(std::move(body))) {
+        for (Segment& s : segmentsOf(row)) lines.push_back(std::move(s));
+    }
+    std::vector<bool> carriedOn(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (carriedOn[i]) continue;
+        Segment paragraph = lines[i];
+        Segment last = lines[i];
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            if (carriedOn[j] || lines[j].top <= last.top) continue;
+            if (lines[j].top > last.bottom + kSameRowPixels) break;
+            if (!continues(last, lines[j])) continue;
+            paragraph.text += " " + lines[j].text;
+            carriedOn[j] = true;
+            last = lines[j];
+        }
+        for (std::string& value : valuesOf(paragraph.text)) page.values.push_back({paragraph.left, paragraph.top, std::move(value)});
+        page.paragraphs.push_back(std::move(paragraph.text));
+    }
+
+    page.legend = legendOf(std::move(bottom));
+    return page;
+}
+
+}  // namespace tarnivel::page_text
