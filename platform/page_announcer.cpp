@@ -85,12 +85,33 @@ void atPollPoint(bool learnerWait, long tick) {
     tell(a.told, change);
 }
 
+namespace {
+std::string nameOf(const ShownValue& value) { return value.text.substr(0, value.text.find(" = ")); }
+
+// The value of the same name that many times before on the page: values are known by
+// their name and its place among the values of that name, since where a value's text
+// begins moves with its width.
+const ShownValue* counterpart(const std::vector<ShownValue>& values, const std::string& name, int occurrence) {
+    for (const ShownValue& v : values) {
+        if (nameOf(v) == name && occurrence-- == 0) return &v;
+    }
+    return nullptr;
+}
+
+void addOnce(std::vector<std::string>& texts, const std::string& text) {
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+}
+}  // namespace
+
 std::string describeChange(const PageText& before, const PageText& after) {
     if (after.heading != before.heading && !after.heading.empty()) return after.heading;
     std::vector<std::string> changed;
-    for (const ShownValue& value : after.values) {
-        const bool shownBefore = std::find(before.values.begin(), before.values.end(), value) != before.values.end();
-        if (!shownBefore) changed.push_back(value.text);
+    for (std::size_t n = 0; n < after.values.size(); ++n) {
+        const std::string name = nameOf(after.values[n]);
+        int occurrence = 0;
+        for (std::size_t k = 0; k < n; ++k) occurrence += nameOf(after.values[k]) == name;
+        const ShownValue* was = counterpart(before.values, name, occurrence);
+        if (!was || was->text != after.values[n].text) addOnce(changed, after.values[n].text);
     }
     if (!changed.empty()) return joined(changed, ", ");
     std::vector<std::string> added;

@@ -27,6 +27,7 @@ constexpr int kSegmentGapPixels = 14; // a wider gap on a row parts two texts
 constexpr int kWordGapPixels = 2;     // a narrower one joins two pieces without a blank
 constexpr int kRunOnWidth = 400;      // a line this wide may run on into the next
 constexpr int kIndentPixels = 12;     // how far a continued line may be indented
+constexpr int kNameAbovePixels = 24;  // how far above its value a name may stand
 
 struct DrawnText {
     int x, y, font, colour, spacing;
@@ -243,6 +244,45 @@ std::vector<std::string> valuesOf(const std::string& text) {
     return values;
 }
 
+// Lines of running text joined into paragraphs.
+std::vector<Segment> paragraphsOf(const std::vector<Segment>& lines) {
+    std::vector<Segment> paragraphs;
+    std::vector<bool> carriedOn(lines.size(), false);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (carriedOn[i]) continue;
+        Segment paragraph = lines[i];
+        Segment last = lines[i];
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            if (carriedOn[j] || lines[j].top <= last.top) continue;
+            if (lines[j].top > last.bottom + kSameRowPixels) break;
+            if (!continues(last, lines[j])) continue;
+            paragraph.text += " " + lines[j].text;
+            carriedOn[j] = true;
+            last = lines[j];
+        }
+        paragraphs.push_back(std::move(paragraph));
+    }
+    return paragraphs;
+}
+
+// The name over a value that begins with "=" ("f" over "= 1,00 kHz", or the formula
+// "XL = 2 mal Pi mal f mal L" over its worked form): the first word of the nearest
+// text just above it and across it that begins with a quantity's name.
+std::string nameAbove(const std::vector<Segment>& lines, const Segment& value) {
+    const Segment* nearest = nullptr;
+    std::string name;
+    for (const Segment& line : lines) {
+        const bool above = line.top < value.top && value.top - line.top <= kNameAbovePixels;
+        const bool across = line.left <= value.right && line.right >= value.left;
+        if (!above || !across || (nearest && line.top <= nearest->top)) continue;
+        const std::vector<std::string> words = wordsOf(line.text);
+        if (words.empty() || !isQuantityName(words.front())) continue;
+        nearest = &line;
+        name = words.front();
+    }
+    return name;
+}
+
 std::vector<Piece> piecesOf(const std::vector<DrawnText>& texts) {
     std::vector<Piece> pieces;
     for (const DrawnText& t : texts) {
@@ -334,21 +374,10 @@ PageText current() {
     for (const auto& row : rowsOf(std::move(body))) {
         for (Segment& s : segmentsOf(row)) lines.push_back(std::move(s));
     }
-    std::vector<bool> carriedOn(lines.size(), false);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (carriedOn[i]) continue;
-        Segment paragraph = lines[i];
-        Segment last = lines[i];
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (carriedOn[j] || lines[j].top <= last.top) continue;
-            if (lines[j].top > last.bottom + kSameRowPixels) break;
-            if (!continues(last, lines[j])) continue;
-            paragraph.text += " " + lines[j].text;
-            carriedOn[j] = true;
-            last = lines[j];
-        }
-        for (std::string& value : valuesOf(paragraph.text)) page.values.push_back({paragraph.left, paragraph.top, std::move(value)});
-        page.paragraphs.push_back(std::move(paragraph.text));
+    for (const Segment& paragraph : paragraphsOf(lines)) {
+        const std::string named = paragraph.text.starts_with("=") ? nameAbove(lines, paragraph) + " " + paragraph.text : paragraph.text;
+        for (std::string& value : valuesOf(named)) page.values.push_back({paragraph.left, paragraph.top, std::move(value)});
+        page.paragraphs.push_back(paragraph.text);
     }
 
     page.legend = legendOf(std::move(bottom));

@@ -139,6 +139,23 @@ TEST(PageAnnouncer, SaysTheNewPageThenOnlyTheValuesThatChanged) {
     EXPECT_EQ(told.page.legend.back(), "Eingabetaste = Menü");
 }
 
+TEST(PageAnnouncer, NamesEachChangedValueOnce) {
+    struct Case {
+        const char* keys;
+        const char* said;  // after the last key
+    };
+    const Case cases[] = {
+        {"3 a x <Left>", "Phi(U1) = 91°"},
+        {"5 a x <F6>", "f = 0,94 kHz, L = 169,2 mH"},  // names stand above their values
+        {"6 x <F4>", "I = 62,0 mA, R = 1,01 kΩ, Phi = 51,2°, UR = 63 V"},  // shown twice, said once
+    };
+    for (const Case& c : cases) {
+        const Told told = toldFor(c.keys);
+        ASSERT_FALSE(told.announcements.empty()) << c.keys;
+        EXPECT_EQ(told.announcements.back(), c.said) << c.keys;
+    }
+}
+
 TEST(PageAnnouncer, SaysAnAnimationsStartAndEndOnly) {
     const Told told = toldFor("1 <wait:60>");
     ASSERT_GE(told.announcements.size(), 3u);

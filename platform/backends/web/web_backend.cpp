@@ -10,6 +10,7 @@
 
 #include "platform/backends/web/web_display.h"
 #include "platform/backends/web/web_page.h"
+#include "platform/backends/web/web_page_text.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
@@ -40,6 +41,7 @@ class WebBackend final : public Backend {
 public:
     WebBackend() {
         tarnivel_web_open();
+        tellPageTextToBrowser();
         start_ = emscripten_get_now();
         lastYield_ = start_;
     }
