@@ -2,6 +2,8 @@
 #include "platform/page_announcer.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "platform/screen.h"
 
@@ -20,12 +22,17 @@ constexpr char kUnnamedPage[] = "Tarnivel";
 
 struct Announcer {
     Listener listener;
+    bool whenAsked = false;               // told by tellPending(), not at the poll point
     std::string drawing;
     PageText told;                        // the page as last told
     std::uint64_t builtGeneration = ~0ull;  // the page picture the text was last built from
     long lastLearnerWait = 0;
     std::uint64_t generationAtLearnerWait = 0;
     bool animating = false;
+    // What is still to be told.
+    bool settled = false;           // the program waits for the learner on a changed page
+    bool animationStarted = false;
+    bool animationEnded = false;
 };
 
 Announcer& announcer() {
@@ -55,6 +62,8 @@ void listen(Listener listener) {
 
 void setDrawing(std::string_view drawing) { announcer().drawing = drawing; }
 
+void tellWhenAsked(bool whenAsked) { announcer().whenAsked = whenAsked; }
+
 void atPollPoint(bool learnerWait, long tick) {
     Announcer& a = announcer();
     if (!a.listener) return;
@@ -62,56 +71,76 @@ void atPollPoint(bool learnerWait, long tick) {
     if (!learnerWait) {
         if (!a.animating && generation != a.generationAtLearnerWait && tick - a.lastLearnerWait > kAnimationTicks) {
             a.animating = true;
-            // A page that opens with its animation is named first.
-            PageText now = page_text::current();
-            a.builtGeneration = generation;
-            const bool newPage = now.heading != a.told.heading && !now.heading.empty();
-            if (newPage) a.told = std::move(now);
-            tell(a.told, newPage ? a.told.heading + ". " + kAnimationStarts : kAnimationStarts);
+            a.animationStarted = true;
         }
-        return;
+    } else {
+        a.lastLearnerWait = tick;
+        a.generationAtLearnerWait = generation;
+        if (a.animating) a.animationEnded = true;
+        a.animating = false;
+        if (generation != a.builtGeneration || a.animationEnded) a.settled = true;
     }
-    a.lastLearnerWait = tick;
-    a.generationAtLearnerWait = generation;
-    const bool animationEnded = a.animating;
-    a.animating = false;
-    if (generation == a.builtGeneration && !animationEnded) return;
-    a.builtGeneration = generation;
-    PageText now = page_text::current();
-    if (now == a.told && !animationEnded) return;
-    std::string change = describeChange(a.told, now);
-    if (animationEnded) change = change.empty() ? kAnimationEnds : std::string(kAnimationEnds) + " " + change;
-    a.told = std::move(now);
-    tell(a.told, change);
+    if (!a.whenAsked) tellPending();
+}
+
+bool pending() {
+    const Announcer& a = announcer();
+    return a.listener && (a.settled || a.animationStarted);
+}
+
+void tellPending() {
+    Announcer& a = announcer();
+    if (!a.listener) return;
+    if (a.settled) {
+        a.settled = false;
+        a.builtGeneration = screen().generation;
+        PageText now = page_text::current();
+        if (now != a.told || a.animationEnded) {
+            std::string change = describeChange(a.told, now);
+            if (a.animationEnded) change = change.empty() ? kAnimationEnds : std::string(kAnimationEnds) + " " + change;
+            a.told = std::move(now);
+            tell(a.told, change);
+        }
+        a.animationEnded = false;
+    }
+    if (a.animationStarted) {
+        a.animationStarted = false;
+        // A page that opens with its animation is named first.
+        a.builtGeneration = screen().generation;
+        PageText now = page_text::current();
+        const bool newPage = now.heading != a.told.heading && !now.heading.empty();
+        if (newPage) a.told = std::move(now);
+        tell(a.told, newPage ? a.told.heading + ". " + kAnimationStarts : kAnimationStarts);
+    }
 }
 
 namespace {
-std::string nameOf(const ShownValue& value) { return value.text.substr(0, value.text.find(" = ")); }
-
-// The value of the same name that many times before on the page: values are known by
-// their name and its place among the values of that name, since where a value's text
-// begins moves with its width.
-const ShownValue* counterpart(const std::vector<ShownValue>& values, const std::string& name, int occurrence) {
-    for (const ShownValue& v : values) {
-        if (nameOf(v) == name && occurrence-- == 0) return &v;
-    }
-    return nullptr;
+std::string_view nameOf(const ShownValue& value) {
+    return std::string_view(value.text).substr(0, value.text.find(" = "));
 }
 
 void addOnce(std::vector<std::string>& texts, const std::string& text) {
     if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+}
+
+// Each value with the place of its name among the values of that name: values are
+// known by both, since where a value's text begins moves with its width.
+std::map<std::pair<std::string_view, int>, const ShownValue*> byNameAndPlace(const std::vector<ShownValue>& values) {
+    std::map<std::pair<std::string_view, int>, const ShownValue*> known;
+    std::map<std::string_view, int> seen;
+    for (const ShownValue& v : values) known[{nameOf(v), seen[nameOf(v)]++}] = &v;
+    return known;
 }
 }  // namespace
 
 std::string describeChange(const PageText& before, const PageText& after) {
     if (after.heading != before.heading && !after.heading.empty()) return after.heading;
     std::vector<std::string> changed;
-    for (std::size_t n = 0; n < after.values.size(); ++n) {
-        const std::string name = nameOf(after.values[n]);
-        int occurrence = 0;
-        for (std::size_t k = 0; k < n; ++k) occurrence += nameOf(after.values[k]) == name;
-        const ShownValue* was = counterpart(before.values, name, occurrence);
-        if (!was || was->text != after.values[n].text) addOnce(changed, after.values[n].text);
+    const auto was = byNameAndPlace(before.values);
+    std::map<std::string_view, int> seen;
+    for (const ShownValue& value : after.values) {
+        const auto found = was.find({nameOf(value), seen[nameOf(value)]++});
+        if (found == was.end() || found->second->text != value.text) addOnce(changed, value.text);
     }
     if (!changed.empty()) return joined(changed, ", ");
     std::vector<std::string> added;

@@ -23,6 +23,13 @@ void listen(Listener listener);
 // Called at every poll point, with whether the program waits for the learner there.
 void atPollPoint(bool learnerWait, long tick);
 
+// The browser shows the frame of a key before the page's text is built, so that the
+// text costs the key press nothing: with whenAsked its backend calls tellPending() once
+// the frame is out; otherwise the listener is told at the poll point.
+void tellWhenAsked(bool whenAsked);
+bool pending();
+void tellPending();
+
 // What the drawing of the page carries ("Zeiger und Sinuskurven"); empty where the
 // page's drawing carries no values of its own.
 void setDrawing(std::string_view drawing);

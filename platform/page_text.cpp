@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
+#include <tuple>
 #include <optional>
-#include <regex>
+#include <unordered_map>
 
 #include "platform/cp437.h"
 #include "platform/font.h"
@@ -28,18 +30,27 @@ constexpr int kWordGapPixels = 2;     // a narrower one joins two pieces without
 constexpr int kRunOnWidth = 400;      // a line this wide may run on into the next
 constexpr int kIndentPixels = 12;     // how far a continued line may be indented
 constexpr int kNameAbovePixels = 24;  // how far above its value a name may stand
+constexpr std::size_t kSeenSamples = 48;  // pixels of a text looked at to tell whether it is seen
 
 struct DrawnText {
     int x, y, font, colour, spacing;
     Cp437Text codes;
     int width = 0;
     int height = 0;
-    int inkOnPage = 0;  // set pixels that fell on the page when it was drawn
+    ClipRect clip;                   // where drawing reached when it was drawn
+    bool inked = false;              // ink is worked out
+    std::vector<std::uint32_t> ink;  // where its set pixels fell on the page
+    bool read = false;               // spoken and shown are worked out
+    std::string spoken;              // as it is said, the fonts' symbols named
+    std::string shown;               // as drawn, in UTF-8
 };
+
+// A text drawn where another was, in the same font, takes its place.
+using Place = std::tuple<int, int, int>;  // y, x, font
 
 struct Followed {
     bool on = false;
-    std::vector<DrawnText> texts;
+    std::map<Place, DrawnText> texts;
 };
 
 Followed& followed() {
@@ -49,9 +60,16 @@ Followed& followed() {
 
 const Font& fontOf(int slot) { return slot == kCellFontSlot ? cellFont() : fontForSlot(slot); }
 
-template <class Ink>
-void forEachInk(const DrawnText& t, Ink&& ink) {
-    forEachInkPixel(fontOf(t.font), t.codes, t.x, t.y, t.spacing, ink);
+// Worked out when the text is first read, not while it is drawn, so that drawing
+// costs next to nothing more.
+const std::vector<std::uint32_t>& inkOf(DrawnText& t) {
+    if (!t.inked) {
+        forEachInkPixel(fontOf(t.font), t.codes, t.x, t.y, t.spacing, [&](int x, int y) {
+            if (t.clip.contains(x, y)) t.ink.push_back(static_cast<std::uint32_t>(y * kPageWidth + x));
+        });
+        t.inked = true;
+    }
+    return t.ink;
 }
 
 // The colour just left and right of the text, where most of those pixels agree; -1
@@ -72,40 +90,71 @@ int groundColour(const Screen& page, const DrawnText& t) {
 
 // Seen: most of its pixels still show its colour, and that is not the colour around it
 // (a text drawn again in the background colour erases it).
-bool seen(const Screen& page, const DrawnText& t) {
-    int showing = 0;
-    forEachInk(t, [&](int x, int y) {
-        if (Screen::onPage(x, y) && page.at(x, y) == t.colour) ++showing;
-    });
-    return showing * 2 >= t.inkOnPage && groundColour(page, t) != t.colour;
+bool seen(const Screen& page, DrawnText& t) {
+    const std::vector<std::uint32_t>& ink = inkOf(t);
+    if (ink.empty()) return false;
+    const std::size_t step = std::max<std::size_t>(1, ink.size() / kSeenSamples);
+    std::size_t looked = 0;
+    std::size_t showing = 0;
+    for (std::size_t n = 0; n < ink.size(); n += step, ++looked) showing += page.pixels[ink[n]] == t.colour;
+    return showing * 2 >= looked && groundColour(page, t) != t.colour;
 }
 
 void dropUnseen() {
     const Screen& page = screen();
-    std::erase_if(followed().texts, [&](const DrawnText& t) { return !seen(page, t); });
+    auto& texts = followed().texts;
+    for (auto at = texts.begin(); at != texts.end();) at = seen(page, at->second) ? std::next(at) : texts.erase(at);
 }
 
 void add(DrawnText text) {
-    const Screen& page = screen();
-    int changing = 0;
-    forEachInk(text, [&](int x, int y) {
-        if (!page.clip.contains(x, y)) return;
-        ++text.inkOnPage;
-        if (page.at(x, y) != text.colour) ++changing;
-    });
-    if (changing == 0) return;  // nothing new shows
     auto& texts = followed().texts;
-    std::erase_if(texts, [&](const DrawnText& t) { return t.x == text.x && t.y == text.y && t.font == text.font; });
-    texts.push_back(std::move(text));
+    const Place place{text.y, text.x, text.font};
+    if (const auto was = texts.find(place); was != texts.end()) {
+        DrawnText& old = was->second;
+        if (old.codes == text.codes && old.spacing == text.spacing) {  // drawn again: it reads as before
+            text.inked = old.inked && old.clip.left == text.clip.left && old.clip.top == text.clip.top &&
+                         old.clip.right == text.clip.right && old.clip.bottom == text.clip.bottom;
+            if (text.inked) text.ink = std::move(old.ink);
+            text.read = old.read;
+            text.spoken = std::move(old.spoken);
+            text.shown = std::move(old.shown);
+        }
+        old = std::move(text);
+        return;
+    }
+    texts.emplace(place, std::move(text));
     if (texts.size() > kMostFollowed) dropUnseen();
+}
+
+// ---- remembered readings ----
+
+// Most texts of a page stay as they are from key to key: what they read as is
+// remembered, by the text, so a key press works out only the texts it changed.
+constexpr std::size_t kMostRemembered = 4096;
+
+template <class Value, class Make>
+const Value& remembered(std::unordered_map<std::string, Value>& memory, const std::string& key, Make make) {
+    if (const auto found = memory.find(key); found != memory.end()) return found->second;
+    if (memory.size() >= kMostRemembered) memory.clear();
+    return memory.emplace(key, make()).first->second;
+}
+
+const std::string& saidAs(const std::string& line) {
+    static std::unordered_map<std::string, std::string> memory;
+    return remembered(memory, line, [&] { return spokenLine(line); });
+}
+
+const std::string& glyphsSaidAs(int font, const Cp437Text& codes) {
+    static std::unordered_map<std::string, std::string> memory;
+    return remembered(memory, std::to_string(font) + ':' + codes, [&] { return spokenGlyphs(font, codes); });
 }
 
 // ---- reading order ----
 
 struct Piece {
     int left, top, right, bottom, font;
-    std::string spoken;
-    std::string raw;  // as drawn
+    const std::string* spoken;
+    const std::string* raw;  // as drawn
     int centre() const { return (top + bottom) / 2; }
 };
 
@@ -139,17 +188,17 @@ std::vector<Segment> segmentsOf(const std::vector<Piece>& row) {
     std::vector<Segment> segments;
     for (const Piece& p : row) {
         if (segments.empty() || p.left - segments.back().right > kSegmentGapPixels) {
-            segments.push_back({p.left, p.top, p.right, p.bottom, p.font, p.spoken});
+            segments.push_back({p.left, p.top, p.right, p.bottom, p.font, *p.spoken});
             continue;
         }
         Segment& s = segments.back();
         if (p.left - s.right >= kWordGapPixels) s.text += ' ';
-        s.text += p.spoken;
+        s.text += *p.spoken;
         s.right = std::max(s.right, p.right);
         s.top = std::min(s.top, p.top);
         s.bottom = std::max(s.bottom, p.bottom);
     }
-    for (Segment& s : segments) s.text = spokenLine(s.text);
+    for (Segment& s : segments) s.text = saidAs(s.text);
     std::erase_if(segments, [](const Segment& s) { return s.text.empty(); });
     return segments;
 }
@@ -183,9 +232,12 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
-bool isNumber(const std::string& word) {
-    static const std::regex number("-?[0-9][0-9,]*(°)?");
-    return std::regex_match(word, number);
+// "12", "-1,25", "90°".
+bool isNumber(std::string_view word) {
+    if (word.starts_with('-')) word.remove_prefix(1);
+    if (word.ends_with("°")) word.remove_suffix(std::string_view("°").size());
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return !word.empty() && isDigit(word.front()) && std::all_of(word.begin(), word.end(), [&](char c) { return isDigit(c) || c == ','; });
 }
 
 bool isUnit(const std::string& word) {
@@ -244,6 +296,11 @@ std::vector<std::string> valuesOf(const std::string& text) {
     return values;
 }
 
+const std::vector<std::string>& valuesIn(const std::string& text) {
+    static std::unordered_map<std::string, std::vector<std::string>> memory;
+    return remembered(memory, text, [&] { return valuesOf(text); });
+}
+
 // Lines of running text joined into paragraphs.
 std::vector<Segment> paragraphsOf(const std::vector<Segment>& lines) {
     std::vector<Segment> paragraphs;
@@ -283,11 +340,17 @@ std::string nameAbove(const std::vector<Segment>& lines, const Segment& value) {
     return name;
 }
 
-std::vector<Piece> piecesOf(const std::vector<DrawnText>& texts) {
+std::vector<Piece> piecesOf(std::map<Place, DrawnText>& texts) {
     std::vector<Piece> pieces;
-    for (const DrawnText& t : texts) {
+    pieces.reserve(texts.size());
+    for (auto& [place, t] : texts) {
         if (isBlinkingPrompt(t.codes)) continue;
-        pieces.push_back({t.x, t.y, t.x + t.width, t.y + t.height, t.font, spokenGlyphs(t.font, t.codes), cp437ToUtf8(t.codes)});
+        if (!t.read) {
+            t.spoken = glyphsSaidAs(t.font, t.codes);
+            t.shown = cp437ToUtf8(t.codes);
+            t.read = true;
+        }
+        pieces.push_back({t.x, t.y, t.x + t.width, t.y + t.height, t.font, &t.spoken, &t.shown});
     }
     return pieces;
 }
@@ -317,16 +380,16 @@ std::vector<std::string> legendOf(std::vector<Piece> pieces) {
     std::vector<std::string> entries;
     bool asksForMore = false;
     for (const Piece& p : pieces) {
-        if (spokenLine(p.spoken).empty()) continue;
-        if (entries.empty() || (isName(p.raw) && !asksForMore)) {
-            entries.push_back(p.spoken);
+        if (saidAs(*p.spoken).empty()) continue;
+        if (entries.empty() || (isName(*p.raw) && !asksForMore)) {
+            entries.push_back(*p.spoken);
         } else {
-            entries.back() += " " + p.spoken;
+            entries.back() += " " + *p.spoken;
         }
-        const std::string raw = trimmed(p.raw);
+        const std::string raw = trimmed(*p.raw);
         asksForMore = raw.ends_with("=") || raw.ends_with(":");
     }
-    for (std::string& e : entries) e = spokenLine(e);
+    for (std::string& e : entries) e = saidAs(e);
     return entries;
 }
 
@@ -344,7 +407,7 @@ void textDrawn(int x, int y, int fontSlot, int colour, int spacing, std::string_
     const Font& font = fontForSlot(fontSlot);
     int width = 0;
     for (unsigned char code : cp437) width += font.glyph(code).width + spacing;
-    add({x, y, fontSlot, colour & 15, spacing, Cp437Text(cp437), width, font.cellHeight});
+    add({x, y, fontSlot, colour & 15, spacing, Cp437Text(cp437), width, font.cellHeight, screen().clip, false, {}, false, {}, {}});
 }
 
 void cellsPrinted(int row, int column, int colour, std::string_view cp437) {
@@ -352,7 +415,7 @@ void cellsPrinted(int row, int column, int colour, std::string_view cp437) {
     const std::size_t room = static_cast<std::size_t>(std::max(0, 81 - column));  // the row ends at column 80
     const Cp437Text shown(cp437.substr(0, std::min(room, cp437.size())));
     add({kCellWidth * (column - 1), kCellHeight * (row - 1), kCellFontSlot, colour & 15, 0, shown,
-         kCellWidth * static_cast<int>(shown.size()), kCellHeight});
+         kCellWidth * static_cast<int>(shown.size()), kCellHeight, screen().clip, false, {}, false, {}, {}});
 }
 
 PageText current() {
@@ -376,7 +439,7 @@ PageText current() {
     }
     for (const Segment& paragraph : paragraphsOf(lines)) {
         const std::string named = paragraph.text.starts_with("=") ? nameAbove(lines, paragraph) + " " + paragraph.text : paragraph.text;
-        for (std::string& value : valuesOf(named)) page.values.push_back({paragraph.left, paragraph.top, std::move(value)});
+        for (const std::string& value : valuesIn(named)) page.values.push_back({paragraph.left, paragraph.top, value});
         page.paragraphs.push_back(paragraph.text);
     }
 

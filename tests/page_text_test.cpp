@@ -11,6 +11,7 @@
 #include "platform/drawing.h"
 #include "platform/page_announcer.h"
 #include "platform/page_text.h"
+#include "platform/page_text_json.h"
 #include "platform/spoken_text.h"
 #include "platform/text_out.h"
 #include "shell/startup.h"
@@ -100,6 +101,16 @@ TEST(PageValues, NameTheResultsOfWorkedFormulas) {
     EXPECT_EQ(page_announcer::describeChange(before, after), "Neue Seite");
 }
 
+TEST(PageTextJson, EscapesQuotesBackslashesAndControlCodes) {
+    PageText page;
+    page.heading = "Titel \"A\"";
+    page.paragraphs = {"a\\b", "c\td"};
+    page.legend = {"Eingabetaste = Menü"};
+    EXPECT_EQ(pageTextJson(page, "L", "U = 1 V"),
+              "{\"heading\":\"Titel \\\"A\\\"\",\"paragraphs\":[\"a\\\\b\",\"c\\u0009d\"],"
+              "\"legend\":[\"Eingabetaste = Menü\"],\"label\":\"L\",\"announcement\":\"U = 1 V\"}");
+}
+
 // What the program says, change by change, for a key script.
 struct Told {
     std::vector<std::string> announcements;
@@ -183,7 +194,7 @@ TEST(PageAnnouncer, EveryPageHasAHeadingAndAKeyLegend) {
 }
 
 TEST(PageAnnouncer, TheInteractivePagesLabelTheirDrawingWithTheirValues) {
-    for (const std::string& path : {"3 a", "4", "5 a", "6", "7", "8"}) {
+    for (const char* path : {"3 a", "4", "5 a", "6", "7", "8"}) {
         const Told told = toldFor(path);
         EXPECT_NE(told.label.find(": "), std::string::npos) << path << ": " << told.label;
         EXPECT_NE(told.label.find(" = "), std::string::npos) << path << ": " << told.label;

@@ -18,12 +18,14 @@
   const TEXT_PART = 'text=1';
   const REPEAT_DELAY_MS = 100;  // a live region says a text again only once it was cleared
 
+  // Only the entries that changed are touched, so a key changes a line or two.
   function fill(list, entries, tag) {
-    list.replaceChildren(...entries.map((text) => {
-      const element = document.createElement(tag);
-      element.textContent = text;
-      return element;
-    }));
+    entries.forEach((text, n) => {
+      let element = list.children[n];
+      if (!element) element = list.appendChild(document.createElement(tag));
+      if (element.textContent !== text) element.textContent = text;
+    });
+    while (list.children.length > entries.length) list.lastElementChild.remove();
   }
 
   let shown = '';

@@ -3,14 +3,7 @@
 // text, the canvas's label and what changed go to the page's script as JSON.
 #pragma once
 
-#include <string>
-
-#include "platform/page_text.h"
-
 namespace tarnivel {
-
-// {"heading": ..., "paragraphs": [...], "legend": [...], "label": ..., "announcement": ...}
-std::string pageTextJson(const PageText& page, const std::string& label, const std::string& announcement);
 
 // Tells the page's script (Module.onPageText) from now on.
 void tellPageTextToBrowser();
