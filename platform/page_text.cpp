@@ -30,7 +30,7 @@ constexpr int kWordGapPixels = 2;     // a narrower one joins two pieces without
 constexpr int kRunOnWidth = 400;      // a line this wide may run on into the next
 constexpr int kIndentPixels = 12;     // how far a continued line may be indented
 constexpr int kNameAbovePixels = 24;  // how far above its value a name may stand
-constexpr std::size_t kSeenSamples = 48;  // pixels of a text looked at to tell whether it is seen
+constexpr std::size_t kSeenSamples = 16;  // pixels of a text looked at to tell whether it is seen
 
 struct DrawnText {
     int x, y, font, colour, spacing;
@@ -78,7 +78,7 @@ int groundColour(const Screen& page, const DrawnText& t) {
     std::array<int, 16> count{};
     int samples = 0;
     for (int column : {t.x - 1, t.x + t.width}) {
-        for (int row = t.y; row < t.y + t.height; ++row) {
+        for (int row = t.y; row < t.y + t.height; row += 2) {
             if (!Screen::onPage(column, row)) continue;
             ++count[page.at(column, row)];
             ++samples;
