@@ -61,6 +61,10 @@ async function menuAsText() {
   check(await page.getAttribute('#page', 'role') === 'img' && await page.getAttribute('#page', 'aria-label') === 'Tarnivel',
         'the canvas is an image named after the page');
   check(await page.getAttribute('html', 'lang') === 'de', 'the page is German');
+  const newsBefore = await page.textContent('#page-news');
+  await page.waitForTimeout(1500);  // the prompt blinks some times meanwhile
+  check(newsBefore === 'Tarnivel' && await page.textContent('#page-news') === 'Tarnivel',
+        'the live region named the menu and says nothing of the blinking prompt');
   check(await page.isHidden('#show-text') === false && !(await page.isChecked('#show-text')), '"Text anzeigen" is there, off');
   const hidden = await page.$eval('#text-view', (view) => {
     const {width, height} = view.getBoundingClientRect();
