@@ -12,6 +12,7 @@
 #include "platform/page_announcer.h"
 #include "platform/page_text.h"
 #include "platform/page_text_json.h"
+#include "platform/shown_values.h"
 #include "platform/spoken_text.h"
 #include "platform/text_out.h"
 #include "shell/startup.h"
@@ -89,6 +90,24 @@ TEST_F(PageTextTest, ReadsTitleRowsAndRunningTextInOrder) {
     EXPECT_EQ(text.paragraphs, (std::vector<std::string>{
                                    "links", "rechts", "Eine Zeile, die so lang ist, dass sie in der nächsten Zeile weitergeht."}));
     EXPECT_EQ(text.legend, (std::vector<std::string>{"Ändern: U = u", "Eingabe = F10"}));
+}
+
+TEST(PageValues, AreTheStatementsEndingInANumber) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"Uges = 100 V I = 62,3 mA", {"Uges = 100 V", "I = 62,3 mA"}},
+        {"XL = 2 mal Pi mal f mal L = 2 mal Pi mal 1,00 kHz mal 200 mH = 1,26 kΩ", {"XL = 1,26 kΩ"}},
+        {"Phi(U1) = 90° Phi = -53,0°", {"Phi(U1) = 90°", "Phi = -53,0°"}},
+        {"UR = 62 V tan Phi = 0,5", {"UR = 62 V", "tan Phi = 0,5"}},
+        {"sin Phi = =", {}},
+        {"R = UR/I", {}},
+        {"= 1", {}},
+        {"* Wechselstromkenngrößen", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shownValues(c.text), c.values) << c.text;
 }
 
 TEST(PageValues, NameTheResultsOfWorkedFormulas) {
