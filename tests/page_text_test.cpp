@@ -110,7 +110,7 @@ TEST(PageValues, AreTheStatementsEndingInANumber) {
     for (const Case& c : cases) EXPECT_EQ(shownValues(c.text), c.values) << c.text;
 }
 
-TEST(PageValues, NameTheResultsOfWorkedFormulas) {
+TEST(PageAnnouncer, NamesTheChangedValuesOrTheNewTitle) {
     PageText before;
     PageText after;
     after.values = {{5, 205, "XL = 1,26 kΩ"}, {5, 159, "Uges = 100 V"}};
