@@ -14,6 +14,7 @@
 #include "platform/key_script.h"
 #include "platform/output_file.h"
 #include "platform/output_paths.h"
+#include "platform/page_announcer.h"
 #include "platform/png_writer.h"
 #include "platform/recording_file.h"
 #include "platform/runtime.h"
@@ -115,6 +116,11 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     runtime::install(backend.get(), script ? &*script : nullptr);
     runtime::setEndsWithScript(options.headless);
     key_queue::reset();
+    if (options.describe) {
+        page_announcer::listen([](const PageText&, const std::string&, const std::string& announcement) {
+            if (!announcement.empty()) std::cout << announcement << std::endl;  // at once, for a reader that follows
+        });
+    }
     if (recordFile) key_recording::start([&](const std::string& line) { return recordFile->writeLine(line); });
 
     int status = 0;
@@ -143,6 +149,7 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         }
     }
     if (runtime::shotFailed() && status == 0) status = kOutputFailure;
+    if (options.describe) page_announcer::listen({});
     backend->finish(letTonesSound);
     runtime::install(nullptr, nullptr);
     trace::open(nullptr);

@@ -20,6 +20,8 @@ std::string usageText() {
            "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
            "  --trace FILE    write a line per text drawn, key, tone and beep (- for standard output)\n"
            "  --record FILE   write the keys taken as a script that --keys replays\n"
+           "  --describe      say on standard output, a line each, what changes on the page\n"
+           "                  (for a screen reader or a braille display)\n"
            "  -h, --help      show this help\n"
            "  --version       show the version\n"
            "\n"
@@ -80,6 +82,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             (name == "--png" ? options.pngFile : name == "--trace" ? options.traceFile : options.recordFile) = *value;
         } else if (name == "--fullscreen") {
             options.fullscreen = true;
+        } else if (name == "--describe") {
+            options.describe = true;
         } else if (name == "--headless") {
             options.headless = true;
         } else if (name == "--help" || name == "-h") {

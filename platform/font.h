@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,5 +67,23 @@ struct InkBox {
 };
 // Throws as TextOut does.
 InkBox textInkBox(int fontSlot, int spacing, std::string_view utf8);
+
+// Calls ink(x, y) for every set pixel of the codes laid out as TextOut lays them out:
+// the top of the cells at row top, the first character's left edge at column left,
+// each next character width + spacing further right.
+template <class Ink>
+void forEachInkPixel(const Font& font, std::string_view cp437, int left, int top, int spacing, Ink&& ink) {
+    for (unsigned char code : cp437) {
+        const Glyph& glyph = font.glyph(code);
+        for (int row = 0; row < glyph.height(); ++row) {
+            for (std::uint32_t bits = glyph.rows[row]; bits != 0;) {
+                const int column = std::countl_zero(bits);  // leftmost pixel still to draw
+                ink(left + column, top + row);
+                bits &= ~(0x80000000u >> column);
+            }
+        }
+        left += glyph.width + spacing;
+    }
+}
 
 }  // namespace tarnivel

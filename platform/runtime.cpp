@@ -11,6 +11,7 @@
 #include "platform/key_queue.h"
 #include "platform/key_recording.h"
 #include "platform/key_script.h"
+#include "platform/page_announcer.h"
 #include "platform/page_picture.h"
 #include "platform/png_writer.h"
 #include "platform/stop_signals.h"
@@ -134,6 +135,7 @@ void pollPoint(Wait wait) {
         backend().present(screen());
         run().shownGeneration = screen().generation;
     }
+    page_announcer::atPollPoint(wait == Wait::ForKey || wait == Wait::ForNewPress, currentTick());
     key_queue::runPendingHandlers();
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_out.h"
 
-#include <bit>
 #include <cmath>
 
 #include "platform/cp437.h"
@@ -16,21 +15,10 @@ void TextOut(double y, double x, int colour, int fontSlot, int spacing, std::str
     for (unsigned char code : codes) requireGlyph(fontSlot, code);  // a bad text draws nothing
 
     const int top = static_cast<int>(std::lround(y));
-    int left = static_cast<int>(std::lround(x));
+    const int left = static_cast<int>(std::lround(x));
     trace::text(left, top, fontSlot, colour, spacing, codes);
-    const Font& font = fontForSlot(fontSlot);
     Screen& page = screen();
-    for (unsigned char code : codes) {
-        const Glyph& glyph = font.glyph(code);
-        for (int row = 0; row < glyph.height(); ++row) {
-            for (std::uint32_t bits = glyph.rows[row]; bits != 0;) {
-                const int column = std::countl_zero(bits);  // leftmost pixel still to draw
-                page.plot(left + column, top + row, colour);
-                bits &= ~(0x80000000u >> column);
-            }
-        }
-        left += glyph.width + spacing;
-    }
+    forEachInkPixel(fontForSlot(fontSlot), codes, left, top, spacing, [&](int px, int py) { page.plot(px, py, colour); });
     page.touch();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/page_text.h"
 
 namespace tarnivel::trace {
 
@@ -27,12 +28,14 @@ void open(std::ostream* out) { output = out; }
 bool enabled() { return output != nullptr; }
 
 void text(int x, int y, int font, int colour, int spacing, std::string_view cp437) {
+    page_text::textDrawn(x, y, font, colour, spacing, cp437);
     if (!output) return;
     line() << "text x=" << x << " y=" << y << " font=" << font << " colour=" << (colour & 15)
            << " spacing=" << spacing << ' ' << quoted(cp437) << '\n';
 }
 
 void print(int row, int column, int colour, std::string_view cp437) {
+    page_text::cellsPrinted(row, column, colour, cp437);
     if (!output) return;
     line() << "print row=" << row << " col=" << column << " colour=" << (colour & 15) << ' '
            << quoted(cp437) << '\n';

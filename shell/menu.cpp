@@ -7,6 +7,7 @@
 #include "platform/drawing.h"
 #include "platform/key_recording.h"
 #include "platform/keyboard.h"
+#include "platform/page_announcer.h"
 #include "platform/text_cells.h"
 #include "platform/text_out.h"
 #include "platform/window_title.h"
@@ -159,6 +160,7 @@ void runMenu() {
     // only the colour scheme outlasts it.
     key_recording::mark(keysChoosingSchemeInForce());
     showPageName(kMenuPageName);
+    page_announcer::setDrawing({});
     setMenuKeyTraps();
     clearMenuPage();
     drawTitleAndBottomBars();
@@ -170,6 +172,7 @@ void runMenu() {
     drawChoiceLabel();
     const MenuChoice choice = takeChoice();
     showPageName(choice.pageName);
+    page_announcer::setDrawing(choice.drawing);
     choice.action();
 }
 

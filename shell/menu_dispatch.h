@@ -14,6 +14,7 @@ using MenuAction = void (*)();
 struct MenuChoice {
     MenuAction action;
     std::string_view pageName;  // as the menu names it, for the window title
+    std::string_view drawing = {};  // what the topic's drawings carry, for a screen reader
 };
 
 // The window title's page name while the menu waits for a choice.

@@ -35,6 +35,11 @@ expect_error "'--keys' given more than once" --headless --keys 1 --keys 2
 expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png="$dir/b.png"
 expect_error "'--headless' given more than once" --headless --headless
 
+# --describe: a line per change, as a screen reader should say it.
+described=$(timeout 20 "$program" --headless --describe --keys "3 a u <Down> <Up>")
+wanted=$'Tarnivel\n= a. Scheitelwert - Effektivwert - Spitze-Spitze-Wert = b. = c\nWechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase\nU1 = 99 V\nU1 = 100 V'
+[ "$described" = "$wanted" ] || { echo "FAIL: --describe wrote '$described'"; failures=$((failures + 1)); }
+
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
 

@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,9 +11,11 @@
 
 #include "platform/backends/web/web_display.h"
 #include "platform/backends/web/web_page.h"
+#include "platform/backends/web/web_page_text.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/page_announcer.h"
 
 namespace tarnivel {
 
@@ -23,6 +26,9 @@ constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
 // shows frames and takes keys meanwhile.
 constexpr double kLongestBusyMilliseconds = 1000.0 / 60.0;
 constexpr int kLongestKeyName = 16;
+// The page's text is built once the browser has had a frame's time to paint the key's
+// picture, so that it never holds the picture back.
+constexpr double kFrameMilliseconds = 1000.0 / 60.0;
 
 // The program's key for a key the page queued: a script name ("<F5>", "<Up>") or one
 // typed character; nothing for a character outside code page 437.
@@ -40,6 +46,7 @@ class WebBackend final : public Backend {
 public:
     WebBackend() {
         tarnivel_web_open();
+        tellPageTextToBrowser();
         start_ = emscripten_get_now();
         lastYield_ = start_;
     }
@@ -48,6 +55,10 @@ public:
 
     void sleepUntil(double tick) override {
         display_.show();
+        if (page_announcer::pending()) {
+            yieldFor(std::clamp((tick - nowTicks()) * kMillisecondsPerTick, 0.0, kFrameMilliseconds));
+            page_announcer::tellPending();
+        }
         const double milliseconds = (tick - nowTicks()) * kMillisecondsPerTick;
         if (milliseconds <= 0) return;
         yieldFor(milliseconds);

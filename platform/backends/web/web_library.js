@@ -30,11 +30,16 @@ var LibraryTarnivelWeb = {
       F7: '<F7>', F8: '<F8>', F9: '<F9>', F10: '<F10>', F11: '<F11>', F12: '<F12>',
     },
 
+    // The page's controls and fields: a key pressed there is theirs (Enter and Space
+    // press a button, letters go into a field).
+    controls: 'button, a[href], input, select, textarea, summary, [role="button"], [role="checkbox"], [contenteditable]',
+
     // The script name of a key event, or null when the key is the browser's: shortcuts
-    // with Ctrl or Cmd, keys typed into a field of the page, dead keys and the like.
+    // with Ctrl or Cmd, keys pressed on a control or typed into a field of the page,
+    // dead keys and the like.
     scriptName: function(event) {
       var target = event.target;
-      if (target && (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName))) return null;
+      if (target && target.closest && target.closest(TarnivelWeb.controls)) return null;
       if (event.metaKey || (event.ctrlKey && !event.altKey)) return null;  // Ctrl+Alt is AltGr
       if (event.altKey && event.key === 'Enter') return null;  // full screen (page.js)
       var named = TarnivelWeb.namedKeys[event.key];
@@ -171,6 +176,10 @@ var LibraryTarnivelWeb = {
 
   tarnivel_web_note: function(text) {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
+  },
+
+  tarnivel_web_page_text: function(json) {
+    if (Module.onPageText) Module.onPageText(JSON.parse(UTF8ToString(json)));
   },
 
   // The keys are the browser's again (F5 reloads).

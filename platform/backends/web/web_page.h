@@ -23,6 +23,9 @@ void tarnivel_web_tone(int frequencyHz, double seconds);
 void tarnivel_web_title(const char* text);
 // One line under the canvas for the learner (or the teacher who made the link).
 void tarnivel_web_note(const char* text);
+// The page as text changed: JSON of the page's text, the canvas's label and what
+// changed, for the page's screen-reader parts (web/text_view.js).
+void tarnivel_web_page_text(const char* json);
 // The program has ended with that status.
 void tarnivel_web_ended(int status);
 }

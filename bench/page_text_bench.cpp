@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as text for a screen reader, per key press, to set beside the same key press
+// without it (key_press/... in pages_bench.cpp):
+//   text_view/key_press/P      until the key's frame: the drawn texts followed, the text
+//                              built later (the browser builds it once the frame is out)
+//   text_view/key_press_told/P the frame and the text built and told, all in the press
+//   text_view/build/P          building the text alone: the texts still seen in reading
+//                              order, the words for the change, the label and the JSON
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/program_runs.h"
+#include "platform/page_announcer.h"
+#include "platform/page_text.h"
+#include "platform/page_text_json.h"
+
+namespace tarnivel::bench {
+
+namespace {
+
+struct InteractivePage {
+    const char* name;
+    const char* opening;
+    const char* keys;
+    int keysPerRound;
+};
+
+// As in pages_bench.cpp, so the two key presses can be set side by side.
+constexpr InteractivePage kPages[] = {
+    {"3a", "3 a x", "<Up> <Down>", 2}, {"5a", "5 a x", "<Up> <Down>", 2},
+    {"6", "6 x", "<Up> <Down>", 2},    {"8", "8 x", "<Up> <Down>", 2},
+};
+
+constexpr int kRunsPerBenchmark = 30;
+constexpr int kRounds = 20;
+
+// What the browser backend does with each change: the JSON for the page's script.
+void listenAsTheBrowser(bool afterTheFrame) {
+    page_announcer::listen([](const PageText& page, const std::string& label, const std::string& announcement) {
+        benchmark::DoNotOptimize(pageTextJson(page, label, announcement));
+    });
+    page_announcer::tellWhenAsked(afterTheFrame);
+}
+
+// One key press with the page told as text: a run with the keys minus the same run
+// without them, per key.
+void keyPressWithText(benchmark::State& state, const InteractivePage& page, bool afterTheFrame) {
+    listenAsTheBrowser(afterTheFrame);
+    const std::string opening = page.opening;
+    const std::string withKeys = repeated(opening, page.keys, kRounds);
+    const int presses = kRounds * page.keysPerRound;
+    for (auto _ : state) {
+        const double base = cpuSecondsOfRun(opening);
+        const double pressed = cpuSecondsOfRun(withKeys);
+        state.SetIterationTime((pressed - base) / presses);
+    }
+    page_announcer::listen({});
+}
+
+// Building the page's text once a key has redrawn it: the texts still seen in reading
+// order, the words for the change, the label and the JSON.
+void buildText(benchmark::State& state, const InteractivePage& page) {
+    listenAsTheBrowser(false);
+    cpuSecondsOfRun(page.opening);
+    const PageText before = page_text::current();
+    for (auto _ : state) {
+        const PageText now = page_text::current();
+        const std::string json = pageTextJson(now, page_announcer::labelFor(now, "Zeiger"),
+                                              page_announcer::describeChange(before, now));
+        benchmark::DoNotOptimize(json);
+    }
+    page_announcer::listen({});
+}
+
+const bool kRegistered = [] {
+    for (const InteractivePage& page : kPages) {
+        for (const bool afterTheFrame : {true, false}) {
+            const std::string name = std::string(afterTheFrame ? "text_view/key_press/" : "text_view/key_press_told/") + page.name;
+            benchmark::RegisterBenchmark(name.c_str(), keyPressWithText, page, afterTheFrame)
+                ->UseManualTime()
+                ->Iterations(kRunsPerBenchmark)
+                ->Unit(benchmark::kMicrosecond);
+        }
+        benchmark::RegisterBenchmark((std::string("text_view/build/") + page.name).c_str(), buildText, page)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace tarnivel::bench

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as text, for a screen reader: built from the texts the program draws (the
+// events the trace lists), keeping those still to be seen on the page, in reading
+// order and as they should be said.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnivel {
+
+// A value the page shows ("U1 = 100 V"), known by where its text begins.
+struct ShownValue {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    bool operator==(const ShownValue&) const = default;
+};
+
+struct PageText {
+    std::string heading;                  // the title bar's text
+    std::vector<std::string> paragraphs;  // the texts between title and bottom line, in reading order
+    std::vector<std::string> legend;      // the bottom line: one entry per key or note
+    std::vector<ShownValue> values;       // the paragraphs' values, in reading order
+    bool operator==(const PageText&) const = default;
+};
+
+namespace page_text {
+
+// Starts or stops following the drawn texts (off by default; a run that does not ask
+// for the text pays nothing). Starting forgets what was followed before.
+void follow(bool on);
+bool following();
+
+// A text about to be drawn (trace.cpp passes each one on): font slot 31-35 at pixel
+// x, y, or the cell font (slot 0) at the cell's top-left pixel.
+void textDrawn(int x, int y, int fontSlot, int colour, int spacing, std::string_view cp437);
+void cellsPrinted(int row, int column, int colour, std::string_view cp437);
+
+// The texts that can be seen on the page now.
+PageText current();
+
+}  // namespace page_text
+}  // namespace tarnivel

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page by keyboard alone: Tab goes canvas, on-screen keys, Link, link field; Enter
+// and Space press the focused control; Esc in a field gives the keys back to the
+// program (the canvas). The on-screen keys get German names where their sign reads
+// as something else ("←" is Backspace, not the Left arrow beside it).
+(() => {
+  'use strict';
+
+  const canvas = document.getElementById('page');
+  const touchKeys = document.getElementById('touch-keys');
+
+  const KEY_NAMES = {
+    '<Up>': 'Pfeil nach oben', '<Down>': 'Pfeil nach unten',
+    '<Left>': 'Pfeil nach links', '<Right>': 'Pfeil nach rechts',
+    '<Backspace>': 'Rücktaste', '<Enter>': 'Eingabe', '<Esc>': 'Escape', '.': 'Punkt',
+  };
+
+  function nameTouchKeys() {
+    for (const button of touchKeys.querySelectorAll('button[data-key]')) {
+      const name = KEY_NAMES[button.dataset.key];
+      if (name && !button.hasAttribute('aria-label')) button.setAttribute('aria-label', name);
+    }
+  }
+
+  nameTouchKeys();
+  new MutationObserver(nameTouchKeys).observe(touchKeys, {childList: true, subtree: true});
+
+  // Enter and Space on a focused on-screen key send its key at once; the key's own
+  // click then does not come, so it is sent once.
+  touchKeys.addEventListener('keydown', (event) => {
+    const button = event.target.closest('button[data-key]');
+    if (!button || (event.key !== 'Enter' && event.key !== ' ') || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    if (!event.repeat && window.Module.pressKey) window.Module.pressKey(button.dataset.key);
+  });
+  touchKeys.addEventListener('keyup', (event) => {
+    if (event.key === ' ' && event.target.closest('button[data-key]')) event.preventDefault();
+  });
+
+  // Esc in a field or on a control of the page: back to the program.
+  document.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || event.target === canvas || event.target === document.body) return;
+    if (!event.target.closest('input, textarea, select, button')) return;
+    event.preventDefault();
+    canvas.focus();
+  });
+})();
