@@ -4,7 +4,9 @@
 # libpng, and installs and purges cleanly (into a private dpkg root).
 set -u
 program=$1
-build=$(dirname "$program")
+build=${program%/*}
+source "${BASH_SOURCE%/*}/needs_tools.sh"
+needs_tools "package test" cpack dpkg-deb dpkg-shlibdeps file lintian
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0

@@ -5,10 +5,9 @@
 # desktop entry and the metadata pass their validators.
 set -u
 program=$1
-build=$(dirname "$program")
-for tool in desktop-file-validate appstreamcli /usr/bin/identify; do
-  command -v "$tool" >/dev/null || { echo "install test needs $tool (scripts/install-dependencies --test)"; exit 1; }
-done
+build=${program%/*}
+source "${BASH_SOURCE%/*}/needs_tools.sh"
+needs_tools "install test" desktop-file-validate appstreamcli appstream-util /usr/bin/identify
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
