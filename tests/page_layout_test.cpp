@@ -65,7 +65,7 @@ std::vector<CharBox> charBoxes(const TracedText& t, std::size_t index) {
 }
 
 std::string describe(const TracedText& t) {
-    return "\"" + cp437ToUtf8(t.codes) + "\" at (" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
+    return std::string("\"").append(cp437ToUtf8(t.codes)) + "\" at (" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
 }
 
 }  // namespace

@@ -40,25 +40,27 @@ Significant significant(double value) {
 std::string placePoint(long digits, int before) {
     std::string text = std::to_string(digits);
     if (before <= 0) return "0." + std::string(static_cast<std::size_t>(-before), '0') + text;
-    if (before < kDigits) return text.insert(static_cast<std::size_t>(before), ".");
+    if (before < kDigits) return text.substr(0, static_cast<std::size_t>(before)) + "." + text.substr(static_cast<std::size_t>(before));
     return text + std::string(static_cast<std::size_t>(before - kDigits), '0');
 }
 
 }  // namespace
 
 std::string quantityText(double value, std::string_view unit) {
-    if (value == 0) return "0" + std::string(unit);
+    if (value == 0) return std::string("0").append(unit);
     const Significant s = significant(value);
     const int group = std::clamp(static_cast<int>(std::floor(s.exponent / 3.0)), -kUnprefixed,
                                  kPrefixCount - 1 - kUnprefixed);
-    return (value < 0 ? "-" : "") + placePoint(s.digits, s.exponent - 3 * group + 1) +
-           kPrefixes[group + kUnprefixed] + std::string(unit);
+    return std::string(value < 0 ? "-" : "")
+        .append(placePoint(s.digits, s.exponent - 3 * group + 1))
+        .append(kPrefixes[group + kUnprefixed])
+        .append(unit);
 }
 
 std::string angleText(double degrees) {
     if (degrees == 0) return "0°";
     const Significant s = significant(degrees);
-    return (degrees < 0 ? "-" : "") + placePoint(s.digits, s.exponent + 1) + "°";
+    return std::string(degrees < 0 ? "-" : "").append(placePoint(s.digits, s.exponent + 1)).append("°");
 }
 
 }  // namespace tarnivel::exercises
