@@ -13,12 +13,12 @@ namespace tarnivel {
 namespace {
 
 // The page's colours, as palette attributes: the circle as the guide lines, the phasor
-// as a voltage, the curve as a current; the dial inside the ring white, so that the
-// drawing shows on dark panels as on light ones; the maskable tile as the page.
+// as a voltage, the curve as a current; the dial inside the ring in the page colour, so
+// that the drawing shows on dark panels as on light ones; so is the maskable tile.
 constexpr int kCircleInk = 8;       // dark grey
 constexpr int kPhasorInk = 1;       // blue
 constexpr int kCurveInk = 4;        // red
-constexpr int kDialInk = 15;        // white
+constexpr int kDialInk = 7;         // light grey, the page colour
 constexpr int kTileBackground = 7;  // the page's light grey
 
 constexpr double kPi = 3.14159265358979323846;
@@ -47,7 +47,7 @@ bool insideTriangle(Point p, Point a, Point b, Point c) {
     return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
 }
 
-// The drawing in pixels of one size: a white dial in a ring, one period of the sine
+// The drawing in pixels of one size: a dial in a ring, one period of the sine
 // across it just below the middle (up in the left half, down in the right) and the
 // phasor from the centre up to the ring in the upper right, where the curve leaves
 // room. Small icons get relatively wider lines, so that every line stays about two
