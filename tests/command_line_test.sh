@@ -36,6 +36,9 @@ expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png=
 expect_error "'--headless' given more than once" --headless --headless
 
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
+# --help fits a terminal of 80 columns (ASCII only, so bytes are columns).
+wide=$("$program" --help | LC_ALL=C grep -n -e '.\{80\}' -e '[^ -~]')
+[ -z "$wide" ] || { echo "FAIL: --help lines wider than 79 columns or not ASCII: $wide"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
 
 if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.txt"; then
