@@ -52,7 +52,8 @@ copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarnivel/co
 for licence in GPL-3+ OFL-1.1; do
   grep -qx "License: $licence" <<<"$copyright" || fail "the copyright file has no licence paragraph $licence"
 done
-lintian_report=$(lintian --no-cfg --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
+# lintian leaves a cache file in TMPDIR: it goes with the scratch folder.
+lintian_report=$(TMPDIR="$dir" lintian --no-cfg --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
 
 # The system's packages are not in the private root: its dependencies are forced.
 root="$dir/root"
