@@ -9,7 +9,7 @@ set -u
 program=$1
 build=${program%/*}
 source "${BASH_SOURCE%/*}/needs_tools.sh"
-needs_tools "install test" desktop-file-validate appstreamcli appstream-util /usr/bin/identify
+needs_tools "install test" desktop-file-validate appstreamcli appstream-util /usr/bin/identify /usr/bin/convert
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0

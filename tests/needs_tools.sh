@@ -9,17 +9,18 @@ skip_status=77
 
 skip_test() {  # reason
   if [ "${TARNIVEL_TEST_ALL:-}" = 1 ]; then
-    echo "FAIL: $1 (scripts/install-dependencies --test installs it)"
+    echo "FAIL: $1 (scripts/install-dependencies --test installs the tests' tools)"
     exit 1
   fi
-  echo "SKIP: $1 (scripts/install-dependencies --test installs it)"
+  echo "SKIP: $1 (scripts/install-dependencies --test installs the tests' tools)"
   exit $skip_status
 }
 
 needs_tools() {  # what-the-test-is, tools...
-  local what=$1 tool
+  local what=$1 tool missing=()
   shift
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || skip_test "the $what needs $tool, which is not installed"
+    command -v "$tool" >/dev/null || missing+=("$tool")
   done
+  [ ${#missing[@]} -eq 0 ] || skip_test "the $what needs ${missing[*]}, not installed here"
 }

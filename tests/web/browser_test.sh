@@ -19,6 +19,6 @@ fi
 program=$1
 test=${2:-browser_test.mjs}
 needs_tools "browser test" emcmake /usr/bin/chromium xvfb-run xauth xdotool node
-[ -d "$here/node_modules/playwright-core" ] || skip_test "the browser test needs playwright-core in tests/web"
+[ -d "$here/node_modules/playwright-core" ] || skip_test "the browser test needs playwright-core in tests/web, not installed here"
 cd "$here"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" node "$test" "$root/build/web" "$program"
