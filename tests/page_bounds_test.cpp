@@ -25,7 +25,7 @@ using testing::ProgramRun;
 using testing::runTarnivelHeadless;
 
 // The key n times, each after a blank.
-std::string repeated(const std::string& key, int times) { return " " + testing::repeatedKey(key, times); }
+std::string repeated(const std::string& key, int times) { return std::string(" ").append(testing::repeatedKey(key, times)); }
 
 // The rightmost column a traced text sets a pixel in.
 int rightmostInk(const testing::TracedText& t) {
