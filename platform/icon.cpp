@@ -22,9 +22,20 @@ constexpr int kDialInk = 7;         // light grey, the page colour
 constexpr int kTileBackground = 7;  // the page's light grey
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kPhasorAngleDegrees = 55;
-constexpr int kSamplesPerSide = 5;  // 25 samples a pixel smooth the edges
+constexpr int kSamplesPerSide = 4;  // 16 samples a pixel smooth the edges
 constexpr double kMaskableSafeZone = 0.8;
+
+// The drawing's proportions, as fractions of its width (line widths, the arrow head)
+// or of the ring's radius (the curve), and the least widths in pixels.
+constexpr double kRingWidth = 0.07, kLeastRingWidth = 1.5;
+constexpr double kCurveWidth = 0.09, kLeastCurveWidth = 2.0;
+constexpr double kShaftWidth = 0.085, kLeastShaftWidth = 2.0;
+constexpr double kHeadLength = 0.2, kLeastHeadLength = 4.0;
+constexpr double kHeadHalfWidth = 0.11, kLeastHeadHalfWidth = 2.5;
+constexpr double kCurveHalfPeriod = 0.62, kCurveAmplitude = 0.48, kCurveAxisDrop = 0.12;
+constexpr double kPhasorAngleDegrees = 55;
+constexpr int kLeastCurveSteps = 24;
+constexpr double kCurveStepsPerPixel = 0.5;  // the curve as a line of segments this fine
 
 struct Point {
     double x, y;
@@ -57,28 +68,29 @@ struct IconLayout {
     double radius;
     double circleWidth, curveWidth, shaftWidth;
     Point tip, headBase, headLeft, headRight;
-    double curveLeft, curveRight;
+    double curveLeft, curveRight, amplitude, axis;
     std::vector<Point> curve;
 
     IconLayout(double origin, double span) {
-        circleWidth = std::max(1.5, 0.07 * span);
-        curveWidth = std::max(2.0, 0.09 * span);
-        shaftWidth = std::max(2.0, 0.085 * span);
+        circleWidth = std::max(kLeastRingWidth, kRingWidth * span);
+        curveWidth = std::max(kLeastCurveWidth, kCurveWidth * span);
+        shaftWidth = std::max(kLeastShaftWidth, kShaftWidth * span);
         centre = {origin + span / 2, origin + span / 2};
         radius = span / 2 - circleWidth / 2;
         const double angle = kPhasorAngleDegrees * kPi / 180;
         const Point direction{std::cos(angle), -std::sin(angle)};
         const Point normal{-direction.y, direction.x};
         tip = centre + (radius - circleWidth / 2) * direction;
-        const double headLength = std::max(4.0, 0.2 * span);
-        const double headHalfWidth = std::max(2.5, 0.11 * span);
+        const double headLength = std::max(kLeastHeadLength, kHeadLength * span);
+        const double headHalfWidth = std::max(kLeastHeadHalfWidth, kHeadHalfWidth * span);
         headBase = tip - headLength * direction;
         headLeft = headBase + headHalfWidth * normal;
         headRight = headBase - headHalfWidth * normal;
-        const double halfPeriod = 0.62 * radius, amplitude = 0.48 * radius, axis = centre.y + 0.12 * radius;
-        curveLeft = centre.x - halfPeriod;
-        curveRight = centre.x + halfPeriod;
-        const int steps = std::max(24, static_cast<int>(span));
+        amplitude = kCurveAmplitude * radius;
+        axis = centre.y + kCurveAxisDrop * radius;
+        curveLeft = centre.x - kCurveHalfPeriod * radius;
+        curveRight = centre.x + kCurveHalfPeriod * radius;
+        const int steps = std::max(kLeastCurveSteps, static_cast<int>(span * kCurveStepsPerPixel));
         for (int i = 0; i <= steps; ++i) {
             const double x = curveLeft + (curveRight - curveLeft) * i / steps;
             curve.push_back({x, axis - amplitude * std::sin(2 * kPi * i / steps)});
@@ -87,6 +99,7 @@ struct IconLayout {
 
     double distanceToCurve(Point p) const {
         const double reach = curveWidth / 2 + 1;
+        if (p.x < curveLeft - reach || p.x > curveRight + reach || std::abs(p.y - axis) > amplitude + reach) return reach;
         const double step = (curveRight - curveLeft) / (curve.size() - 1);
         const int first = std::max(0, static_cast<int>((p.x - reach - curveLeft) / step));
         const int last = std::min(static_cast<int>(curve.size()) - 1, static_cast<int>((p.x + reach - curveLeft) / step) + 1);
@@ -96,26 +109,37 @@ struct IconLayout {
     }
 };
 
-struct Colour {
-    double r, g, b, a;
-};
-
-Colour opaque(int attribute, double alpha = 1.0) {
-    const Rgb c = paletteRgb(attribute);
-    return {double(c.r), double(c.g), double(c.b), alpha};
+// The attribute of the topmost part at one sample point, if any part covers it.
+std::optional<int> sampleAt(const IconLayout& l, Point p) {
+    if (insideTriangle(p, l.tip, l.headLeft, l.headRight)) return kPhasorInk;
+    const double shaft = distanceToSegment(p, l.centre, l.headBase);
+    if (shaft <= l.shaftWidth / 2) return kPhasorInk;
+    const double curve = l.distanceToCurve(p);
+    if (curve <= l.curveWidth / 2) return kCurveInk;
+    const double fromCentre = length(p - l.centre);
+    if (std::abs(fromCentre - l.radius) <= l.circleWidth / 2) return kCircleInk;
+    if (fromCentre < l.radius) return kDialInk;
+    return std::nullopt;
 }
 
-// The colour at one sample point: the topmost part that covers it, if any.
-std::optional<Colour> sampleAt(const IconLayout& l, Point p) {
-    if (insideTriangle(p, l.tip, l.headLeft, l.headRight)) return opaque(kPhasorInk);
-    const double shaft = distanceToSegment(p, l.centre, l.headBase);
-    if (shaft <= l.shaftWidth / 2) return opaque(kPhasorInk);
-    const double curve = l.distanceToCurve(p);
-    if (curve <= l.curveWidth / 2) return opaque(kCurveInk);
+// How far p is from the nearest edge of any part (at least: inside a line, from the
+// edge of the one segment nearest).
+double clearance(const IconLayout& l, Point p) {
     const double fromCentre = length(p - l.centre);
-    if (std::abs(fromCentre - l.radius) <= l.circleWidth / 2) return opaque(kCircleInk);
-    if (fromCentre < l.radius) return opaque(kDialInk);
-    return std::nullopt;
+    return std::min({std::abs(std::abs(fromCentre - l.radius) - l.circleWidth / 2),
+                     std::abs(l.distanceToCurve(p) - l.curveWidth / 2),
+                     std::abs(distanceToSegment(p, l.centre, l.headBase) - l.shaftWidth / 2),
+                     distanceToSegment(p, l.tip, l.headLeft), distanceToSegment(p, l.tip, l.headRight),
+                     distanceToSegment(p, l.headLeft, l.headRight)});
+}
+
+// What covers the whole pixel at (x, y), when no edge comes nearer its centre than
+// its corners are. Most pixels are one colour, and their samples are spared.
+std::optional<std::optional<int>> uniformPixel(const IconLayout& l, int x, int y) {
+    constexpr double kHalfDiagonal = 0.7072;
+    const Point centre{x + 0.5, y + 0.5};
+    if (clearance(l, centre) <= kHalfDiagonal) return std::nullopt;
+    return sampleAt(l, centre);
 }
 
 }  // namespace
@@ -124,33 +148,35 @@ std::vector<std::uint8_t> drawIcon(int size, IconShape shape) {
     const bool maskable = shape == IconShape::Maskable;
     const double span = maskable ? size * kMaskableSafeZone : size;
     const IconLayout layout((size - span) / 2, span);
-    const Colour tile = maskable ? opaque(kTileBackground) : Colour{0, 0, 0, 0};
+    constexpr int kSamples = kSamplesPerSide * kSamplesPerSide;
     std::vector<std::uint8_t> rgba;
     rgba.reserve(static_cast<std::size_t>(size) * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            // Premultiplied sums over the samples of the pixel.
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSamplesPerSide; ++sy) {
-                for (int sx = 0; sx < kSamplesPerSide; ++sx) {
-                    const Point p{x + (sx + 0.5) / kSamplesPerSide, y + (sy + 0.5) / kSamplesPerSide};
-                    const Colour c = sampleAt(layout, p).value_or(tile);
-                    const Colour& under = tile;
-                    const double alpha = c.a + under.a * (1 - c.a);
-                    r += c.r * c.a + under.r * under.a * (1 - c.a);
-                    g += c.g * c.a + under.g * under.a * (1 - c.a);
-                    b += c.b * c.a + under.b * under.a * (1 - c.a);
-                    a += alpha;
+            // The covered samples' colours summed; on a maskable tile every sample is.
+            int r = 0, g = 0, b = 0, covered = 0;
+            const auto add = [&](std::optional<int> ink, int weight) {
+                if (!ink && !maskable) return;
+                const Rgb c = paletteRgb(ink.value_or(kTileBackground));
+                r += weight * c.r;
+                g += weight * c.g;
+                b += weight * c.b;
+                covered += weight;
+            };
+            if (const std::optional<std::optional<int>> whole = uniformPixel(layout, x, y)) {
+                add(*whole, kSamples);
+            } else {
+                for (int sy = 0; sy < kSamplesPerSide; ++sy) {
+                    for (int sx = 0; sx < kSamplesPerSide; ++sx) {
+                        add(sampleAt(layout, {x + (sx + 0.5) / kSamplesPerSide, y + (sy + 0.5) / kSamplesPerSide}), 1);
+                    }
                 }
             }
-            const auto channel = [&](double premultiplied) {
-                return static_cast<std::uint8_t>(a > 0 ? std::clamp(premultiplied / a, 0.0, 255.0) + 0.5 : 0);
-            };
-            constexpr double kSamples = kSamplesPerSide * kSamplesPerSide;
-            rgba.push_back(channel(r));
-            rgba.push_back(channel(g));
-            rgba.push_back(channel(b));
-            rgba.push_back(static_cast<std::uint8_t>(a / kSamples * 255 + 0.5));
+            const auto average = [&](int sum) { return static_cast<std::uint8_t>(covered ? (sum + covered / 2) / covered : 0); };
+            rgba.push_back(average(r));
+            rgba.push_back(average(g));
+            rgba.push_back(average(b));
+            rgba.push_back(static_cast<std::uint8_t>((covered * 255 + kSamples / 2) / kSamples));
         }
     }
     return rgba;
