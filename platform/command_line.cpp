@@ -12,13 +12,13 @@ constexpr int kLargestScale = 16;
 
 std::string usageText() {
     return "Usage: tarnivel [OPTION]...\n"
-           "Interaktives Lernprogramm zu den Grundlagen der Wechselspannung.\n\n"
-           "  --scale N       window scale factor (default: the largest that fits the screen)\n"
+           "An interactive teaching program, in German, on alternating current.\n\n"
+           "  --scale N       window scale factor (default: the largest that fits)\n"
            "  --fullscreen    start in full screen; Alt+Enter toggles it at any time\n"
            "  --headless      no window and no sound; a virtual clock\n"
-           "  --keys SCRIPT   scripted key presses, e.g. \"3 a <Up> <wait:2> <Right> <shot:a.png>\"\n"
+           "  --keys SCRIPT   scripted key presses, e.g. \"3 a <Up> <wait:2> <Right>\"\n"
            "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
-           "  --trace FILE    write a line per text drawn, key, tone and beep (- for standard output)\n"
+           "  --trace FILE    log each text drawn, key, tone and beep (-: standard output)\n"
            "  --record FILE   write the keys taken as a script that --keys replays\n"
            "  --describe      say on standard output, a line each, what changes on the page\n"
            "                  (for a screen reader or a braille display)\n"
@@ -29,12 +29,14 @@ std::string usageText() {
            "  Alt+Enter           full screen on or off\n"
            "  Alt+G, PrintScreen  save the page as tarnivel-NNN.png in the pictures folder\n"
            "\n"
-           "SCRIPT: tokens separated by blanks: characters, one key each (3, a, 250); the keys\n"
-           "<Enter> <Esc> <Space> <Backspace> <Up> <Down> <Left> <Right> <F1> ... <F12> <Lt>;\n"
-           "<wait:S> (S seconds of program time pass); <shot:FILE> (the screen as PNG now).\n"
+           "SCRIPT: tokens separated by blanks: characters, one key each (3, a, 250);\n"
+           "the keys <Enter> <Esc> <Space> <Backspace> <Up> <Down> <Left> <Right>\n"
+           "<F1> ... <F12> <Lt>; <wait:S> (S seconds of program time pass);\n"
+           "<shot:FILE> (the screen as PNG at that moment).\n"
            "\n"
-           "Exit status: 0 the program ended, 1 a start-up failure (no window, no --png file),\n"
-           "2 a bad option, script, trace or --record file, 3 an internal error. More in man tarnivel.\n";
+           "Exit status: 0 the program ended; 1 no window, or a file not written whole;\n"
+           "2 a bad option or script, or a --trace or --record file that cannot be opened;\n"
+           "3 an internal error. More in man tarnivel.\n";
 }
 
 std::optional<Options> parseCommandLine(const std::vector<std::string>& args, std::string& error) {

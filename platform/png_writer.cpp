@@ -58,18 +58,29 @@ std::vector<std::uint8_t> packedAttributes(const Screen& page) {
 }
 }  // namespace
 
-std::string writePngRgb(const std::string& path, int width, int height,
-                        const std::vector<std::uint8_t>& rgb) {
+namespace {
+std::string writeTrueColour(const std::string& path, int width, int height, const std::vector<std::uint8_t>& bytes,
+                            int colourType, int bytesPerPixel) {
     return writeOutputFile(path, [&](std::FILE* file) {
         return encodePng(file, [&](png_structp png, png_infop info) {
-            png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+            png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                         PNG_FILTER_TYPE_DEFAULT);
             png_write_info(png, info);
             for (int y = 0; y < height; ++y) {
-                png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3));
+                png_write_row(png, const_cast<png_bytep>(bytes.data() +
+                                                         static_cast<std::size_t>(y) * width * bytesPerPixel));
             }
         });
     });
+}
+}  // namespace
+
+std::string writePngRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+    return writeTrueColour(path, width, height, rgb, PNG_COLOR_TYPE_RGB, 3);
+}
+
+std::string writePngRgba(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    return writeTrueColour(path, width, height, rgba, PNG_COLOR_TYPE_RGBA, 4);
 }
 
 // The page as it is kept: 4-bit attributes, with the 16 colours as they show now for a

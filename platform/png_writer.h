@@ -15,6 +15,10 @@ namespace tarnivel {
 [[nodiscard]] std::string writePngRgb(const std::string& path, int width, int height,
                                       const std::vector<std::uint8_t>& rgb);
 
+// Writes width x height RGBA pixels (4 bytes each, alpha not premultiplied).
+[[nodiscard]] std::string writePngRgba(const std::string& path, int width, int height,
+                                       const std::vector<std::uint8_t>& rgba);
+
 // The page as the learner sees it, 640 x 480, as a 4-bit palette PNG.
 [[nodiscard]] std::string writePng(const std::string& path, const Screen& page);
 

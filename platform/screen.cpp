@@ -26,6 +26,8 @@ Rgb backgroundRgb(int v) {
     return {level(2, 5), level(1, 4), level(0, 3)};
 }
 
+Rgb paletteRgb(int attribute) { return kVgaPalette[attribute & 15]; }
+
 Rgb attributeRgb(const Screen& s, int attribute) {
     attribute &= 15;
     return attribute == 0 ? backgroundRgb(s.backgroundColour) : kVgaPalette[attribute];

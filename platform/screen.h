@@ -47,6 +47,9 @@ Screen& screen();
 
 // Standard VGA palette for attributes 1-15; attribute 0 shows the background register.
 Rgb attributeRgb(const Screen& s, int attribute);
+// The colour of attribute 1-15 in the standard palette (what attribute 0 shows depends
+// on the page: attributeRgb).
+Rgb paletteRgb(int attribute);
 // The 16 colours as they show now, attribute 0 included.
 std::array<Rgb, 16> currentPalette(const Screen& s);
 // A 6-bit background value: bits 0-2 blue, green, red at two thirds, bits 3-5 at one third.

@@ -10,13 +10,20 @@ namespace tarnivel {
 
 namespace {
 
-// Where the module may lie: beside the program as built, then where an install puts it.
+// The module's folder after an install, relative to the program's folder (the build
+// sets it from the install layout; the browser build, which has no module, leaves it).
+#ifndef TARNIVEL_WINDOW_MODULE_FROM_BIN
+#define TARNIVEL_WINDOW_MODULE_FROM_BIN "../libexec/tarnivel"
+#endif
+
+// Where the module may lie: beside the program as built, then where an install puts it,
+// whatever the prefix.
 std::filesystem::path findWindowModule() {
     std::error_code failed;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
     const std::filesystem::path folder = failed ? std::filesystem::path(".") : program.parent_path();
     for (const std::filesystem::path& candidate :
-         {folder / kWindowModuleFile, folder / ".." / "lib" / "tarnivel" / kWindowModuleFile}) {
+         {folder / kWindowModuleFile, folder / TARNIVEL_WINDOW_MODULE_FROM_BIN / kWindowModuleFile}) {
         if (std::filesystem::exists(candidate, failed)) return candidate;
     }
     return folder / kWindowModuleFile;

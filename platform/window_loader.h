@@ -20,7 +20,7 @@ inline constexpr const char* kWindowModuleFile = "tarnivel_window.so";
 inline constexpr const char* kOpenWindowFunction = "tarnivel_open_window";
 using OpenWindowFunction = Backend* (*)(const Options* options, std::string* error);
 
-// Loads the module from beside the program (or from ../lib/tarnivel after an install)
+// Loads the module from beside the program (or from LIBEXECDIR/tarnivel after an install)
 // and opens the window; on failure returns nothing and a one-line reason.
 std::unique_ptr<Backend> loadWindowBackend(const Options& options, std::string& error);
 

@@ -41,6 +41,9 @@ wanted=$'Tarnivel\n= a. Scheitelwert - Effektivwert - Spitze-Spitze-Wert = b. = 
 [ "$described" = "$wanted" ] || { echo "FAIL: --describe wrote '$described'"; failures=$((failures + 1)); }
 
 "$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
+# --help fits a terminal of 80 columns (ASCII only, so bytes are columns).
+wide=$("$program" --help | LC_ALL=C grep -n -e '.\{80\}' -e '[^ -~]')
+[ -z "$wide" ] || { echo "FAIL: --help lines wider than 79 columns or not ASCII: $wide"; failures=$((failures + 1)); }
 "$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
 
 if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.txt"; then

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cpack -G DEB: the package holds exactly the installed files, depends on SDL2 and
-# libpng, and installs and purges cleanly (into a private dpkg root).
+# cpack -G DEB: the package holds exactly the installed files, has the project's
+# version, depends on SDL2 and libpng, passes lintian without an error or a warning,
+# and installs and purges cleanly (into a private dpkg root).
 set -u
 program=$1
-build=$(dirname "$program")
+build=${program%/*}
+source "${BASH_SOURCE%/*}/needs_tools.sh"
+needs_tools "package test" cpack dpkg-deb dpkg-shlibdeps file lintian
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -16,8 +19,11 @@ deb=$(ls "$dir"/out/tarnivel_*.deb)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 expected=$(sort <<'LIST'
 ./usr/bin/tarnivel
-./usr/lib/tarnivel/tarnivel_window.so
+./usr/libexec/tarnivel/tarnivel_window.so
 ./usr/share/applications/org.tarnivel.tarnivel.desktop
+./usr/share/doc/tarnivel/OFL-Terminus.txt
+./usr/share/doc/tarnivel/changelog.gz
+./usr/share/doc/tarnivel/copyright
 ./usr/share/icons/hicolor/128x128/apps/org.tarnivel.tarnivel.png
 ./usr/share/icons/hicolor/16x16/apps/org.tarnivel.tarnivel.png
 ./usr/share/icons/hicolor/24x24/apps/org.tarnivel.tarnivel.png
@@ -36,6 +42,18 @@ for library in libsdl2-2.0-0 libpng16-16 libc6; do
   [[ ", $depends" == *", $library "* ]] || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tarnivel ] || fail "package name: $(dpkg-deb -f "$deb" Package)"
+version=$(sed -n 's/^project(tarnivel VERSION \([0-9.]*\) .*/\1/p' "${BASH_SOURCE%/*}/../CMakeLists.txt")
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $version"
+
+# The copyright file in the machine-readable format: the program and the cell font.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarnivel/copyright)
+[[ "$copyright" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"* ]] ||
+  fail "the copyright file is not in the machine-readable format"
+for licence in GPL-3+ OFL-1.1; do
+  grep -qx "License: $licence" <<<"$copyright" || fail "the copyright file has no licence paragraph $licence"
+done
+# lintian leaves a cache file in TMPDIR: it goes with the scratch folder.
+lintian_report=$(TMPDIR="$dir" lintian --no-cfg --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
 
 # The system's packages are not in the private root: its dependencies are forced.
 root="$dir/root"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a desktop program, under a virtual X display with real key events: the
-# title names the page; Alt+G and PrintScreen save the page (the pixels of --png) as
-# tarnivel-NNN.png in the XDG pictures folder and never reach the page; with no sound
-# device and an unwritable pictures folder, each gives one line and the program goes on.
+# window carries the program's icon and its title names the page; Alt+G and PrintScreen
+# save the page (the pixels of --png) as tarnivel-NNN.png in the XDG pictures folder and
+# never reach the page; with no sound device and an unwritable pictures folder, each
+# gives one line and the program goes on.
 set -u
 program=$1
 source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display /usr/bin/convert /usr/bin/compare
+start_virtual_display /usr/bin/convert /usr/bin/compare xprop
 export LC_ALL=C.UTF-8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -45,6 +46,8 @@ mask=(-fill black -draw "rectangle 568,144 575,159")
 
 start saving '$HOME/Bilder' SDL_AUDIODRIVER=dummy
 expect_title "Tarnivel – Hauptmenü"
+icon=$(xprop -id "$wid" _NET_WM_ICON | head -c 200)
+[[ "$icon" == "_NET_WM_ICON(CARDINAL) = "*"Icon (64 x 64)"* ]] || fail "the window has no 64 x 64 icon: $icon"
 press alt+g
 press Print
 pictures="$dir/saving/home/Bilder"

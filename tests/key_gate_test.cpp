@@ -37,7 +37,7 @@ std::string runGate(const std::string& steps) {
             key = gate.keyForPoll(moment, trapped);
         }
         shown += what;
-        if (step.find('=') != std::string::npos) shown += "=" + key.value_or("-");
+        if (step.find('=') != std::string::npos) shown.append("=").append(key.value_or("-"));
         shown += " ";
     }
     return shown;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -70,6 +71,9 @@ RecordedRun runRecordedHeadless(const std::string& keys) {
     run.recording = readFile(*options.recordFile);
     run.png = readFile(*options.pngFile);
     run.trace = trace.str();
+    std::error_code ignored;
+    std::filesystem::remove(*options.recordFile, ignored);
+    std::filesystem::remove(*options.pngFile, ignored);
     return run;
 }
 
@@ -249,6 +253,8 @@ TEST(KeyRecording, AKeyTheScriptCannotNameIsWrittenAsTheNearestAndNoted) {
     std::cerr.rdbuf(oldErrors);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile(*options.recordFile), "<Up>\n3\n");
+    std::error_code ignored;
+    std::filesystem::remove(*options.recordFile, ignored);
     EXPECT_EQ(errors.str(), "tarnivel: the key recording names keys it has no token for by the nearest: <scan:71> as <Up>\n");
 }
 

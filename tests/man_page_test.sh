@@ -4,8 +4,9 @@
 # keys as --help, and every exit status.
 set -u
 program=$1
-page="$(dirname "$program")/packaging/tarnivel.1"
-command -v groff >/dev/null || { echo "man page test needs groff (scripts/install-dependencies --test)"; exit 1; }
+page="${program%/*}/packaging/tarnivel.1"
+source "${BASH_SOURCE%/*}/needs_tools.sh"
+needs_tools "man page test" groff
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

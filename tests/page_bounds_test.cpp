@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/font.h"
 #include "platform/screen.h"
 #include "shell/colours.h"
+#include "tests/page_layout_support.h"
 #include "tests/test_support.h"
 
 namespace tarnivel {
@@ -25,20 +25,21 @@ using testing::ProgramRun;
 using testing::runTarnivelHeadless;
 
 // The key n times, each after a blank.
-std::string repeated(const std::string& key, int times) { return " " + testing::repeatedKey(key, times); }
+std::string repeated(const std::string& key, int times) { return std::string(" ").append(testing::repeatedKey(key, times)); }
 
 // The rightmost column a traced text sets a pixel in.
-int rightmostInk(int x, int fontSlot, int spacing, const std::string& utf8) {
-    const Font& font = fontForSlot(fontSlot);
+int rightmostInk(const testing::TracedText& t) {
+    const Font& font = fontForSlot(t.font);
+    int x = t.x;
     int rightmost = -1;
-    for (unsigned char code : toCp437(utf8)) {
+    for (unsigned char code : t.codes) {
         const Glyph& glyph = font.glyph(code);
         for (int gx = 0; gx < 32; ++gx) {
             for (int gy = 0; gy < glyph.height(); ++gy) {
                 if (glyph.ink(gx, gy)) rightmost = std::max(rightmost, x + gx);
             }
         }
-        x += glyph.width + spacing;
+        x += glyph.width + t.spacing;
     }
     return rightmost;
 }
@@ -46,7 +47,6 @@ int rightmostInk(int x, int fontSlot, int spacing, const std::string& utf8) {
 // Every page, and the series page swept over its whole frequency range with the
 // largest and smallest L and C (values of every size).
 TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
-    const std::regex line(R"(text x=(\d+) y=\d+ font=(\d+) colour=\d+ spacing=(\d+) "(.*)\"$)");
     const std::string sweep = " u" + repeated("<Up>", 300) + repeated("<Left>", 300) + repeated("<Right>", 1000);
     for (const std::string& keys : {std::string("1 n"), std::string("2 n"), std::string("3 a x"), std::string("3 b x"),
                                     std::string("3 c"), std::string("4 x"), std::string("5 a x"), std::string("5 b x"),
@@ -54,11 +54,8 @@ TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
                                     "5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + sweep,
                                     "5 c x" + repeated("<F5>", 80) + repeated("<F8>", 100) + sweep}) {
         const ProgramRun run = runTarnivelHeadless(keys);
-        std::istringstream in(run.trace);
-        for (std::string text; std::getline(in, text);) {
-            std::smatch m;
-            if (!std::regex_search(text, m, line) || m[4].str().find('\\') != std::string::npos) continue;
-            EXPECT_LE(rightmostInk(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), m[4]), 638) << keys << ": " << text;
+        for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
+            EXPECT_LE(rightmostInk(t), 638) << keys << ": \"" << cp437ToUtf8(t.codes) << "\" at x=" << t.x;
         }
     }
 }

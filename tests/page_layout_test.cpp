@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -65,20 +65,25 @@ std::vector<CharBox> charBoxes(const TracedText& t, std::size_t index) {
 }
 
 std::string describe(const TracedText& t) {
-    return "\"" + cp437ToUtf8(t.codes) + "\" at (" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
+    return std::string("\"").append(cp437ToUtf8(t.codes)) + "\" at (" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
 }
 
 }  // namespace
 
 std::vector<TracedText> tracedTexts(const std::string& trace) {
-    static const std::regex line(R"(text x=(-?\d+) y=(-?\d+) font=(\d+) colour=(\d+) spacing=(-?\d+) "(.*)\"$)");
     std::vector<TracedText> texts;
     std::istringstream lines(trace);
     for (std::string text; std::getline(lines, text);) {
-        std::smatch m;
-        if (!std::regex_search(text, m, line)) continue;
-        texts.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]),
-                         toCp437(unescape(m[6]))});
+        const auto at = text.find("text x=");
+        if (at == std::string::npos || text.size() < 2 || text.back() != '"') continue;
+        TracedText t;
+        int quote = -1;
+        std::sscanf(text.c_str() + at, "text x=%d y=%d font=%d colour=%d spacing=%d \"%n", &t.x, &t.y, &t.font,
+                    &t.colour, &t.spacing, &quote);
+        const std::size_t opening = at + static_cast<std::size_t>(quote);
+        if (quote < 0 || opening >= text.size()) continue;
+        t.codes = toCp437(unescape(text.substr(opening, text.size() - 1 - opening)));
+        texts.push_back(std::move(t));
     }
     return texts;
 }

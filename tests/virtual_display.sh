@@ -2,10 +2,11 @@
 # Sourced by the window tests: a virtual X display (1024 x 768) of their own, a scratch
 # folder $dir, and a clean-up at exit that ends the program under test ($app) and the
 # display. Usage: start_virtual_display [more tools the test needs...]
+source "${BASH_SOURCE%/*}/needs_tools.sh"
 start_virtual_display() {
   local tool
   for tool in Xvfb xdotool "$@"; do
-    command -v "$tool" >/dev/null || { echo "window test needs $tool (scripts/install-dependencies --test)"; exit 1; }
+    needs_tools "window test" "$tool"
   done
   dir=$(mktemp -d)
   local display=":$((90 + RANDOM % 500))"

@@ -8,7 +8,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+source "$root/tests/needs_tools.sh"
 if [ "$1" = "--build-site" ]; then
+  needs_tools "browser tests' site" emcmake node
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
   "$root/scripts/web" --build-only >"$log" 2>&1 || { cat "$log"; echo "FAIL: the site does not build"; exit 1; }
@@ -16,10 +18,7 @@ if [ "$1" = "--build-site" ]; then
 fi
 program=$1
 test=${2:-browser_test.mjs}
-for tool in /usr/bin/chromium xvfb-run xdotool node; do
-  command -v "$tool" >/dev/null || { echo "browser test needs $tool (scripts/install-dependencies --test)"; exit 1; }
-done
-[ -d "$here/node_modules/playwright-core" ] ||
-  { echo "browser test needs playwright-core in tests/web (scripts/install-dependencies --test)"; exit 1; }
+needs_tools "browser test" emcmake /usr/bin/chromium xvfb-run xauth xdotool node
+[ -d "$here/node_modules/playwright-core" ] || skip_test "the browser test needs playwright-core in tests/web, not installed here"
 cd "$here"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" node "$test" "$root/build/web" "$program"

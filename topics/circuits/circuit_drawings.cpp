@@ -61,20 +61,21 @@ void drawFormulaRootSign(int x, int y, int barLength) {
     runInColour(inkOnHighlight(inkBlue), rootSignCommands(x, y, barLength));
 }
 
-void drawFormulaBox(int x1, int y1, int x2, int y2, const PlacedText& formula, const std::vector<Fraction>& fractions) {
+void drawFormulaBox(int x1, int y1, int x2, int y2, const PlacedText& formula, std::initializer_list<Fraction> fractions) {
     fillBox(x1, y1, x2, y2, colHighlightFill);
-    if (fractions.empty()) {
+    if (fractions.size() == 0) {
         drawFormulaText(formula);
         return;
     }
-    drawFormulaText(fractions.front().numerator);
+    const Fraction& first = *fractions.begin();
+    drawFormulaText(first.numerator);
     drawFormulaText(formula);
-    drawFormulaText(fractions.front().denominator);
-    drawFractionBar(fractions.front());
-    for (std::size_t i = 1; i < fractions.size(); ++i) {
-        drawFormulaText(fractions[i].numerator);
-        drawFormulaText(fractions[i].denominator);
-        drawFractionBar(fractions[i]);
+    drawFormulaText(first.denominator);
+    drawFractionBar(first);
+    for (const Fraction* further = fractions.begin() + 1; further != fractions.end(); ++further) {
+        drawFormulaText(further->numerator);
+        drawFormulaText(further->denominator);
+        drawFractionBar(*further);
     }
 }
 

@@ -3,8 +3,9 @@
 // and the page frame they share.
 #pragma once
 
+#include <initializer_list>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "topics/circuits/circuit_values.h"
 
@@ -29,11 +30,12 @@ void drawCoil(int topY);
 // The number box of a half, with "1" or "2" in it.
 void drawCircuitNumberBox(CircuitKind kind);
 
-// A text of a formula box, at (x, y) of its top-left corner.
+// A text of a formula box, at (x, y) of its top-left corner. A view: a box is drawn in
+// the statement that names its texts, so the texts outlive it.
 struct PlacedText {
     int x;
     int y;
-    std::string text;
+    std::string_view text;
 };
 // A fraction of a formula box: numerator, bar from barX1 to barX2 at barY, denominator.
 struct Fraction {
@@ -46,7 +48,7 @@ struct Fraction {
 // A formula box: filled in colHighlightFill, then the first numerator, the formula
 // text, the first denominator and bar, then each further fraction (numerator,
 // denominator, bar); texts in font 32 inkBlue.
-void drawFormulaBox(int x1, int y1, int x2, int y2, const PlacedText& formula, const std::vector<Fraction>& fractions);
+void drawFormulaBox(int x1, int y1, int x2, int y2, const PlacedText& formula, std::initializer_list<Fraction> fractions);
 // A root sign in inkBlue (BM x,y, the hook, the up-stroke and a bar of barLength).
 void drawFormulaRootSign(int x, int y, int barLength);
 // Root-sign draw commands: hook from (x, y), up-stroke, bar of barLength; turn back to 0.

@@ -35,7 +35,7 @@ void drawPowerSteps(const MotorTexts& data, const MotorPower& p) {
 void drawTriangleCheck(const MotorPower& p) {
     drawSolutionText(kColumns.formulaX, 148, "Kontrolle mit dem Leistungsdreieck:", 0);
     drawRootStep(kColumns, 163, "S", "P²+Q²",
-                 "(" + quantityText(p.activeW, "W") + ")²+(" + quantityText(p.reactiveVar, "var") + ")²",
+                 std::string("(").append(quantityText(p.activeW, "W")) + ")²+(" + quantityText(p.reactiveVar, "var") + ")²",
                  quantityText(p.apparentVA, "VA"));
 }
 

@@ -52,14 +52,16 @@ std::string placePoint(long digits, int count, int before) {
 // The value in the prefix of the given power of 1000.
 std::string textInGroup(double value, std::string_view unit, int count, int group) {
     const Significant s = significant(value, count);
-    return (value < 0 ? "-" : "") + placePoint(s.digits, count, s.exponent - 3 * group + 1) +
-           kPrefixes[group + kUnprefixed] + std::string(unit);
+    return std::string(value < 0 ? "-" : "")
+        .append(placePoint(s.digits, count, s.exponent - 3 * group + 1))
+        .append(kPrefixes[group + kUnprefixed])
+        .append(unit);
 }
 
 }  // namespace
 
 std::string quantityText(double value, std::string_view unit, int digits) {
-    if (value == 0) return "0" + std::string(unit);
+    if (value == 0) return std::string("0").append(unit);
     return textInGroup(value, unit, digits, prefixGroup(significant(value, digits).exponent));
 }
 
@@ -71,7 +73,7 @@ std::string quantityTextInPrefixOf(double value, double reference, std::string_v
 std::string angleText(double degrees) {
     if (degrees == 0) return "0°";
     const Significant s = significant(degrees, kResultDigits);
-    return (degrees < 0 ? "-" : "") + placePoint(s.digits, kResultDigits, s.exponent + 1) + "°";
+    return std::string(degrees < 0 ? "-" : "").append(placePoint(s.digits, kResultDigits, s.exponent + 1)).append("°");
 }
 
 }  // namespace tarnivel::exercises

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/backends/sdl/window_icon.h"
+
 namespace tarnivel {
 
 SdlDisplay::~SdlDisplay() {
@@ -36,6 +38,7 @@ bool SdlDisplay::open(const Options& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kPageWidth / 2, kPageHeight / 2);
+    setWindowIcon(window_);
     return true;
 }
 

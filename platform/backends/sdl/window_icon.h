@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's icon on its window, for window managers and task bars.
+#pragma once
+
+#include <SDL.h>
+
+namespace tarnivel {
+
+// Draws the icon (platform/icon.h) at the size window managers show largest and gives
+// it to the window.
+void setWindowIcon(SDL_Window* window);
+
+}  // namespace tarnivel
