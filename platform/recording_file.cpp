@@ -34,8 +34,8 @@ bool RecordingFile::check(const std::string& path, std::string& error) {
         error = failure(path, errno);
         return false;
     }
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = std::filesystem::path(".");
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         error = failure(path, errno);
         return false;

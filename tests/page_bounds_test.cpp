@@ -68,22 +68,18 @@ TEST(PageTexts, ColumnLinesStartAtTheColumnEdgeAndKeepClearOfTheLines) {
         int firstY, lastY;  // rows of the lines looked at
         int leftLine, leftEdge, rightLine;
     };
-    const std::regex line(R"(text x=(\d+) y=(\d+) font=(\d+) colour=\d+ spacing=(\d+) "(.*)\"$)");
     for (const Column c : {Column{"1 n", 257, 449, 180, 185, 639}, Column{"5 a x", 389, 450, 423, 427, 639},
                            Column{"5 b x", 413, 449, 423, 427, 639}, Column{"5 c x", 295, 451, 465, 470, 639}}) {
         const ProgramRun run = runTarnivelHeadless(c.keys);
-        std::istringstream in(run.trace);
         int lines = 0;
-        for (std::string text; std::getline(in, text);) {
-            std::smatch m;
-            if (!std::regex_search(text, m, line)) continue;
-            const int x = std::stoi(m[1]), y = std::stoi(m[2]), font = std::stoi(m[3]);
-            if (y < c.firstY || y > c.lastY || x <= c.leftLine) continue;
-            if (font == 35) {
-                EXPECT_EQ(x, c.leftEdge) << c.keys << ": " << text;
+        for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
+            if (t.y < c.firstY || t.y > c.lastY || t.x <= c.leftLine) continue;
+            const std::string text = cp437ToUtf8(t.codes);
+            if (t.font == 35) {
+                EXPECT_EQ(t.x, c.leftEdge) << c.keys << ": " << text;
                 ++lines;
             }
-            EXPECT_LE(rightmostInk(x, font, std::stoi(m[4]), m[5]), c.rightLine - 3) << c.keys << ": " << text;
+            EXPECT_LE(rightmostInk(t), c.rightLine - 3) << c.keys << ": " << text;
         }
         EXPECT_GE(lines, 2) << c.keys;
     }
