@@ -44,6 +44,18 @@ inline std::uint32_t mixPixels(std::uint32_t a, std::uint32_t b, int nextShare) 
 // One page row (attributes 0-15) as screen pixels, through the colour table.
 void scaleRow(const std::uint8_t* pageRow, const std::array<std::uint32_t, 16>& colours,
               const std::vector<ScaleStep>& columns, std::uint32_t* out);
+
+// The same steps for an enlarged page, by page pixel: each page pixel is `solid` screen
+// pixels of its own colour, then (where nextShare is not 0) one pixel mixed with the
+// next. Made from the steps; empty where the page is not enlarged.
+struct ColumnSpan {
+    int solid = 0;
+    int nextShare = 0;
+};
+std::vector<ColumnSpan> columnSpans(const std::vector<ScaleStep>& columns, int pageLength);
+// scaleRow by spans: one colour look-up per page pixel, a mix only where two differ.
+void scaleRow(const std::uint8_t* pageRow, const std::array<std::uint32_t, 16>& colours,
+              const std::vector<ColumnSpan>& spans, std::uint32_t* out);
 // Two scaled rows mixed into the screen row between them.
 void mixRows(const std::uint32_t* upper, const std::uint32_t* lower, int nextShare, int count, std::uint32_t* out);
 

@@ -112,5 +112,28 @@ TEST(PageScalingTest, ARowShowsItsColoursSharply) {
     for (std::size_t x = 5; x < out.size(); ++x) ASSERT_EQ(out[x], 0xFF000000u) << x;
 }
 
+// The quick ways give the same pixels as the plain ones: rows by spans as by steps, rows
+// mixed byte by byte as pixel by pixel.
+TEST(PageScalingTest, QuickRowsEqualPlainRows) {
+    std::vector<std::uint8_t> row(kPageWidth);
+    for (int x = 0; x < kPageWidth; ++x) row[x] = static_cast<std::uint8_t>((x * 7 + x / 3) % 16);
+    std::array<std::uint32_t, 16> colours;
+    for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x0F1D2B);
+    for (const int width : {641, 800, 1024, 1066, 1280 + 7, 1440, 1920, 2560}) {
+        const std::vector<ScaleStep> steps = scaleSteps(width, kPageWidth);
+        const std::vector<ColumnSpan> spans = columnSpans(steps, kPageWidth);
+        ASSERT_EQ(spans.size(), static_cast<std::size_t>(kPageWidth)) << width;
+        std::vector<std::uint32_t> plain(width), quick(width), mixedPlain(width), mixedQuick(width);
+        scaleRow(row.data(), colours, steps, plain.data());
+        scaleRow(row.data(), colours, spans, quick.data());
+        ASSERT_EQ(quick, plain) << width;
+        std::vector<std::uint32_t> other(plain.rbegin(), plain.rend());
+        mixRows(plain.data(), other.data(), 77, width, mixedQuick.data());
+        for (int x = 0; x < width; ++x) mixedPlain[x] = mixPixels(plain[x], other[x], 77);
+        ASSERT_EQ(mixedQuick, mixedPlain) << width;
+    }
+    EXPECT_TRUE(columnSpans(scaleSteps(kPageWidth / 2, kPageWidth), kPageWidth).empty());
+}
+
 }  // namespace
 }  // namespace tarnivel

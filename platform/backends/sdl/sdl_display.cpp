@@ -162,6 +162,7 @@ void SdlDisplay::prepareSteps(const PageArea& area) {
         stepsHeight_ = area.height;
         columnSteps_ = scaleSteps(area.width, kPageWidth);
         rowSteps_ = scaleSteps(area.height, kPageHeight);
+        columnSpans_ = columnSpans(columnSteps_, kPageWidth);
         nearestColumns_.clear();
         for (const ScaleStep& step : columnSteps_) nearestColumns_.push_back(step.first + (step.nextShare > kFullShare / 2));
         for (auto& row : scaledRows_) row.assign(static_cast<std::size_t>(area.width), 0);
@@ -169,13 +170,13 @@ void SdlDisplay::prepareSteps(const PageArea& area) {
     scaledFrom_ = {-1, -1};  // the page changed since they were made
 }
 
-// A page row scaled to the window's width, made once for the window rows that show it.
-const std::uint32_t* SdlDisplay::scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours, int factor) {
+// A page row scaled sharply to the window's width, made once for the window rows that show it.
+const std::uint32_t* SdlDisplay::scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours) {
     std::vector<std::uint32_t>& row = scaledRows_[pageRow & 1];
     if (scaledFrom_[pageRow & 1] != pageRow) {
         const std::uint8_t* source = latest_.data() + pageRow * kPageWidth;
-        if (factor > 0) {
-            convertScaledRow(source, colours, factor, row.data());
+        if (!columnSpans_.empty()) {
+            scaleRow(source, colours, columnSpans_, row.data());
         } else {
             scaleRow(source, colours, columnSteps_, row.data());
         }
@@ -186,7 +187,7 @@ const std::uint32_t* SdlDisplay::scaledRow(int pageRow, const std::array<std::ui
 
 // One window row: a scaled page row, or two mixed where the row falls between them.
 void SdlDisplay::writeRow(SDL_Surface* window, const ScaleStep& row, const std::array<std::uint32_t, 16>& colours,
-                          int factor, Uint8* target) {
+                          Uint8* target) {
     if (!mixable(window->format)) {
         const std::uint8_t* source = latest_.data() + (row.first + (row.nextShare > kFullShare / 2)) * kPageWidth;
         switch (window->format->BytesPerPixel) {
@@ -198,11 +199,11 @@ void SdlDisplay::writeRow(SDL_Surface* window, const ScaleStep& row, const std::
         return;
     }
     auto* out = reinterpret_cast<std::uint32_t*>(target);
-    const std::uint32_t* upper = scaledRow(row.first, colours, factor);
+    const std::uint32_t* upper = scaledRow(row.first, colours);
     if (row.nextShare == 0) {
         std::memcpy(out, upper, columnSteps_.size() * sizeof(std::uint32_t));
     } else {
-        mixRows(upper, scaledRow(row.first + 1, colours, factor), row.nextShare, static_cast<int>(columnSteps_.size()),
+        mixRows(upper, scaledRow(row.first + 1, colours), row.nextShare, static_cast<int>(columnSteps_.size()),
                 out);
     }
 }
@@ -210,9 +211,7 @@ void SdlDisplay::writeRow(SDL_Surface* window, const ScaleStep& row, const std::
 // Converts the page rows top to bottom into the locked window surface in one pass:
 // palette index to the window's pixel value and scaled. Returns the target rectangle.
 SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom) {
-    Screen colourSource;
-    colourSource.backgroundColour = latestBackground_;
-    const std::array<Rgb, 16> palette = currentPalette(colourSource);
+    const std::array<Rgb, 16> palette = paletteWithBackground(latestBackground_);
     std::array<std::uint32_t, 16> colours;
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(window->format, palette[i].r, palette[i].g, palette[i].b);
     prepareSteps(area);
@@ -231,11 +230,23 @@ SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, int top
     };
     Uint8* const pixels = static_cast<Uint8*>(window->pixels);
     const int bytes = window->format->BytesPerPixel;
+    const bool wholeRows = area.factor > 0 && mixable(window->format);
+    Uint8* made = nullptr;  // at a whole factor: the window row last made, and its page row
+    int madeFrom = -1;
     for (int y = firstY; y <= lastY; ++y) {
         const ScaleStep& row = rowSteps_[y];
         if (onlyChangedRows && !changed(row.first) && !(row.nextShare > 0 && changed(row.first + 1))) continue;
         Uint8* target = pixels + static_cast<long>(area.top + y) * window->pitch + area.left * bytes;
-        writeRow(window, row, colours, area.factor, target);
+        if (!wholeRows) {
+            writeRow(window, row, colours, target);
+        } else if (row.first == madeFrom) {
+            std::memcpy(target, made, static_cast<std::size_t>(area.width) * bytes);
+        } else {
+            convertScaledRow(latest_.data() + row.first * kPageWidth, colours, area.factor,
+                             reinterpret_cast<std::uint32_t*>(target));
+            made = target;
+            madeFrom = row.first;
+        }
     }
     return SDL_Rect{area.left, area.top + firstY, area.width, lastY - firstY + 1};
 }

@@ -45,9 +45,9 @@ private:
     void fillMargins(SDL_Surface* window, const PageArea& area);
     SDL_Rect drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom);
     void prepareSteps(const PageArea& area);
-    const std::uint32_t* scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours, int factor);
+    const std::uint32_t* scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours);
     void writeRow(SDL_Surface* window, const ScaleStep& row, const std::array<std::uint32_t, 16>& colours,
-                  int factor, Uint8* target);
+                  Uint8* target);
 
     SDL_Window* window_ = nullptr;
     std::array<std::uint8_t, kPageWidth * kPageHeight> latest_{};
@@ -59,6 +59,7 @@ private:
     FullScreen fullScreen_;
     // How the window's columns and rows show the page, for the page area they were made for.
     std::vector<ScaleStep> columnSteps_, rowSteps_;
+    std::vector<ColumnSpan> columnSpans_;  // empty unless the page is enlarged
     std::vector<int> nearestColumns_;
     int stepsWidth_ = 0, stepsHeight_ = 0;
     // The last two page rows scaled to the window's width, by the parity of the row.
