@@ -4,7 +4,8 @@
 # window manager: the page covers the largest 4:3 rectangle in the middle of the screen,
 # and every one-pixel line of the page is equally wide wherever it lies on the screen
 # (page_fill_check.py). Where a whole factor fits, the screen shows exactly the page's
-# pixels repeated. Alt+Enter leaves full screen for the window and goes back.
+# pixels repeated. Alt+Enter leaves full screen for the window and goes back. A window
+# resized by the window manager shows the page as large as fits in the same way.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -74,7 +75,39 @@ full_screen_case() {
   return $((failures > 0))
 }
 
+# A window of scale 1 resized by the window manager to SIZE: the page fills AREA of it.
+resized_window_case() {
+  local screen=$1 size=$2 area=$3 what="a window resized to $2 under openbox"
+  virtual_screen=$screen
+  source "$here/virtual_display.sh"
+  start_virtual_display /usr/bin/import /usr/bin/convert python3 openbox xprop
+  openbox >"$dir/wm.log" 2>&1 &
+  wm=$!
+  trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
+  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  "$program" --headless --keys "$keys" --png "$dir/page.png" || { echo "FAIL: headless run"; return 1; }
+  "$program" --scale 1 --keys "$keys" 2>"$dir/err.txt" &
+  app=$!
+  local wid
+  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
+  sleep 2
+  xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
+  sleep 1.5
+  /usr/bin/import -window "$wid" "$dir/window.png"
+  kill -TERM "$app"
+  wait "$app"
+  app=
+  local shot
+  shot=$(convert "$dir/window.png" -format %wx%h info:)
+  [ "$shot" = "$size" ] || { echo "FAIL: $what: the window is $shot"; return 1; }
+  convert "$dir/window.png" "$dir/window.ppm" && convert "$dir/page.png" "$dir/page.ppm"
+  python3 "$here/page_fill_check.py" "$dir/window.ppm" "$dir/page.ppm" "$area" | sed "s/^/$what: /"
+  return "${PIPESTATUS[0]}"
+}
+
 failures=0
+(resized_window_case 1366x768 1000x700 933x700+33+0) || failures=$((failures + 1))
 cases=(
   "1366x768 none --fullscreen 1024x768+171+0"
   "1366x768 openbox --fullscreen 1024x768+171+0"

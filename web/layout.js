@@ -38,38 +38,62 @@
   controls.append(fullScreenHint);
 
   let enlarged = null;  // the page at the whole factor on the way to the screen's size
-  let drawPending = false;
+  let dirty = null;     // the page rows to show again with the next frame: [top, bottom]
 
-  // The page's pixels into #view at its size.
-  function drawView() {
-    drawPending = false;
+  // The page at the whole factor at or above #view's size; a new one holds no rows yet.
+  function stepPicture(width, height) {
+    const whole = Math.max(1, Math.ceil(width / PAGE_WIDTH), Math.ceil(height / PAGE_HEIGHT));
+    if (enlarged && enlarged.width === PAGE_WIDTH * whole) return {picture: enlarged, whole, fresh: false};
+    enlarged = document.createElement('canvas');
+    enlarged.width = PAGE_WIDTH * whole;
+    enlarged.height = PAGE_HEIGHT * whole;
+    return {picture: enlarged, whole, fresh: true};
+  }
+
+  // The page's rows top to bottom into #view at its size, with the rows beside them that
+  // the linear filter mixes in; only the screen rows that show them are drawn.
+  function drawView(top = 0, bottom = PAGE_HEIGHT - 1) {
     const {width, height} = view;
     const context = view.getContext('2d');
     const factor = width / PAGE_WIDTH;
-    if (Number.isInteger(factor) && height === PAGE_HEIGHT * factor) {
+    const exact = Number.isInteger(factor) && height === PAGE_HEIGHT * factor;
+    const step = exact ? null : stepPicture(width, height);
+    const every = !step || !step.fresh ? null : [0, PAGE_HEIGHT - 1];
+    const first = every ? 0 : Math.max(0, top - 1), last = every ? PAGE_HEIGHT - 1 : Math.min(PAGE_HEIGHT - 1, bottom + 1);
+    const screenTop = Math.floor((first * height) / PAGE_HEIGHT);
+    const screenBottom = Math.ceil(((last + 1) * height) / PAGE_HEIGHT);
+    context.save();
+    context.beginPath();
+    context.rect(0, screenTop, width, screenBottom - screenTop);
+    context.clip();
+    if (exact) {
       context.imageSmoothingEnabled = false;
       context.drawImage(page, 0, 0, width, height);
-      return;
+    } else {
+      const {picture, whole} = step;
+      const stepContext = picture.getContext('2d');
+      stepContext.imageSmoothingEnabled = false;
+      const rows = last - first + 1;
+      stepContext.drawImage(page, 0, first, PAGE_WIDTH, rows, 0, first * whole, picture.width, rows * whole);
+      context.imageSmoothingEnabled = true;
+      context.imageSmoothingQuality = 'low';  // linear filtering
+      context.drawImage(picture, 0, 0, width, height);
     }
-    const whole = Math.max(1, Math.ceil(width / PAGE_WIDTH), Math.ceil(height / PAGE_HEIGHT));
-    if (!enlarged || enlarged.width !== PAGE_WIDTH * whole) {
-      enlarged = document.createElement('canvas');
-      enlarged.width = PAGE_WIDTH * whole;
-      enlarged.height = PAGE_HEIGHT * whole;
-    }
-    const step = enlarged.getContext('2d');
-    step.imageSmoothingEnabled = false;
-    step.drawImage(page, 0, 0, enlarged.width, enlarged.height);
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'low';  // linear filtering
-    context.drawImage(enlarged, 0, 0, width, height);
+    context.restore();
   }
 
   // The program showed new rows: drawn into #view with the browser's next frame.
-  function showFrame() {
-    if (drawPending) return;
-    drawPending = true;
-    window.requestAnimationFrame(drawView);
+  function showFrame(top = 0, bottom = PAGE_HEIGHT - 1) {
+    if (dirty) {
+      dirty = [Math.min(dirty[0], top), Math.max(dirty[1], bottom)];
+      return;
+    }
+    dirty = [top, bottom];
+    window.requestAnimationFrame(() => {
+      const [from, to] = dirty;
+      dirty = null;
+      drawView(from, to);
+    });
   }
 
   // The largest 4:3 in a box of CSS pixels, in device pixels.

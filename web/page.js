@@ -62,7 +62,7 @@
     canvas,
     arguments: keys === null ? [] : ['--keys', keys],
     showNote,
-    onFrame: () => window.tarnivelLayout.showFrame(),
+    onFrame: (top, bottom) => window.tarnivelLayout.showFrame(top, bottom),
     onRuntimeInitialized() {
       if (note.textContent === LOADING) showNote('');
     },
