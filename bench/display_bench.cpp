@@ -26,8 +26,9 @@ Screen pageAfter(const std::string& keys) {
 
 // A window size of the benchmarks' arguments: a whole factor, or a screen's width and height.
 SDL_Point windowSize(const benchmark::State& state) {
-    if (state.range(1) == 0) return {kPageWidth * static_cast<int>(state.range(0)), kPageHeight * static_cast<int>(state.range(0))};
-    return {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const int first = static_cast<int>(state.range(0)), second = static_cast<int>(state.range(1));
+    if (second == 0) return {kPageWidth * first, kPageHeight * first};
+    return {first, second};
 }
 
 // A display in a window of the dummy driver of the size; nothing if SDL has none. The

@@ -35,7 +35,8 @@ std::vector<ScaleStep> scaleSteps(int screenLength, int pageLength);
 // Two pixels of four 8-bit channels, mixed channel by channel.
 inline std::uint32_t mixPixels(std::uint32_t a, std::uint32_t b, int nextShare) {
     constexpr std::uint32_t kRedBlue = 0x00FF00FFu;
-    const std::uint32_t keep = static_cast<std::uint32_t>(kFullShare - nextShare), take = static_cast<std::uint32_t>(nextShare);
+    const auto keep = static_cast<std::uint32_t>(kFullShare - nextShare);
+    const auto take = static_cast<std::uint32_t>(nextShare);
     const std::uint32_t evens = ((a & kRedBlue) * keep + (b & kRedBlue) * take) >> 8;
     const std::uint32_t odds = ((a >> 8) & kRedBlue) * keep + ((b >> 8) & kRedBlue) * take;
     return (evens & kRedBlue) | (odds & ~kRedBlue);

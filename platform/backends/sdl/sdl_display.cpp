@@ -164,7 +164,9 @@ void SdlDisplay::prepareSteps(const PageArea& area) {
         rowSteps_ = scaleSteps(area.height, kPageHeight);
         columnSpans_ = columnSpans(columnSteps_, kPageWidth);
         nearestColumns_.clear();
-        for (const ScaleStep& step : columnSteps_) nearestColumns_.push_back(step.first + (step.nextShare > kFullShare / 2));
+        for (const ScaleStep& step : columnSteps_) {
+            nearestColumns_.push_back(step.first + (step.nextShare > kFullShare / 2));
+        }
         for (auto& row : scaledRows_) row.assign(static_cast<std::size_t>(area.width), 0);
     }
     scaledFrom_ = {-1, -1};  // the page changed since they were made
