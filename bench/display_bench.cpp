@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Showing the page in the window at scale 2: the rows a key press changed on the
-// power page (the heaviest redraw), and a whole frame. SDL's dummy video driver gives
-// a window surface in memory, so this is the program's own work without a display.
+// Showing the page in the window: the rows a key press changed on the power page (the
+// heaviest redraw), and a whole frame, at scale 1 and 2 and in full screen on a
+// 1366 x 768 and a 1920 x 1080 screen (the page scaled sharply to 1024 x 768 and
+// 1440 x 1080). SDL's dummy video driver gives a window surface in memory, so this is
+// the program's own work without a display.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -22,18 +24,25 @@ Screen pageAfter(const std::string& keys) {
     return screen();
 }
 
-// A display in a window of the dummy driver at the scale; nothing if SDL has none. The
-// dummy screen is too small for scale 2, so the window is opened at 1 and then sized.
+// A window size of the benchmarks' arguments: a whole factor, or a screen's width and height.
+SDL_Point windowSize(const benchmark::State& state) {
+    const int first = static_cast<int>(state.range(0)), second = static_cast<int>(state.range(1));
+    if (second == 0) return {kPageWidth * first, kPageHeight * first};
+    return {first, second};
+}
+
+// A display in a window of the dummy driver of the size; nothing if SDL has none. The
+// dummy screen is too small for most sizes, so the window is opened at 1 and then sized.
 struct DummyWindow {
-    explicit DummyWindow(int scale) {
+    explicit DummyWindow(SDL_Point size) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         Options options;
         options.scale = 1;
         std::string error;
         opened = display.open(options, error);
-        if (opened) SDL_SetWindowSize(display.window(), kPageWidth * scale, kPageHeight * scale);
-        opened = opened && SDL_GetWindowSurface(display.window())->w == kPageWidth * scale;
+        if (opened) SDL_SetWindowSize(display.window(), size.x, size.y);
+        opened = opened && SDL_GetWindowSurface(display.window())->w == size.x;
     }
     ~DummyWindow() { SDL_Quit(); }
     SdlDisplay display;
@@ -42,7 +51,7 @@ struct DummyWindow {
 
 void keyPressShown(benchmark::State& state) {
     const Screen before = pageAfter("8 x"), after = pageAfter("8 x <Down>");
-    DummyWindow window(static_cast<int>(state.range(0)));
+    DummyWindow window(windowSize(state));
     if (!window.opened) return state.SkipWithError("no dummy video driver");
     window.display.setPage(before);
     window.display.show();
@@ -55,7 +64,7 @@ void keyPressShown(benchmark::State& state) {
 
 void wholeFrameShown(benchmark::State& state) {
     const Screen page = pageAfter("8 x");
-    DummyWindow window(static_cast<int>(state.range(0)));
+    DummyWindow window(windowSize(state));
     if (!window.opened) return state.SkipWithError("no dummy video driver");
     window.display.setPage(page);
     for (auto _ : state) {
@@ -64,8 +73,12 @@ void wholeFrameShown(benchmark::State& state) {
     }
 }
 
-BENCHMARK(keyPressShown)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(wholeFrameShown)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// Scale 1 and 2, then the full screens.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Args({1, 0})->Args({2, 0})->Args({1366, 768})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(keyPressShown)->Apply(sizes);
+BENCHMARK(wholeFrameShown)->Apply(sizes);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // from the timer's pace while drawing costs vary, and how much CPU the program uses
 // while it waits for a key. Run under a display (xvfb-run works):
 //   timing_check drift [ticks]     default 400 ticks (22 s)
-//   timing_check idle [seconds]    default 10 s in waitForKey, then in a prompt cycle
+//   timing_check idle [seconds] [full]   default 10 s in waitForKey, then in a prompt cycle;
+//                                        with "full" in full screen
 #include <sys/resource.h>
 
 #include <chrono>
@@ -82,12 +83,13 @@ int idle() {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode != "drift" && mode != "idle") {
-        std::fprintf(stderr, "usage: timing_check drift [ticks] | idle [seconds]\n");
+        std::fprintf(stderr, "usage: timing_check drift [ticks] | idle [seconds] [full]\n");
         return 2;
     }
     const double amount = argc > 2 ? std::atof(argv[2]) : (mode == "drift" ? 400 : 10);
     Options options;
     options.scale = 1;
+    options.fullscreen = argc > 3 && std::string(argv[3]) == "full";
     if (mode == "idle") {
         const std::string s = std::to_string(amount);
         options.keys = "<wait:" + std::to_string(amount + 1) + "> x <wait:" + s + "> y";

@@ -33,9 +33,11 @@ Rgb attributeRgb(const Screen& s, int attribute) {
     return attribute == 0 ? backgroundRgb(s.backgroundColour) : kVgaPalette[attribute];
 }
 
-std::array<Rgb, 16> currentPalette(const Screen& s) {
+std::array<Rgb, 16> currentPalette(const Screen& s) { return paletteWithBackground(s.backgroundColour); }
+
+std::array<Rgb, 16> paletteWithBackground(int backgroundColour) {
     std::array<Rgb, 16> palette = kVgaPalette;
-    palette[0] = backgroundRgb(s.backgroundColour);
+    palette[0] = backgroundRgb(backgroundColour);
     return palette;
 }
 

@@ -52,6 +52,8 @@ Rgb attributeRgb(const Screen& s, int attribute);
 Rgb paletteRgb(int attribute);
 // The 16 colours as they show now, attribute 0 included.
 std::array<Rgb, 16> currentPalette(const Screen& s);
+// The same for a background register's value alone.
+std::array<Rgb, 16> paletteWithBackground(int backgroundColour);
 // A 6-bit background value: bits 0-2 blue, green, red at two thirds, bits 3-5 at one third.
 Rgb backgroundRgb(int sixBitValue);
 

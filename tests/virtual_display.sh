@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the window tests: a virtual X display (1024 x 768) of their own, a scratch
+# Sourced by the window tests: a virtual X display (1024 x 768, or $virtual_screen) of their own, a scratch
 # folder $dir, and a clean-up at exit that ends the program under test ($app) and the
 # display. Usage: start_virtual_display [more tools the test needs...]
 source "${BASH_SOURCE%/*}/needs_tools.sh"
@@ -9,9 +9,11 @@ start_virtual_display() {
     needs_tools "window test" "$tool"
   done
   dir=$(mktemp -d)
-  local display=":$((90 + RANDOM % 500))"
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+  # The server picks a free display number itself, so that tests running at once never meet.
+  Xvfb -displayfd 3 -screen 0 "${virtual_screen:-1024x768}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xvfb=$!
+  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
+  local display=":$(head -n 1 "$dir/display")"
   app=
   trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
   export DISPLAY=$display SDL_AUDIODRIVER=dummy

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page around the program: the canvas's size, the key row for touch screens, the
-// key script of a deep link (index.html#keys=SCRIPT) and the line under the canvas.
-// The program itself (tarnivel.js) takes the canvas and the keyboard.
+// The page around the program: the key script of a deep link (index.html#keys=SCRIPT)
+// and the line under the canvas; when the key row for touch screens shows. The canvas's
+// size is layout.js's, the keys touch_keys.js's. The program itself (tarnivel.js)
+// takes the canvas and the keyboard.
 // Everything is inside one function, so that no name here meets one of tarnivel.js.
 (() => {
   'use strict';
-
-  const PAGE_WIDTH = 640;
-  const PAGE_HEIGHT = 480;
 
   const canvas = document.getElementById('page');
   const touchKeys = document.getElementById('touch-keys');
@@ -18,17 +16,7 @@
     fitCanvas();
   }
 
-  // The largest size that fits the window under it, keeping the aspect: a whole number
-  // of screen pixels per page pixel where that fits, so the pixels stay sharp.
-  function fitCanvas() {
-    const below = [...canvas.parentElement.children].reduce((sum, e) => sum + (e === canvas ? 0 : e.offsetHeight), 8);
-    const ratio = window.devicePixelRatio || 1;
-    const {clientWidth, clientHeight} = document.documentElement;
-    const fit = Math.min(clientWidth * ratio / PAGE_WIDTH, Math.max(clientHeight - below, 1) * ratio / PAGE_HEIGHT);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    canvas.style.width = `${PAGE_WIDTH * scale / ratio}px`;
-    canvas.style.height = `${PAGE_HEIGHT * scale / ratio}px`;
-  }
+  const fitCanvas = () => window.tarnivelLayout.fit();
 
   // The key script of the link, decoded; null when there is none. A script that is not
   // properly URL-encoded is explained and not played.
@@ -44,43 +32,14 @@
     }
   }
 
-  // Keys for touch screens: the menu's digits, the letters that pages ask for, the
-  // arrows, the function keys and Enter, each sent by its key-script name.
-  const TOUCH_KEYS = [
-    ...'1234567890'.split('').map((c) => [c, c]),
-    ...'abcefijnsuwx'.split('').map((c) => [c, c]),
-    ['.', '.'], ['←', '<Backspace>'],
-    ['▲', '<Up>'], ['▼', '<Down>'], ['◀', '<Left>'], ['▶', '<Right>'],
-    ...Array.from({length: 10}, (_, i) => [`F${i + 1}`, `<F${i + 1}>`]),
-    ['Esc', '<Esc>'], ['Enter ↵', '<Enter>'],
-  ];
-
-  function buildTouchKeys() {
-    for (const [label, name] of TOUCH_KEYS) {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = label;
-      button.dataset.key = name;
-      touchKeys.append(button);
-    }
-    touchKeys.addEventListener('pointerdown', (event) => {
-      const button = event.target.closest('button');
-      if (!button || !window.Module.pressKey) return;
-      event.preventDefault();  // the canvas keeps the focus
-      window.Module.pressKey(button.dataset.key);
-    });
-  }
-
   function showTouchKeys() {
     if (!touchKeys.hidden) return;
     touchKeys.hidden = false;
     fitCanvas();
   }
 
-  buildTouchKeys();
   if (window.matchMedia('(any-pointer: coarse)').matches || navigator.maxTouchPoints > 0) showTouchKeys();
   window.addEventListener('touchstart', showTouchKeys, {passive: true});
-  window.addEventListener('resize', fitCanvas);
   // Alt+Enter toggles full screen, as in the desktop program's window.
   window.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || !event.altKey || event.ctrlKey) return;
@@ -103,6 +62,7 @@
     canvas,
     arguments: keys === null ? [] : ['--keys', keys],
     showNote,
+    onFrame: (top, bottom) => window.tarnivelLayout.showFrame(top, bottom),
     onRuntimeInitialized() {
       if (note.textContent === LOADING) showNote('');
     },

@@ -9,6 +9,7 @@ set_tests_properties(browser_site PROPERTIES FIXTURES_SETUP browser_site TIMEOUT
 set(TARNIVEL_BROWSER_TESTS
   browser browser_test.mjs
   access access_test.mjs
+  browser_layout layout_test.mjs
 )
 while(TARNIVEL_BROWSER_TESTS)
   list(POP_FRONT TARNIVEL_BROWSER_TESTS name file)

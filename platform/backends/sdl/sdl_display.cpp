@@ -29,8 +29,7 @@ bool SdlDisplay::open(const Options& options, std::string& error) {
         std::cerr << "tarnivel: --scale " << options.scale << " does not fit the screen; using --scale " << scale << '\n';
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // plain pixels, no 3D driver
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;  // shown with the first page
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;  // shown with the first page
     window_ = SDL_CreateWindow("Tarnivel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPageWidth * scale,
                                kPageHeight * scale, flags);
     if (!window_ || !SDL_GetWindowSurface(window_)) {
@@ -39,6 +38,7 @@ bool SdlDisplay::open(const Options& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, kPageWidth / 2, kPageHeight / 2);
     setWindowIcon(window_);
+    if (options.fullscreen) fullScreen_.set(window_, true);
     return true;
 }
 
@@ -54,8 +54,7 @@ void SdlDisplay::invalidate() {
 }
 
 void SdlDisplay::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullScreen_.set(window_, !fullScreen_.active(window_));
     invalidate();
 }
 
@@ -78,7 +77,7 @@ void SdlDisplay::show() {
         while (std::memcmp(row(latest_, bottom), row(shown_, bottom), kPageWidth) == 0) --bottom;
     }
 
-    const PageArea area = pageArea(window->w, window->h);
+    const PageArea area = fitPage(window->w, window->h);
     SDL_LockSurface(window);
     if (everything_) {
         fillMargins(window, area);
@@ -98,19 +97,6 @@ void SdlDisplay::show() {
     everything_ = false;
 }
 
-// A whole factor keeps the pixels sharp; a window smaller than the page shrinks it.
-SdlDisplay::PageArea SdlDisplay::pageArea(int windowWidth, int windowHeight) {
-    const double fit = std::min(static_cast<double>(windowWidth) / kPageWidth, static_cast<double>(windowHeight) / kPageHeight);
-    const double scale = fit >= 1 ? std::floor(fit) : fit;
-    PageArea area;
-    area.factor = fit >= 1 ? static_cast<int>(scale) : 0;
-    area.width = std::max(1, static_cast<int>(kPageWidth * scale));
-    area.height = std::max(1, static_cast<int>(kPageHeight * scale));
-    area.left = (windowWidth - area.width) / 2;
-    area.top = (windowHeight - area.height) / 2;
-    return area;
-}
-
 // The window's black bands beside and below or above the page.
 void SdlDisplay::fillMargins(SDL_Surface* window, const PageArea& area) {
     const Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);
@@ -127,18 +113,9 @@ void SdlDisplay::fillMargins(SDL_Surface* window, const PageArea& area) {
 
 namespace {
 
-// One target row from one page row: each target column shows the page column it falls
-// in, converted to the window's pixel value.
-template <typename Pixel>
-void convertRow(const std::uint8_t* page, const std::array<Uint32, 16>& colours, const std::vector<int>& columns,
-                Uint8* target) {
-    auto* out = reinterpret_cast<Pixel*>(target);
-    for (std::size_t x = 0; x < columns.size(); ++x) out[x] = static_cast<Pixel>(colours[page[columns[x]]]);
-}
-
-// The same for a whole row at a whole factor: each page pixel as `factor` copies.
-void convertScaledRow(const std::uint8_t* page, const std::array<Uint32, 16>& colours, int factor, Uint8* target) {
-    auto* out = reinterpret_cast<Uint32*>(target);
+// A whole row at a whole factor: each page pixel as `factor` copies.
+void convertScaledRow(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours, int factor,
+                      std::uint32_t* out) {
     if (factor == 1) {  // the common cases, kept simple for the compiler
         for (int x = 0; x < kPageWidth; ++x) out[x] = colours[page[x]];
         return;
@@ -148,76 +125,135 @@ void convertScaledRow(const std::uint8_t* page, const std::array<Uint32, 16>& co
         return;
     }
     for (int x = 0; x < kPageWidth; ++x) {
-        const Uint32 value = colours[page[x]];
+        const std::uint32_t value = colours[page[x]];
         for (int k = 0; k < factor; ++k) *out++ = value;
     }
 }
 
+// Pixels of fewer than four bytes: each target column shows the page column it falls in.
+template <typename Pixel>
+void convertNearestRow(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours,
+                       const std::vector<int>& columns, Uint8* target) {
+    auto* out = reinterpret_cast<Pixel*>(target);
+    for (std::size_t x = 0; x < columns.size(); ++x) out[x] = static_cast<Pixel>(colours[page[columns[x]]]);
+}
+
 // The same for pixels of three bytes, stored as the low bytes of the value.
-void convertRow24(const std::uint8_t* page, const std::array<Uint32, 16>& colours, const std::vector<int>& columns,
-                  Uint8* target) {
+void convertNearestRow24(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours,
+                         const std::vector<int>& columns, Uint8* target) {
     for (std::size_t x = 0; x < columns.size(); ++x) {
-        const Uint32 value = colours[page[columns[x]]];
+        const std::uint32_t value = colours[page[columns[x]]];
         target[3 * x] = static_cast<Uint8>(value);
         target[3 * x + 1] = static_cast<Uint8>(value >> 8);
         target[3 * x + 2] = static_cast<Uint8>(value >> 16);
     }
 }
 
+// Four bytes of 8-bit channels: pixels that can be mixed channel by channel.
+bool mixable(const SDL_PixelFormat* format) {
+    return format->BytesPerPixel == 4 && format->Rloss == 0 && format->Gloss == 0 && format->Bloss == 0;
+}
+
+// The last page row a window row shows.
+int lastPageRowOf(const ScaleStep& row) { return row.first + (row.nextShare > 0 ? 1 : 0); }
+
 }  // namespace
 
+void SdlDisplay::prepareSteps(const PageArea& area) {
+    if (area.width != stepsWidth_ || area.height != stepsHeight_) {
+        stepsWidth_ = area.width;
+        stepsHeight_ = area.height;
+        columnSteps_ = scaleSteps(area.width, kPageWidth);
+        rowSteps_ = scaleSteps(area.height, kPageHeight);
+        columnSpans_ = columnSpans(columnSteps_, kPageWidth);
+        nearestColumns_.clear();
+        for (const ScaleStep& step : columnSteps_) {
+            nearestColumns_.push_back(step.first + (step.nextShare > kFullShare / 2));
+        }
+        for (auto& row : scaledRows_) row.assign(static_cast<std::size_t>(area.width), 0);
+    }
+    scaledFrom_ = {-1, -1};  // the page changed since they were made
+}
+
+// A page row scaled sharply to the window's width, made once for the window rows that show it.
+const std::uint32_t* SdlDisplay::scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours) {
+    std::vector<std::uint32_t>& row = scaledRows_[pageRow & 1];
+    if (scaledFrom_[pageRow & 1] != pageRow) {
+        const std::uint8_t* source = latest_.data() + pageRow * kPageWidth;
+        if (!columnSpans_.empty()) {
+            scaleRow(source, colours, columnSpans_, row.data());
+        } else {
+            scaleRow(source, colours, columnSteps_, row.data());
+        }
+        scaledFrom_[pageRow & 1] = pageRow;
+    }
+    return row.data();
+}
+
+// One window row: a scaled page row, or two mixed where the row falls between them.
+void SdlDisplay::writeRow(SDL_Surface* window, const ScaleStep& row, const std::array<std::uint32_t, 16>& colours,
+                          Uint8* target) {
+    if (!mixable(window->format)) {
+        const std::uint8_t* source = latest_.data() + (row.first + (row.nextShare > kFullShare / 2)) * kPageWidth;
+        switch (window->format->BytesPerPixel) {
+            case 4: convertNearestRow<Uint32>(source, colours, nearestColumns_, target); break;
+            case 3: convertNearestRow24(source, colours, nearestColumns_, target); break;
+            case 2: convertNearestRow<Uint16>(source, colours, nearestColumns_, target); break;
+            default: convertNearestRow<Uint8>(source, colours, nearestColumns_, target); break;
+        }
+        return;
+    }
+    auto* out = reinterpret_cast<std::uint32_t*>(target);
+    const std::uint32_t* upper = scaledRow(row.first, colours);
+    if (row.nextShare == 0) {
+        std::memcpy(out, upper, columnSteps_.size() * sizeof(std::uint32_t));
+    } else {
+        mixRows(upper, scaledRow(row.first + 1, colours), row.nextShare, static_cast<int>(columnSteps_.size()),
+                out);
+    }
+}
+
 // Converts the page rows top to bottom into the locked window surface in one pass:
-// palette index to the window's pixel value and scaled, each target row made once
-// and copied for the rows that show the same page row. Returns the target rectangle.
+// palette index to the window's pixel value and scaled. Returns the target rectangle.
 SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom) {
-    Screen colourSource;
-    colourSource.backgroundColour = latestBackground_;
-    const std::array<Rgb, 16> palette = currentPalette(colourSource);
-    std::array<Uint32, 16> colours;
+    const std::array<Rgb, 16> palette = paletteWithBackground(latestBackground_);
+    std::array<std::uint32_t, 16> colours;
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(window->format, palette[i].r, palette[i].g, palette[i].b);
+    prepareSteps(area);
 
-    // Which page column and row each target column and row shows (clipped to the window).
-    const int firstX = std::max(0, -area.left), lastX = std::min(area.width, window->w - area.left) - 1;
-    std::vector<int> columns;
-    for (int x = firstX; x <= lastX; ++x) columns.push_back(static_cast<int>(static_cast<long>(x) * kPageWidth / area.width));
-    const auto pageRowOf = [&](int y) { return static_cast<int>(static_cast<long>(y) * kPageHeight / area.height); };
-    int firstY = std::max(0, -area.top);
-    while (firstY < area.height && pageRowOf(firstY) < top) ++firstY;
+    // The window rows that show any of the page rows top to bottom.
+    int firstY = 0;
+    while (firstY < area.height && lastPageRowOf(rowSteps_[firstY]) < top) ++firstY;
     int lastY = firstY - 1;
-    while (lastY + 1 < area.height && area.top + lastY + 1 < window->h && pageRowOf(lastY + 1) <= bottom) ++lastY;
+    while (lastY + 1 < area.height && rowSteps_[lastY + 1].first <= bottom) ++lastY;
 
-    const int bytes = window->format->BytesPerPixel;
     // A row that shows the same as before is left as it is.
     const bool onlyChangedRows = !everything_ && latestBackground_ == shownBackground_;
-    const bool wholeRows = area.factor > 0 && static_cast<int>(columns.size()) == area.width;
+    const auto changed = [&](int pageRow) {
+        const auto at = static_cast<std::size_t>(pageRow) * kPageWidth;
+        return std::memcmp(latest_.data() + at, shown_.data() + at, kPageWidth) != 0;
+    };
     Uint8* const pixels = static_cast<Uint8*>(window->pixels);
-    Uint8* made = nullptr;  // the target row last made, and the page row it shows
+    const int bytes = window->format->BytesPerPixel;
+    const bool wholeRows = area.factor > 0 && mixable(window->format);
+    Uint8* made = nullptr;  // at a whole factor: the window row last made, and its page row
     int madeFrom = -1;
-    for (int y = firstY; y <= lastY && !columns.empty(); ++y) {
-        Uint8* target = pixels + static_cast<long>(area.top + y) * window->pitch + (area.left + firstX) * bytes;
-        const int pageRow = pageRowOf(y);
-        if (pageRow == madeFrom) {
-            std::memcpy(target, made, columns.size() * bytes);
-            continue;
+    for (int y = firstY; y <= lastY; ++y) {
+        const ScaleStep& row = rowSteps_[y];
+        if (onlyChangedRows && !changed(row.first) && !(row.nextShare > 0 && changed(row.first + 1))) continue;
+        Uint8* target = pixels + static_cast<long>(area.top + y) * window->pitch + area.left * bytes;
+        if (!wholeRows) {
+            writeRow(window, row, colours, target);
+        } else if (row.first == madeFrom) {
+            std::memcpy(target, made, static_cast<std::size_t>(area.width) * bytes);
+        } else {
+            convertScaledRow(latest_.data() + row.first * kPageWidth, colours, area.factor,
+                             reinterpret_cast<std::uint32_t*>(target));
+            made = target;
+            madeFrom = row.first;
         }
-        const std::uint8_t* source = latest_.data() + pageRow * kPageWidth;
-        if (onlyChangedRows && std::memcmp(source, shown_.data() + pageRow * kPageWidth, kPageWidth) == 0) continue;
-        switch (bytes) {
-            case 4:
-                if (wholeRows) {
-                    convertScaledRow(source, colours, area.factor, target);
-                } else {
-                    convertRow<Uint32>(source, colours, columns, target);
-                }
-                break;
-            case 2: convertRow<Uint16>(source, colours, columns, target); break;
-            case 3: convertRow24(source, colours, columns, target); break;
-            default: convertRow<Uint8>(source, colours, columns, target); break;
-        }
-        made = target;
-        madeFrom = pageRow;
     }
-    return SDL_Rect{area.left + firstX, area.top + firstY, static_cast<int>(columns.size()), lastY - firstY + 1};
+    return SDL_Rect{area.left, area.top + firstY, area.width, lastY - firstY + 1};
 }
 
 }  // namespace tarnivel

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page in the window's own surface, scaled by a whole factor (aspect kept when the
-// window is resized); only the rows that changed are converted and sent again. The
-// window stays hidden until the first page is shown in it.
+// The page in the window's own surface, as large as the window allows with its aspect:
+// by a whole factor where one fits exactly, else scaled sharply (page_scaling.h). Only
+// the rows that changed are converted and sent again. The window stays hidden until
+// the first page is shown in it.
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "platform/backends/sdl/full_screen.h"
 #include "platform/command_line.h"
+#include "platform/page_scaling.h"
 #include "platform/screen.h"
 
 namespace tarnivel {
@@ -37,15 +41,13 @@ public:
     void forgetWindow() { window_ = nullptr; }
 
 private:
-    // Where the scaled page lies in the window (it may reach past a small window).
-    struct PageArea {
-        int left = 0, top = 0, width = kPageWidth, height = kPageHeight;
-        int factor = 1;  // the whole scale factor; 0 when the page is shrunk
-    };
     static int fittingScale();
-    static PageArea pageArea(int windowWidth, int windowHeight);
     void fillMargins(SDL_Surface* window, const PageArea& area);
     SDL_Rect drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom);
+    void prepareSteps(const PageArea& area);
+    const std::uint32_t* scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours);
+    void writeRow(SDL_Surface* window, const ScaleStep& row, const std::array<std::uint32_t, 16>& colours,
+                  Uint8* target);
 
     SDL_Window* window_ = nullptr;
     std::array<std::uint8_t, kPageWidth * kPageHeight> latest_{};
@@ -54,6 +56,15 @@ private:
     int shownBackground_ = -1;  // nothing shown yet
     bool pending_ = false;
     bool everything_ = true;
+    FullScreen fullScreen_;
+    // How the window's columns and rows show the page, for the page area they were made for.
+    std::vector<ScaleStep> columnSteps_, rowSteps_;
+    std::vector<ColumnSpan> columnSpans_;  // empty unless the page is enlarged
+    std::vector<int> nearestColumns_;
+    int stepsWidth_ = 0, stepsHeight_ = 0;
+    // The last two page rows scaled to the window's width, by the parity of the row.
+    std::array<std::vector<std::uint32_t>, 2> scaledRows_;
+    std::array<int, 2> scaledFrom_{-1, -1};
 };
 
 }  // namespace tarnivel

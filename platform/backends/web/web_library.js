@@ -163,6 +163,7 @@ var LibraryTarnivelWeb = {
       self.image = new ImageData(bytes, self.pageWidth, self.pageHeight);
     }
     self.context.putImageData(self.image, 0, 0, 0, top, self.pageWidth, bottom - top + 1);
+    if (Module.onFrame) Module.onFrame(top, bottom);  // the page shows these rows at the screen's size
   },
 
   tarnivel_web_tone__deps: ['$TarnivelWeb'],

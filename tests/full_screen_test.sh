@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Full screen under virtual X displays of the sizes a classroom has, with and without a
+# window manager: the page covers the largest 4:3 rectangle in the middle of the screen,
+# and every one-pixel line of the page is equally wide wherever it lies on the screen
+# (page_fill_check.py). Where a whole factor fits, the screen shows exactly the page's
+# pixels repeated. Alt+Enter leaves full screen for the window and goes back. A window
+# resized by the window manager shows the page as large as fits in the same way.
+set -u
+program=$1
+here=$(dirname "$0")
+keys="5 a"  # a page with a grid of one-pixel lines
+
+# One case: SCREEN WM HOW AREA, where HOW is "--fullscreen" or "alt+Return" (full screen
+# by the key), from a window of scale 1.
+full_screen_case() {
+  local screen=$1 manager=$2 how=$3 area=$4 what="$1 ${2/none/without a window manager} by $3"
+  virtual_screen=$screen
+  source "$here/virtual_display.sh"
+  start_virtual_display /usr/bin/import /usr/bin/convert /usr/bin/compare python3 $([ "$manager" = none ] || echo "$manager xprop")
+  if [ "$manager" != none ]; then
+    "$manager" >"$dir/wm.log" 2>&1 &
+    wm=$!
+    trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
+    # The window manager announces itself once it has started (slowly on a busy machine).
+    local ready=
+    for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && ready=1 && break; sleep 0.1; done
+    [ -n "$ready" ] || { echo "FAIL: $what: $manager did not start: $(cat "$dir/wm.log")"; return 1; }
+    sleep 0.5
+  fi
+  "$program" --headless --keys "$keys" --png "$dir/page.png" || { echo "FAIL: headless run"; return 1; }
+  local start=(--fullscreen --scale 1)
+  [ "$how" = --fullscreen ] || start=(--scale 1)
+  "$program" "${start[@]}" --keys "$keys" 2>"$dir/err.txt" &
+  app=$!
+  local wid
+  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
+  sleep 2
+  if [ "$how" != --fullscreen ]; then
+    xdotool key --window "$wid" "$how"
+    sleep 1
+  fi
+  /usr/bin/import -window root "$dir/screen.png"
+
+  local failures=0
+  convert "$dir/screen.png" "$dir/screen.ppm" && convert "$dir/page.png" "$dir/page.ppm"
+  python3 "$here/page_fill_check.py" "$dir/screen.ppm" "$dir/page.ppm" "$area" | sed "s/^/$what: /" ||
+    failures=$((failures + 1))
+  local w=${area%%x*} rest=${area#*x}
+  if [ $((w % 640)) -eq 0 ]; then
+    convert "$dir/page.png" -filter point -resize "$((w / 640 * 100))%" "$dir/page-scaled.png"
+    convert "$dir/screen.png" -crop "$area" +repage "$dir/screen-page.png"
+    local differing
+    differing=$(compare -metric AE "$dir/screen-page.png" "$dir/page-scaled.png" null: 2>&1)
+    [ "$differing" = 0 ] || { echo "FAIL: $what: $differing pixels differ from the page at scale $((w / 640))"; failures=$((failures + 1)); }
+  fi
+  # Alt+Enter: back to the window of the page's own size, and full screen again.
+  xdotool key --window "$wid" alt+Return
+  sleep 1
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/ *Geometry: //p')
+  [ "$geometry" = 640x480 ] || { echo "FAIL: $what: the window after full screen is $geometry, not 640x480"; failures=$((failures + 1)); }
+  xdotool key --window "$wid" alt+Return
+  sleep 1
+  /usr/bin/import -window root "$dir/again.png"
+  local again
+  again=$(compare -metric AE "$dir/screen.png" "$dir/again.png" null: 2>&1)
+  [ "$again" = 0 ] || { echo "FAIL: $what: full screen again differs in $again pixels"; failures=$((failures + 1)); }
+  # The program ends before its display does.
+  kill -TERM "$app"
+  wait "$app"
+  app=
+  [ "$failures" -eq 0 ] || cp "$dir/screen.png" "/tmp/full-screen-test-${screen}-${manager}.png"
+  return $((failures > 0))
+}
+
+# A window of scale 1 resized by the window manager to SIZE: the page fills AREA of it.
+resized_window_case() {
+  local screen=$1 size=$2 area=$3 what="a window resized to $2 under openbox"
+  virtual_screen=$screen
+  source "$here/virtual_display.sh"
+  start_virtual_display /usr/bin/import /usr/bin/convert python3 openbox xprop
+  openbox >"$dir/wm.log" 2>&1 &
+  wm=$!
+  trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
+  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  "$program" --headless --keys "$keys" --png "$dir/page.png" || { echo "FAIL: headless run"; return 1; }
+  "$program" --scale 1 --keys "$keys" 2>"$dir/err.txt" &
+  app=$!
+  local wid
+  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
+  sleep 2
+  xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
+  sleep 1.5
+  /usr/bin/import -window "$wid" "$dir/window.png"
+  kill -TERM "$app"
+  wait "$app"
+  app=
+  local shot
+  shot=$(convert "$dir/window.png" -format %wx%h info:)
+  [ "$shot" = "$size" ] || { echo "FAIL: $what: the window is $shot"; return 1; }
+  convert "$dir/window.png" "$dir/window.ppm" && convert "$dir/page.png" "$dir/page.ppm"
+  python3 "$here/page_fill_check.py" "$dir/window.ppm" "$dir/page.ppm" "$area" | sed "s/^/$what: /"
+  return "${PIPESTATUS[0]}"
+}
+
+failures=0
+(resized_window_case 1366x768 1000x700 933x700+33+0) || failures=$((failures + 1))
+cases=(
+  "1366x768 none --fullscreen 1024x768+171+0"
+  "1366x768 openbox --fullscreen 1024x768+171+0"
+  "1366x768 none alt+Return 1024x768+171+0"
+  "1920x1080 none --fullscreen 1440x1080+240+0"
+  "1280x960 none --fullscreen 1280x960+0+0"
+  "1280x960 openbox alt+Return 1280x960+0+0"
+)
+for c in "${cases[@]}"; do
+  # shellcheck disable=SC2086
+  (full_screen_case $c) || failures=$((failures + 1))
+done
+[ "$failures" -eq 0 ] && echo "full screen: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys for touch screens: the keys of the page on screen first, as its key legend
+// names them, then the other keys the program's pages use, "-" and "," for typed
+// numbers among them. A key held down repeats as a held key does on a keyboard; a key
+// activated without a pointer (from the keyboard, a switch) presses once. Each key is
+// sent by its key-script name through Module.pressKey. A full-screen key for touch
+// screens comes last.
+(() => {
+  'use strict';
+
+  const REPEAT_DELAY_MS = 500;     // a keyboard's usual delay before a held key repeats
+  const REPEAT_INTERVAL_MS = 100;  // and its pace then: ten presses a second
+
+  // Each key: its script name, what it shows, and its name for a screen reader.
+  const NAMED = {
+    '<Up>': ['▲', 'Pfeil nach oben'], '<Down>': ['▼', 'Pfeil nach unten'],
+    '<Left>': ['◀', 'Pfeil nach links'], '<Right>': ['▶', 'Pfeil nach rechts'],
+    '<Backspace>': ['←', 'Rücktaste'], '<Enter>': ['Enter ↵', 'Eingabe'], '<Esc>': ['Esc', 'Escape'],
+  };
+  const label = (name) => NAMED[name] || (/^<F\d+>$/.test(name) ? [name.slice(1, -1), name.slice(1, -1)] : [name, name]);
+
+  const ARROWS = '<Up> <Down> <Left> <Right>';
+  const NUMBER_ENTRY = '0 1 2 3 4 5 6 7 8 9 - , . <Backspace>';
+  // The keys of each page, by the page's name in the tab's title.
+  const PAGE_KEYS = {
+    'Hauptmenü': '1 2 3 4 5 6 7 8 9 f <F1> <F2> <Enter>',
+    'Farbauswahl': 's w f c <Enter>',
+    'Hinweise zum Programm': '<Enter>',
+    'Hinweise zum Drucken': '<Enter>',
+    'Entstehung einer sinusförmigen Wechselspannung': `n j ${ARROWS} <Enter>`,
+    'Entstehung einer 3-Phasen Wechselspannung': `n j ${ARROWS} <Enter>`,
+    'Wechselstromkenngrößen': `a b c x u i e ${ARROWS} <F5> <F6> <F10> <Enter> ${NUMBER_ENTRY}`,
+    'Strom und Spannung bei R - L - C': `x u i ${ARROWS} <F5> <F6> <Enter>`,
+    'Blindwiderstände XL/XC': `a b c x u i ${ARROWS} <F5> <F6> <F7> <F8> <Enter>`,
+    'Reihenschaltung R - XL und R - XC': `x 1 2 ${ARROWS} <F3> <F4> <F5> <F6> <F7> <F8> <F10> <Enter> ${NUMBER_ENTRY}`,
+    'Parallelschaltung R - XL und R - XC': `x 1 2 ${ARROWS} <F3> <F4> <F5> <F6> <F7> <F8> <F10> <Enter> ${NUMBER_ENTRY}`,
+    'Wechselstromleistungen': `x u i ${ARROWS} <F5> <F6> <Enter>`,
+    'Berechnungen zu RL/RC und zur Wechselstromleistung': `a b c 1 2 3 4 k m n p <Enter> ${NUMBER_ENTRY}`,
+    'Programmende': 'j n <Enter>',
+  };
+  const split = (keys) => keys.split(' ').filter(Boolean);
+  // Every key some page uses, in the order of the pages above.
+  const ALL_KEYS = [...new Set(Object.values(PAGE_KEYS).flatMap(split))];
+
+  const row = document.getElementById('touch-keys');
+  const buttons = new Map();
+
+  function press(name) {
+    if (window.Module && window.Module.pressKey) window.Module.pressKey(name);
+  }
+
+  function makeKey(name) {
+    const [text, spoken] = label(name);
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = text;
+    button.dataset.key = name;
+    button.setAttribute('aria-label', spoken);
+    return button;
+  }
+
+  // The page's keys first; the others after them.
+  function orderFor(title) {
+    const pageName = title.replace(/^Tarnivel – /, '');
+    const first = split(PAGE_KEYS[pageName] || '');
+    return [...first, ...ALL_KEYS.filter((k) => !first.includes(k))];
+  }
+
+  function arrange() {
+    const order = orderFor(document.title);
+    const fullScreen = row.querySelector('#full-screen-key');
+    for (const name of order) row.insertBefore(buttons.get(name), fullScreen);
+  }
+
+  // Held down: pressed at once, then again and again after the delay, until let go.
+  let held = null;
+  function release() {
+    if (!held) return;
+    clearTimeout(held.timer);
+    held = null;
+  }
+  function hold(button) {
+    release();
+    held = {button, pointerPressed: true, timer: 0};
+    press(button.dataset.key);
+    const again = () => {
+      press(button.dataset.key);
+      held.timer = setTimeout(again, REPEAT_INTERVAL_MS);
+    };
+    held.timer = setTimeout(again, REPEAT_DELAY_MS);
+  }
+
+  function fullScreenKey() {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'full-screen-key';
+    button.textContent = 'Vollbild';
+    button.setAttribute('aria-label', 'Vollbild');
+    button.addEventListener('click', () => {
+      if (document.fullscreenElement) {
+        document.exitFullscreen();
+      } else if (document.documentElement.requestFullscreen) {
+        document.documentElement.requestFullscreen().catch(() => {});
+      }
+    });
+    return button;
+  }
+
+  function build() {
+    for (const name of ALL_KEYS) buttons.set(name, makeKey(name));
+    row.append(...buttons.values());
+    if (document.documentElement.requestFullscreen) row.append(fullScreenKey());
+    row.addEventListener('pointerdown', (event) => {
+      const button = event.target.closest('button[data-key]');
+      if (!button) return;
+      event.preventDefault();  // the canvas keeps the focus
+      button.setPointerCapture?.(event.pointerId);
+      hold(button);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) row.addEventListener(type, release);
+    row.addEventListener('click', (event) => {
+      const button = event.target.closest('button[data-key]');
+      // A pointer's click (detail: the count of clicks) was its press; one from the
+      // keyboard, a switch or click() has none.
+      if (!button || event.detail > 0) return;
+      press(button.dataset.key);
+    });
+    row.addEventListener('contextmenu', (event) => event.preventDefault());  // a long press is no menu
+    arrange();
+    const title = document.querySelector('title');
+    if (title) new MutationObserver(arrange).observe(title, {childList: true, characterData: true, subtree: true});
+  }
+
+  build();
+})();
