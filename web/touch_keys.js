@@ -66,10 +66,15 @@
     return [...first, ...ALL_KEYS.filter((k) => !first.includes(k))];
   }
 
+  // A key moved in the page loses the focus: the focused key gets it back.
   function arrange() {
     const order = orderFor(document.title);
+    const shown = [...row.querySelectorAll('button[data-key]')].map((b) => b.dataset.key);
+    if (shown.join(' ') === order.join(' ')) return;
+    const focused = row.contains(document.activeElement) ? document.activeElement : null;
     const fullScreen = row.querySelector('#full-screen-key');
     for (const name of order) row.insertBefore(buttons.get(name), fullScreen);
+    if (focused && document.activeElement !== focused) focused.focus({preventScroll: true});
   }
 
   // Held down: pressed at once, then again and again after the delay, until let go.

@@ -132,8 +132,8 @@ async function keyboardAlone() {
     order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.dataset.key || document.activeElement.tagName));
   }
   const keys = await page.locator('#touch-keys button').count();
-  const expected = [...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key)), 'link-button', 'link-field', 'show-text'];
-  check(order.join(' ') === expected.join(' '), `Tab goes canvas, the ${keys} on-screen keys, Link, link field, "Text anzeigen"`);
+  const expected = [...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field', 'show-text'];
+  check(order.join(' ') === expected.join(' '), `Tab goes canvas, the ${keys} on-screen keys, Link, link field, "Text anzeigen" (${order.join(' ')})`);
   const names = await page.$$eval('#touch-keys button', (b) => b.map((k) => k.getAttribute('aria-label') || k.textContent));
   check(['Pfeil nach oben', 'Pfeil nach links', 'Rücktaste', 'Eingabe'].every((n) => names.includes(n)),
         `the on-screen keys have German names (${names.filter((n) => n.length > 3).join(', ')})`);
@@ -171,7 +171,8 @@ async function keyboardAlone() {
   const focusRing = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   check(focusRing !== 'none', `a focused control shows a focus ring (${focusRing})`);
   await page.locator('#page').focus();
-  check(await page.evaluate(() => getComputedStyle(document.getElementById('page')).outlineStyle) !== 'none',
+  // The program's canvas lies invisible over the picture: the box of both shows the ring.
+  check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).outlineStyle) !== 'none',
         'the focused canvas shows a focus ring');
   await axeFinds(page, 'with the touch keys and the link field shown');
   await page.context().close();
