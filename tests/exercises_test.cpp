@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,14 @@ TEST(ExerciseSelection, NineOffersTheThreeSeriesOfExercisesOnTheMenuPage) {
 
 // The trace lines without their ticks: what was drawn, in order.
 std::string withoutTicks(const std::string& trace) {
-    static const std::regex tick(R"((^|\n)@\d+ )");
-    return std::regex_replace(trace, tick, "$1");
+    std::string out;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t blank = line.find(' ');
+        const bool ticked = line.starts_with('@') && blank != std::string::npos;
+        out.append(ticked ? line.substr(blank + 1) : line).push_back('\n');
+    }
+    return out;
 }
 
 // A key that chooses no set shows itself and ends the choice as a wrong key on topic
@@ -480,15 +487,36 @@ struct Quantity {
 };
 
 std::vector<Quantity> quantitiesIn(const std::string& text) {
-    static const std::regex quantity(R"((\d+(?:\.\d+)?)(p|n|µ|m|k|M)?(Vss|var|VA|Hz|Ω|A|V|W|F|H|°))");
-    static const std::vector<std::pair<std::string, double>> factors = {
-        {"p", 1e-12}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"", 1}, {"k", 1e3}, {"M", 1e6}};
+    static const std::vector<std::pair<std::string, double>> prefixes = {
+        {"p", 1e-12}, {"n", 1e-9}, {"µ", 1e-6}, {"m", 1e-3}, {"k", 1e3}, {"M", 1e6}};
+    static const std::vector<std::string> units = {"Vss", "var", "VA", "Hz", "Ω", "A", "V", "W", "F", "H", "°"};
+    const auto isDigit = [&](std::size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
+    const auto unitAt = [&](std::size_t at) {
+        for (const std::string& unit : units) {
+            if (text.compare(at, unit.size(), unit) == 0) return unit;
+        }
+        return std::string();
+    };
     std::vector<Quantity> found;
-    for (auto m = std::sregex_iterator(text.begin(), text.end(), quantity); m != std::sregex_iterator(); ++m) {
-        const std::string prefix = (*m)[2];
-        const double factor =
-            std::find_if(factors.begin(), factors.end(), [&](const auto& f) { return f.first == prefix; })->second;
-        found.push_back({std::stod((*m)[1]) * factor, prefix, (*m)[3]});
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isDigit(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (isDigit(end)) ++end;
+        if (end < text.size() && text[end] == '.' && isDigit(end + 1)) {
+            for (++end; isDigit(end);) ++end;
+        }
+        Quantity q{std::stod(text.substr(i, end - i)), "", unitAt(end)};
+        for (const auto& [prefix, factor] : prefixes) {
+            const std::string unit = text.compare(end, prefix.size(), prefix) == 0 ? unitAt(end + prefix.size()) : "";
+            if (unit.empty()) continue;
+            q = {q.value * factor, prefix, unit};
+            break;
+        }
+        if (!q.unit.empty()) found.push_back(q);
+        i = end;
     }
     return found;
 }
