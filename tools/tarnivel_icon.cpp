@@ -2,7 +2,11 @@
 // tarnivel_icon: the program's icon, drawn from its own generator picture (the stator,
 // the bar magnet and the coil L1 of the single-phase generator page, menu "1").
 //
-//   tarnivel_icon OUTDIR NAME SIZE...   writes OUTDIR/SIZExSIZE/apps/NAME.png
+//   tarnivel_icon OUTDIR NAME [--maskable] SIZE...   writes OUTDIR/SIZExSIZE/apps/NAME.png
+//
+// --maskable draws the picture inside the middle 80 % of the icon, on the paper colour
+// out to the edges, so that a launcher may cut any shape out of it without cutting the
+// drawing.
 //
 // The picture is taken from the page as a headless run draws it, in the colours of the
 // start-up scheme, and resampled to each size by averaging the pixels it covers.
@@ -27,6 +31,7 @@ namespace {
 constexpr int kRegionLeft = 2, kRegionRight = 177, kRegionTop = 262, kRegionBottom = 461;
 constexpr int kSquareLeft = 0, kSquareTop = 278, kSquareSide = 180;
 constexpr int kLargestIcon = 1024;
+constexpr double kMaskableSafeShare = 0.8;
 
 // The page after the first revolution of the generator, when it asks "nochmals n/j".
 bool drawGeneratorPage() {
@@ -86,15 +91,38 @@ std::vector<std::uint8_t> resample(const std::vector<Rgb>& square, Rgb paper, in
     return rgb;
 }
 
+// The picture at `inner` pixels, centred on a paper square of `size` pixels.
+std::vector<std::uint8_t> centredOnPaper(const std::vector<std::uint8_t>& picture, int inner, Rgb paper, int size) {
+    std::vector<std::uint8_t> rgb;
+    const int offset = (size - inner) / 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool inside = x >= offset && x < offset + inner && y >= offset && y < offset + inner;
+            const std::size_t i = (static_cast<std::size_t>(y - offset) * inner + (x - offset)) * 3;
+            rgb.push_back(inside ? picture[i] : paper.r);
+            rgb.push_back(inside ? picture[i + 1] : paper.g);
+            rgb.push_back(inside ? picture[i + 2] : paper.b);
+        }
+    }
+    return rgb;
+}
+
+std::vector<std::uint8_t> drawIcon(const std::vector<Rgb>& square, Rgb paper, int size, bool maskable) {
+    if (!maskable) return resample(square, paper, size);
+    const int inner = std::max(1, static_cast<int>(size * kMaskableSafeShare + 0.5));
+    return centredOnPaper(resample(square, paper, inner), inner, paper, size);
+}
+
 int run(int argc, char** argv) {
-    if (argc < 4) {
-        std::cerr << "usage: tarnivel_icon OUTDIR NAME SIZE...\n";
+    const bool maskable = argc > 3 && std::string_view(argv[3]) == "--maskable";
+    if (argc < (maskable ? 5 : 4)) {
+        std::cerr << "usage: tarnivel_icon OUTDIR NAME [--maskable] SIZE...\n";
         return 2;
     }
     if (!drawGeneratorPage()) return 1;
     Rgb paper;
     const std::vector<Rgb> square = generatorSquare(paper);
-    for (int i = 3; i < argc; ++i) {
+    for (int i = maskable ? 4 : 3; i < argc; ++i) {
         const std::string_view text(argv[i]);
         int size = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), size);
@@ -106,7 +134,7 @@ int run(int argc, char** argv) {
         const std::filesystem::path folder = std::filesystem::path(argv[1]) / dimensions / "apps";
         std::filesystem::create_directories(folder);
         const std::string file = (folder / (std::string(argv[2]) + ".png")).string();
-        if (const std::string error = writePngRgb(file, size, size, resample(square, paper, size)); !error.empty()) {
+        if (const std::string error = writePngRgb(file, size, size, drawIcon(square, paper, size, maskable)); !error.empty()) {
             std::cerr << "tarnivel_icon: " << error << '\n';
             return 1;
         }
