@@ -32,6 +32,7 @@
   let failed = false;
 
   function fail(text) {
+    if (failed) return;  // the first failure is the one to explain
     failed = true;
     progress.remove();
     say(text);
@@ -88,7 +89,9 @@
     });
   }
 
-  async function instantiate(imports, receive) {
+  // The wasm is fetched and compiled while it arrives, from the start, beside the
+  // program's script; null when that failed (and the line says why).
+  async function compileProgram() {
     watchForStall();
     let response;
     try {
@@ -96,21 +99,33 @@
     } catch {
       clearTimeout(stallTimer);
       fail(failureLine('tarnivel.wasm kam nicht an'));
-      return;
+      return null;
     }
     if (!response.ok) {
       clearTimeout(stallTimer);
       fail(failureLine(`tarnivel.wasm: Antwort ${response.status}`));
-      return;
+      return null;
     }
     try {
-      const body = new Response(countedStream(response), {headers: {'Content-Type': 'application/wasm'}});
-      const {instance, module} = await WebAssembly.instantiateStreaming(body, imports);
+      return await WebAssembly.compileStreaming(new Response(countedStream(response), {headers: {'Content-Type': 'application/wasm'}}));
+    } catch (error) {
+      clearTimeout(stallTimer);
+      console.warn(`Tarnivel: tarnivel.wasm does not compile (${error.message || error})`);
+      fail(failureLine('tarnivel.wasm ist unvollständig oder beschädigt'));
+      return null;
+    }
+  }
+
+  async function instantiate(compiling, imports, receive) {
+    const module = await compiling;
+    if (!module) return;
+    try {
+      const instance = await WebAssembly.instantiate(module, imports);
       progress.remove();
       receive(instance, module);
     } catch (error) {
-      clearTimeout(stallTimer);
-      fail(failureLine(`tarnivel.wasm ist unvollständig oder beschädigt: ${error.message || error}`));
+      console.warn(`Tarnivel: tarnivel.wasm does not start (${error.message || error})`);
+      fail(failureLine('tarnivel.wasm passt nicht zu tarnivel.js'));
     }
   }
 
@@ -144,12 +159,13 @@
     progress.remove();
     if (note.textContent.startsWith(LOADING)) say(LOADING);
     if (onRuntimeInitialized) onRuntimeInitialized();
+    registerServiceWorker();  // once the program runs, so that its files load first
   };
   if (inline) return;  // the program follows in this file, with its code inside
+  const compiling = compileProgram();
   window.Module.instantiateWasm = (imports, receive) => {
-    instantiate(imports, receive);
+    instantiate(compiling, imports, receive);
     return {};
   };
   loadProgram();
-  registerServiceWorker();
 })();

@@ -17,10 +17,18 @@ const CACHE = `tarnivel-${BUILD}`;
 const PAGE = 'index.html';
 const NETWORK_SECONDS = 4;
 
+// The request that fills the cache with a file of this build: the files by their
+// stamped names, which the browser's HTTP cache may answer from the page's own load;
+// the page asked again of the server.
+function request(file) {
+  if (file === PAGE) return new Request(file, {cache: 'no-cache'});
+  return new Request(`${file}?build=${BUILD}`);
+}
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'})));
+    await cache.addAll(FILES.map(request));
     await self.skipWaiting();
   })());
 });
