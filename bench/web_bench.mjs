@@ -7,10 +7,11 @@
 // as a server does that serves the .br copy beside a file where there is one and
 // gzips the rest.
 //
-//   node bench/web_bench.mjs SITE_DIR...   (playwright-core from tests/web, Debian's chromium)
+//   node bench/web_bench.mjs SITE_DIR[/PAGE.html]...   (playwright-core from tests/web, Debian's chromium)
+// PAGE.html is the page to load, index.html unless named (tarnivel.html: the page in one file).
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { extname, join, normalize } from 'node:path';
+import { basename, dirname, extname, join, normalize } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
 
@@ -92,12 +93,13 @@ async function animationShare(browser, url) {
   return share;
 }
 
-async function measure(browser, siteDir) {
+async function measure(browser, argument) {
+  const [siteDir, pageName] = argument.endsWith('.html') ? [dirname(argument), basename(argument)] : [argument, 'index.html'];
   const wasm = readFileSync(join(siteDir, 'tarnivel.wasm'));
   const gz = gzipSync(wasm, {level: 9}).length;
   const br = brotliCompressSync(wasm, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}}).length;
   const server = await serve(siteDir);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const url = `http://127.0.0.1:${server.address().port}/${pageName}`;
   const local = [];
   for (let i = 0; i < LOADS; i += 1) local.push(await firstFrame(browser, url));
   const slow = [];
@@ -105,7 +107,8 @@ async function measure(browser, siteDir) {
   const shares = [];
   for (let i = 0; i < ANIMATION_RUNS; i += 1) shares.push(await animationShare(browser, url));
   server.close();
-  console.log(`${siteDir}: wasm ${kb(wasm.length)} (gzip ${kb(gz)}, brotli ${kb(br)}${existsSync(join(siteDir, 'tarnivel.wasm.br')) ? ', served as .br' : ', served gzipped'}); ` +
+  const page = readFileSync(join(siteDir, pageName)).length;
+  console.log(`${argument}: ${pageName} ${kb(page)}, wasm ${kb(wasm.length)} (gzip ${kb(gz)}, brotli ${kb(br)}${existsSync(join(siteDir, 'tarnivel.wasm.br')) ? ', served as .br' : ', served gzipped'}); ` +
               `first frame ${median(local).toFixed(0)} ms on 127.0.0.1 (median of ${LOADS}), ` +
               `${(median(slow) / 1000).toFixed(2)} s on a slow mobile connection (median of ${SLOW_LOADS}); ` +
               `generator turning: ${(median(shares) * 100).toFixed(1)} % of a core (median of ${ANIMATION_RUNS})`);

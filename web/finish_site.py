@@ -32,7 +32,8 @@ COPIED = ['page.js', 'page.css', 'link.js', 'loader.js', 'end_page.js', 'end_pag
           'manifest.webmanifest', 'LIESMICH.txt']
 LINKED = ['tarnivel.js', 'tarnivel.wasm']
 ICON_NAME = 'tarnivel'
-ICON_SIZES = [48, 192, 512]
+ICON_SIZES = [48, 192, 512]      # 48: the tab's icon; 192 and 512: the app's
+APP_ICON_SIZES = [192, 512]
 MASKABLE_SIZE = 512
 COMPRESSED_SUFFIXES = {'.html', '.js', '.css', '.wasm', '.webmanifest', '.txt'}
 ZIP_FOLDER = 'tarnivel-web'
@@ -71,7 +72,7 @@ def check_manifest_icons(site):
     """The manifest names exactly the icons drawn, so that neither goes stale."""
     manifest = json.loads((site / 'manifest.webmanifest').read_text(encoding='utf-8'))
     named = sorted(icon['src'] for icon in manifest['icons'])
-    drawn = sorted(name for name, size, _ in icon_files() if size in (192, 512))
+    drawn = sorted(name for name, size, _ in icon_files() if size in APP_ICON_SIZES)
     if named != drawn:
         sys.exit(f'finish_site.py: the manifest names {named}, the build draws {drawn}')
 

@@ -19,7 +19,8 @@
   const wasmBytes = Number(script.dataset.wasmBytes) || 0;
   const served = /^https?:$/.test(window.location.protocol);
   const SINGLE_FILE = 'tarnivel.html';
-  const STALL_SECONDS = 30;
+  // How long a load may bring no data before the line says so (a page may set it).
+  const STALL_SECONDS = Number(script.dataset.stallSeconds) || 30;
 
   const note = document.getElementById('note');
   const progress = document.createElement('progress');
