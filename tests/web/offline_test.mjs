@@ -8,14 +8,15 @@
 //
 //   xvfb-run -a node offline_test.mjs SITE_DIR TARNIVEL_BINARY  (support.mjs has the shared parts)
 // Prints what it measured (load to menu: served site and the page in one file).
+import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { execFileSync } from 'node:child_process';
-import { PROMPT_CELL, browser, canvasBecomes, check, pageHelpers, runBrowserTest, siteDir } from './support.mjs';
+import { chromium } from 'playwright-core';
+import { CHROMIUM, PROMPT_CELL, browser, canvasBecomes, check, pageHelpers, runBrowserTest, siteDir } from './support.mjs';
 
 const LOADS = 5;
 const NOTE = '#note';
@@ -144,8 +145,12 @@ async function offlineAndUpdate(siteUrl) {
 // The PNG's width and height from its header.
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
+// In a browser with a profile of its own: Chromium offers no app of a private window.
 async function installable(siteUrl) {
-  const page = await newPage();
+  const profile = mkdtempSync(join(tmpdir(), 'tarnivel-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {executablePath: CHROMIUM});
+  await context.addInitScript(pageHelpers);
+  const page = await context.newPage();
   await page.goto(`${siteUrl}index.html`);
   await menuShows(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -154,7 +159,7 @@ async function installable(siteUrl) {
   check(errors.length === 0, `the manifest parses (${errors.map((e) => e.message).join('; ')})`);
   const installability = await session.send('Page.getInstallabilityErrors');
   const reasons = installability.installabilityErrors.map((e) => e.errorId);
-  check(reasons.filter((r) => r !== 'in-incognito').length === 0, `Chromium finds the app installable (${reasons.join(', ') || 'no errors'})`);
+  check(reasons.length === 0, `Chromium finds the app installable (${reasons.join(', ') || 'no errors'})`);
   const manifest = JSON.parse(readFileSync(join(siteDir, 'manifest.webmanifest'), 'utf8'));
   check(manifest.lang === 'de' && ['standalone', 'fullscreen'].includes(manifest.display) && manifest.short_name === 'Tarnivel',
         'the manifest: German, standalone, with a short name');
@@ -166,7 +171,8 @@ async function installable(siteUrl) {
     const size = icon ? pngSize(readFileSync(join(siteDir, icon.src))).join('x') : 'none';
     check(size === sizes, `a ${purpose} icon of ${sizes} (${icon ? icon.src : 'missing'}: ${size})`);
   }
-  await page.context().close();
+  await context.close();
+  rmSync(profile, {recursive: true, force: true});
 }
 
 // --- loading -----------------------------------------------------------------------------
@@ -215,7 +221,8 @@ async function loadingProgress(siteUrl) {
   const page = await newPage();
   await page.addInitScript(() => {
     window.testNotes = [];
-    new MutationObserver(() => window.testNotes.push(document.getElementById('note').textContent))
+    const note = () => document.getElementById('note');
+    new MutationObserver(() => note() && window.testNotes.push(note().textContent))
       .observe(document, {subtree: true, childList: true, characterData: true});
   });
   await page.goto(`${siteUrl}index.html`);
