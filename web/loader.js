@@ -29,12 +29,15 @@
   note.before(progress);
 
   const LOADING = 'Tarnivel wird geladen …';
+  const STALLED = 'Das Laden stockt';
   const say = (text) => window.Module.showNote(text);
   let failed = false;
+  let stallTimer = null;
 
   function fail(text) {
     if (failed) return;  // the first failure is the one to explain
     failed = true;
+    clearTimeout(stallTimer);
     progress.remove();
     say(text);
   }
@@ -51,16 +54,16 @@
   function showProgress(share) {
     if (failed) return;
     progress.value = share;
-    if (note.textContent === '' || note.textContent.startsWith(LOADING)) say(`${LOADING} ${Math.floor(share * 100)} %`);
+    const text = note.textContent;
+    if (text === '' || text.startsWith(LOADING) || text.startsWith(STALLED)) say(`${LOADING} ${Math.floor(share * 100)} %`);
   }
 
-  // A load that stops without failing is named after a while, and the line goes back
-  // to the percentage as soon as data come again.
-  let stallTimer = null;
+  // A load that stops without failing (no data, or no start after the last data) is
+  // named after a while, and the line goes back to the percentage when data come again.
   function watchForStall() {
     clearTimeout(stallTimer);
     stallTimer = setTimeout(() => {
-      if (!failed) say(`Das Laden stockt: seit ${STALL_SECONDS} s kommen keine Daten. Bitte die Verbindung prüfen.`);
+      if (!failed) say(`${STALLED}: seit ${STALL_SECONDS} s kommt nichts an. Bitte die Verbindung prüfen.`);
     }, STALL_SECONDS * 1000);
   }
 
@@ -75,8 +78,7 @@
       async pull(controller) {
         const {done, value} = await reader.read();
         if (done) {
-          clearTimeout(stallTimer);
-          controller.close();
+              controller.close();
           return;
         }
         received += value.length;
@@ -98,19 +100,16 @@
     try {
       response = await fetch(withStamp('tarnivel.wasm'), {credentials: 'same-origin'});
     } catch {
-      clearTimeout(stallTimer);
       fail(failureLine('tarnivel.wasm kam nicht an'));
       return null;
     }
     if (!response.ok) {
-      clearTimeout(stallTimer);
       fail(failureLine(`tarnivel.wasm: Antwort ${response.status}`));
       return null;
     }
     try {
       return await WebAssembly.compileStreaming(new Response(countedStream(response), {headers: {'Content-Type': 'application/wasm'}}));
     } catch (error) {
-      clearTimeout(stallTimer);
       console.warn(`Tarnivel: tarnivel.wasm does not compile (${error.message || error})`);
       fail(failureLine('tarnivel.wasm ist unvollständig oder beschädigt'));
       return null;
@@ -157,7 +156,9 @@
   showProgress(0);
   const onRuntimeInitialized = window.Module.onRuntimeInitialized;
   window.Module.onRuntimeInitialized = () => {
+    clearTimeout(stallTimer);
     progress.remove();
+    if (note.textContent.startsWith(STALLED)) say(LOADING);
     if (note.textContent.startsWith(LOADING)) say(LOADING);
     if (onRuntimeInitialized) onRuntimeInitialized();
     registerServiceWorker();  // once the program runs, so that its files load first

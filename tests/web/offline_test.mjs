@@ -201,19 +201,22 @@ async function failedLoads(siteUrl) {
 }
 
 // A load that stops without failing is named after a while, and never stays a
-// loading line; the page sets the while short here.
-async function stalledLoad(siteUrl) {
-  const page = await newPage();
-  await page.route('**/index.html', async (route) => {
-    const body = (await (await route.fetch()).text()).replace('<script src="loader.js', '<script data-stall-seconds="1" src="loader.js');
-    await route.fulfill({status: 200, contentType: 'text/html', body});
-  });
-  await page.route('**/tarnivel.wasm?*', () => {});  // never answered
-  await page.goto(`${siteUrl}index.html`);
-  const shown = await page.waitForFunction(() => /Das Laden stockt/.test(document.getElementById('note').textContent),
-                                           null, {timeout: 10000}).then(() => true, () => false);
-  check(shown, `a load that brings no data says so: "${await page.textContent(NOTE)}"`);
-  await page.context().close();
+// loading line: when the wasm brings no data, and when the program's script never
+// comes after it. The page sets the while short here.
+async function stalledLoads(siteUrl) {
+  for (const file of ['tarnivel.wasm', 'tarnivel.js']) {
+    const page = await newPage();
+    await page.route('**/index.html', async (route) => {
+      const body = (await (await route.fetch()).text()).replace('<script src="loader.js', '<script data-stall-seconds="1" src="loader.js');
+      await route.fulfill({status: 200, contentType: 'text/html', body});
+    });
+    await page.route(`**/${file}?*`, () => {});  // never answered
+    await page.goto(`${siteUrl}index.html`, {waitUntil: 'domcontentloaded'});
+    const shown = await page.waitForFunction(() => /Das Laden stockt/.test(document.getElementById('note').textContent),
+                                             null, {timeout: 10000}).then(() => true, () => false);
+    check(shown, `when ${file} never comes, the line says so: "${await page.textContent(NOTE)}"`);
+    await page.context().close();
+  }
 }
 
 // The loading line counts up while the wasm comes in, then leaves the place to the program.
@@ -300,7 +303,7 @@ await runBrowserTest('offline', async () => {
     await offlineAndUpdate(siteUrl);
     await installable(siteUrl);
     await failedLoads(siteUrl);
-    await stalledLoad(siteUrl);
+    await stalledLoads(siteUrl);
     await loadingProgress(siteUrl);
     await endAndRestart(siteUrl);
     const site = await medianLoad(`${siteUrl}index.html`);
