@@ -7,6 +7,10 @@
   'use strict';
 
   const RESTART_KEY = 'Enter';
+  // The text's size follows the canvas's: 18 px on the page at its own size.
+  const LARGEST_TEXT_PX = 18;
+  const SMALLEST_TEXT_PX = 10;
+  const CANVAS_WIDTH_PER_TEXT_PX = 640 / LARGEST_TEXT_PX;
   const canvas = document.getElementById('page');
 
   function element(tag, text, className) {
@@ -27,6 +31,8 @@
     endPage.style.top = `${canvas.offsetTop}px`;
     endPage.style.width = `${canvas.offsetWidth}px`;
     endPage.style.height = `${canvas.offsetHeight}px`;
+    const textPx = Math.min(LARGEST_TEXT_PX, Math.max(SMALLEST_TEXT_PX, canvas.offsetWidth / CANVAS_WIDTH_PER_TEXT_PX));
+    endPage.style.fontSize = `${textPx}px`;
   }
 
   function endTexts(status) {
@@ -50,6 +56,7 @@
     window.addEventListener('resize', () => placeOverCanvas(endPage));
     window.addEventListener('keydown', (event) => {
       if (event.key !== RESTART_KEY || event.repeat || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (event.target instanceof HTMLInputElement) return;  // Enter in the link's field
       event.preventDefault();
       restart();
     });
