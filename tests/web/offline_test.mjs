@@ -239,24 +239,33 @@ async function loadingProgress(siteUrl) {
 }
 
 // --- the end -------------------------------------------------------------------------------
+// The program ends by Enter or "j" at its question; the Enter that ends it does not
+// also start it again.
+const ENDINGS = [{ending: ['Enter', 'Enter'], restart: 'Enter'}, {ending: ['Enter', 'j'], restart: 'button'}];
+
 async function endAndRestart(siteUrl) {
-  for (const restart of ['Enter', 'button']) {
+  for (const {ending, restart} of ENDINGS) {
+    const what = `after ${ending.join(', ')}`;
     const page = await newPage();
+    let loads = 0;
+    page.on('load', () => { loads += 1; });
     await page.goto(`${siteUrl}index.html#keys=${encodeURIComponent('f s')}`);
     await canvasBecomes(page, 'f s', {settled: true});
-    await page.keyboard.press('Enter');
+    await page.keyboard.press(ending[0]);
     await canvasBecomes(page, 'f s <Enter>', {settled: true, masks: [PROMPT_CELL]});
-    await page.keyboard.press('j');
+    await page.keyboard.press(ending[1]);
     await page.waitForSelector('#end-page', {timeout: 10000});
+    await page.waitForTimeout(500);
     const text = await page.textContent('#end-page');
-    check(/Das Programm ist beendet\./.test(text) && /Neu starten/.test(text), `the end page says the program ended: "${text}"`);
+    check(loads === 1 && /Das Programm ist beendet\./.test(text) && /Neu starten/.test(text),
+          `${what}, the end page stays and says the program ended: "${text}"`);
     const [canvasBox, endBox] = [await page.locator('#page').boundingBox(), await page.locator('#end-page').boundingBox()];
-    check(JSON.stringify(canvasBox) === JSON.stringify(endBox), 'the end page lies over the canvas');
+    check(JSON.stringify(canvasBox) === JSON.stringify(endBox), `${what}, the end page lies over the canvas`);
     await Promise.all([page.waitForEvent('load'),
                        restart === 'Enter' ? page.keyboard.press('Enter') : page.click('#end-page button')]);
-    check(await menuShows(page), `${restart} on the end page starts the program at the menu`);
-    check(!/#keys=/.test(page.url()), 'the new start plays no link again');
-    check(await showsAfterKey(page, '6', '6'), `after ${restart}, the program takes keys`);
+    check(await menuShows(page), `${what}, ${restart} on the end page starts the program at the menu`);
+    check(!/#keys=/.test(page.url()), `${what}, the new start plays no link again`);
+    check(await showsAfterKey(page, '6', '6'), `${what} and ${restart}, the program takes keys`);
     await page.context().close();
   }
 }
