@@ -28,8 +28,7 @@ from pathlib import Path
 PAGE = 'index.html'
 SINGLE_FILE = 'tarnivel.html'
 SERVICE_WORKER = 'service_worker.js'
-COPIED = ['page.js', 'page.css', 'link.js', 'loader.js', 'end_page.js', 'end_page.css',
-          'manifest.webmanifest', 'LIESMICH.txt']
+README = 'LIESMICH.txt'
 LINKED = ['tarnivel.js', 'tarnivel.wasm']
 ICON_NAME = 'tarnivel'
 ICON_SIZES = [48, 192, 512]      # 48: the tab's icon; 192 and 512: the app's
@@ -48,8 +47,26 @@ ICON_TAG = re.compile(r'<link rel="icon" href="([^"]+)">')
 APP_ONLY_TAG = re.compile(r'\s*<link rel="(?:manifest|apple-touch-icon)" href="[^"]+">')
 
 
+def page_sources(source):
+    """The files index.html names that lie beside it in the source (its scripts, styles and
+    manifest; the icons are drawn), in the order it names them."""
+    page = (source / PAGE).read_text(encoding='utf-8')
+    names = dict.fromkeys(m.group(2) for m in LOCAL_REFERENCE.finditer(page))
+    return [name for name in names if (source / name).is_file()]
+
+
+def check_page_references(source):
+    """Every file index.html names is in the source, drawn or linked here."""
+    page = (source / PAGE).read_text(encoding='utf-8')
+    made = LINKED + [name for name, _, _ in icon_files()]
+    missing = [m.group(2) for m in LOCAL_REFERENCE.finditer(page)
+               if m.group(2) not in made and not (source / m.group(2)).is_file()]
+    if missing:
+        sys.exit(f'finish_site.py: index.html names files that are not there: {", ".join(missing)}')
+
+
 def copy_page_files(source, site):
-    for name in COPIED + [PAGE]:
+    for name in [PAGE, README] + page_sources(source):
         shutil.copyfile(source / name, site / name)
 
 
@@ -77,16 +94,16 @@ def check_manifest_icons(site):
         sys.exit(f'finish_site.py: the manifest names {named}, the build draws {drawn}')
 
 
-def site_files(site):
+def site_files(source):
     """Every file the served site consists of, the page first (as the cache lists them)."""
-    names = [PAGE] + COPIED + LINKED + [name for name, _, _ in icon_files()]
-    return [name for name in names if name != 'LIESMICH.txt']
+    named = [name for name in page_sources(source) if not name.startswith('icons/')]
+    return [PAGE] + named + LINKED + [name for name, _, _ in icon_files()]
 
 
 def build_hash(site, source):
     """The hash of every file of the build, and of the service worker before its stamp."""
     digest = hashlib.sha256()
-    for name in site_files(site):
+    for name in site_files(source):
         digest.update(name.encode() + b'\0' + (site / name).read_bytes() + b'\0')
     digest.update((source / SERVICE_WORKER).read_bytes())
     return digest.hexdigest()[:HASH_LENGTH]
@@ -103,7 +120,7 @@ def stamp_page(site, stamp):
 
 
 def stamp_service_worker(source, site, stamp):
-    files = ', '.join(json.dumps(name) for name in site_files(site))
+    files = ', '.join(json.dumps(name) for name in site_files(source))
     worker = (source / SERVICE_WORKER).read_text(encoding='utf-8')
     worker = worker.replace("'@BUILD@'", json.dumps(stamp)).replace('[@FILES@]', f'[{files}]')
     (site / SERVICE_WORKER).write_text(worker, encoding='utf-8')
@@ -174,6 +191,7 @@ def main():
     arguments = parser.parse_args()
     source, site = arguments.source, arguments.site
     remove_old_compressed_copies(site)
+    check_page_references(source)
     copy_page_files(source, site)
     draw_icons(arguments.icon_tool, site)
     check_manifest_icons(site)
