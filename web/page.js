@@ -58,6 +58,7 @@
   const LOADING = 'Tarnivel wird geladen …';
   const keys = linkedKeys();
   if (!note.textContent) showNote(LOADING);
+  // The program's end is shown by end_page.js, the loading by loader.js.
   window.Module = {
     canvas,
     arguments: keys === null ? [] : ['--keys', keys],
@@ -65,10 +66,6 @@
     onFrame: (top, bottom) => window.tarnivelLayout.showFrame(top, bottom),
     onRuntimeInitialized() {
       if (note.textContent === LOADING) showNote('');
-    },
-    onProgramEnd(status) {
-      showNote(status === 0 ? 'Das Programm ist beendet. Neu laden, um es wieder zu starten.'
-                            : `Das Programm ist mit einem Fehler beendet (Status ${status}, siehe die Konsole des Browsers).`);
     },
     onAbort(what) {
       showNote(`Tarnivel konnte nicht starten (${what}).`);

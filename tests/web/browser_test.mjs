@@ -70,7 +70,7 @@ async function runCase({what, link, played, note, keys, touch = false, title}) {
   await page.context().close();
 }
 
-// Enter and "j" end the program: the closing page stands, a line says so, and the
+// Enter and "j" end the program: the closing page stands under the end page, and the
 // keys are the browser's again (F5 reloads). The prompts' cells stay as they were when
 // the keys came.
 async function programEnd() {
@@ -79,7 +79,7 @@ async function programEnd() {
   await page.keyboard.press('Enter');
   await canvasBecomes(page, '<Enter>', {settled: true, masks: [PROMPT_CELL]});
   await page.keyboard.press('j');
-  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  await page.waitForSelector('#end-page');
   const {differing, box} = await canvasBecomes(page, '<Enter> j', {masks: [PROMPT_CELL, END_PROMPT_CELL]});
   check(differing === 0, `the program ends on its closing page (${differing} pixels differ in ${box})`);
   await page.keyboard.press('F5');
@@ -129,9 +129,9 @@ async function shortcutsInAWindow() {
   press('Return');
   await canvasBecomes(page, `${script} <Enter>`, {settled: true, masks: [PROMPT_CELL]});
   press('j');
-  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  await page.waitForSelector('#end-page');
   press('F5');
-  await page.waitForFunction(() => !/beendet/.test(document.getElementById('note').textContent));
+  await page.waitForFunction(() => document.readyState === 'complete' && !document.getElementById('end-page'));
   check(loads === 2, 'in a window, F5 reloads after the program\'s end');
   await windowed.close();
 }
@@ -175,7 +175,7 @@ async function linkToTheState() {
   await opened.context().close();
   // After the program's end there is no state to link to, and the control says so.
   for (const key of ['Enter', 'Enter', 'j']) await pressKey(page, key);
-  await page.waitForFunction(() => /beendet/.test(document.getElementById('note').textContent));
+  await page.waitForSelector('#end-page');
   await page.click('#link-button');
   check(/beendet/.test(await page.textContent('#link-status')), 'after the end the Link control makes no link');
   await page.context().close();
