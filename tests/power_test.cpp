@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/screen.h"
 #include "shell/colours.h"
+#include "page_layout_support.h"
 #include "test_support.h"
 
 namespace tarnivel::testing {
@@ -16,12 +17,9 @@ namespace {
 
 // The last text the run drew with its left edge at (x, y).
 std::optional<std::string> lastTextAt(const std::string& trace, int x, int y) {
-    const std::regex line(" text x=" + std::to_string(x) + " y=" + std::to_string(y) + R"re( .*"(.*)"$)re");
     std::optional<std::string> last;
-    std::istringstream lines(trace);
-    for (std::string l; std::getline(lines, l);) {
-        std::smatch m;
-        if (std::regex_search(l, m, line)) last = m[1];
+    for (const TracedText& t : tracedTexts(trace)) {
+        if (t.x == x && t.y == y) last = cp437ToUtf8(t.codes);
     }
     return last;
 }

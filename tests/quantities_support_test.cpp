@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the topic "3" tests (kept in a *_test.cpp file so the test binary picks it up).
-#include <regex>
-
+#include "platform/cp437.h"
 #include "platform/control.h"
 #include "platform/drawing.h"
 #include "platform/text_layer.h"
 #include "platform/trace.h"
+#include "page_layout_support.h"
 #include "quantities_test_support.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
@@ -23,15 +23,7 @@ struct TextLine {
 
 template <typename Visit>
 void forEachText(const std::string& trace, Visit visit) {
-    static const std::regex line(R"re(@\d+ text x=(-?\d+) y=(-?\d+) font=(\d+) colour=(\d+) spacing=\d+ "(.*)")re");
-    std::istringstream in(trace);
-    std::string text;
-    std::smatch m;
-    while (std::getline(in, text)) {
-        if (std::regex_match(text, m, line)) {
-            visit(TextLine{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), m[5]});
-        }
-    }
+    for (const TracedText& t : tracedTexts(trace)) visit(TextLine{t.x, t.y, t.font, t.colour, cp437ToUtf8(t.codes)});
 }
 
 }  // namespace
