@@ -9,7 +9,7 @@
 
 namespace tarnivel::key_queue {
 
-inline constexpr std::size_t kKeyBufferSize = 16;  // like the PC's keyboard buffer: later keys are dropped
+inline constexpr std::size_t kKeyBufferSize = 15;  // as many as the PC's keyboard buffer holds: later keys are dropped
 
 // A key press arrives: traced, then either a pending handler call (trapped key) or a
 // waiting key.

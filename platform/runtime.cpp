@@ -60,9 +60,10 @@ bool atLearnerWait(Wait wait) {
 
 void deliver(const Key& key, bool learnerWait) {
     const bool trapped = isTrapped(key);
+    const bool alone = !trapped && !key_queue::hasWaitingKey();
     key_queue::deliver(key);
     ++run().deliveries;
-    key_recording::delivered(key, learnerWait, programTick());
+    key_recording::delivered(key, learnerWait, programTick(), alone);
     if (trapped) key_recording::taken();  // its handler runs at this poll point
 }
 
@@ -116,6 +117,9 @@ double nowTicks() { return backend().nowTicks(); }
 
 void pollPoint(Wait wait) {
     run().pressedKeys.beginPoll(programTick());
+    const bool learnerWait = atLearnerWait(wait);
+    if (wait == Wait::ForKey && !learnerWait) key_recording::readAtPrompt(programTick());
+    const std::uint64_t deliveriesBefore = run().deliveries;
     const bool scriptedKey = takeScriptSteps(wait);
     InputEvent event;
     while (backend().takeEvent(event)) {
@@ -127,6 +131,7 @@ void pollPoint(Wait wait) {
         run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
     }
     if (!scriptedKey) takePressedKey(wait);
+    if (learnerWait && run().deliveries == deliveriesBefore) key_recording::learnerWaitPassed();
     if (wait != Wait::Tick) key_recording::taken();
     if (screen().generation != run().shownGeneration) {
         backend().present(screen());
@@ -138,6 +143,8 @@ void pollPoint(Wait wait) {
 void beforeKeysChange() {
     if (auto key = run().pressedKeys.keyBeforeLook(isTrapped)) deliver(*key, false);
 }
+
+bool keysHeldBack() { return run().pressedKeys.holdsKeys(); }
 
 void discardPressedKeys() { run().pressedKeys.discardUntrapped(isTrapped); }
 
