@@ -38,6 +38,11 @@ public:
     bool nextStepIsUntimed() const;
     // Everything has been delivered (and a trailing wait has run out).
     bool finished(long tick) const;
+    // Keys or shots are still to come (a trailing wait alone brings none).
+    bool stepsLeft() const;
+    // The learner takes over: the keys and shots not yet come are dropped (with the
+    // waits before them; a trailing wait alone stays).
+    void stop();
 
 private:
     void absorbWaits();

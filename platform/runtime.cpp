@@ -34,6 +34,7 @@ struct Run {
     KeyGate pressedKeys;
     std::uint64_t deliveries = 0;  // keys delivered so far
     bool shotFailed = false;
+    bool scriptPlayed = false;  // the backend has heard that the script is over
     IdleTurn idleTurn;
 };
 
@@ -88,6 +89,18 @@ bool takeScriptSteps(Wait wait) {
     return false;
 }
 
+// Tells the backend once that the script is over: played to its end, or ended by a key
+// the learner pressed (none of the script's keys come after it; a trailing wait, which
+// brings no key, still runs out).
+void noticeScriptEnd(bool learnerPressed) {
+    Run& r = run();
+    if (!r.script || r.scriptPlayed) return;
+    if (learnerPressed) r.script->stop();
+    if (!learnerPressed && !r.script->finished(currentTick())) return;
+    r.scriptPlayed = true;
+    backend().scriptPlayed();
+}
+
 void takePressedKey(Wait wait) {
     const bool learnerWait = atLearnerWait(wait);
     const KeyGate::Moment moment = wait == Wait::Tick ? KeyGate::Moment::Tick
@@ -107,6 +120,7 @@ void install(Backend* backend, KeyScript* script) {
     key_recording::start({});
     run().idleTurn.tick = -1;
     run().shotFailed = false;
+    run().scriptPlayed = false;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
@@ -129,7 +143,9 @@ void pollPoint(Wait wait) {
             continue;
         }
         run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
+        noticeScriptEnd(true);
     }
+    noticeScriptEnd(false);
     if (!scriptedKey) takePressedKey(wait);
     if (learnerWait && run().deliveries == deliveriesBefore) key_recording::learnerWaitPassed();
     if (wait != Wait::Tick) key_recording::taken();
@@ -166,6 +182,7 @@ void endIfScriptDone() {
 
 void idle() {
     endIfScriptDone();
+    noticeScriptEnd(false);
     // A step for the learner comes at the next poll point (the one before may have taken
     // a key that went to a trap).
     if (run().script && run().script->nextStepIsUntimed()) return;

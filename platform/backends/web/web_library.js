@@ -173,6 +173,10 @@ var LibraryTarnivelWeb = {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
   },
 
+  tarnivel_web_played: function() {
+    if (Module.onLinkPlayed) Module.onLinkPlayed();
+  },
+
   // The keys are the browser's again (F5 reloads).
   tarnivel_web_ended__deps: ['$TarnivelWeb'],
   tarnivel_web_ended: function(status) {

@@ -23,6 +23,9 @@ void tarnivel_web_tone(int frequencyHz, double seconds);
 void tarnivel_web_title(const char* text);
 // One line under the canvas for the learner (or the teacher who made the link).
 void tarnivel_web_note(const char* text);
+// A link's keys have played (or the learner's key ended them): the program goes on in
+// real time.
+void tarnivel_web_played();
 // The program has ended with that status.
 void tarnivel_web_ended(int status);
 }
