@@ -150,6 +150,16 @@ void taken() {
     }
 }
 
+std::string scriptIntoWhatRuns() {
+    const Recording& r = recording();
+    std::string script = scriptSinceMark();
+    const long shownTick = runtime::tickOfTheShownPage();
+    if (!r.sinceMark.empty() && !r.learnerWaitSinceKey && r.untaken.empty() && shownTick > r.lastKeyTick) {
+        script += " " + waitToken(shownTick - r.lastKeyTick);
+    }
+    return script;
+}
+
 const std::vector<std::string>& inexactKeys() { return recording().inexact; }
 bool writeFailed() { return recording().writeFailed; }
 

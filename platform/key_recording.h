@@ -46,6 +46,10 @@ bool writeFailed();
 // typed ahead of the return, the mark before stays.
 void mark(const std::string& pathToHere);
 std::string scriptSinceMark();
+// The same, for a program that runs on: where it has not waited for the learner since
+// the last key (an animation that key set going), the script ends with the program time
+// since that key, so that it leads as far into what runs as this run has come.
+std::string scriptIntoWhatRuns();
 
 // The script token for a key, and whether it names exactly that key.
 std::string tokenFor(const Key& key, bool& exact);

@@ -38,6 +38,8 @@ public:
     bool nextStepIsUntimed() const;
     // Everything has been delivered (and a trailing wait has run out).
     bool finished(long tick) const;
+    // The script ends with a wait: it leads into the middle of what the program does.
+    bool endsWithWait() const { return !steps_.empty() && steps_.back().kind == Step::Kind::Wait; }
     // Keys or shots are still to come (a trailing wait alone brings none).
     bool stepsLeft() const;
     // The learner takes over: the keys and shots not yet come are dropped (with the

@@ -35,6 +35,8 @@ struct Run {
     std::uint64_t deliveries = 0;  // keys delivered so far
     bool shotFailed = false;
     bool scriptPlayed = false;  // the backend has heard that the script is over
+    long lastPollTick = -1;     // the program tick of the last poll point
+    int pollsAtLastTick = 0;    // poll points so far at that tick
     IdleTurn idleTurn;
 };
 
@@ -89,14 +91,16 @@ bool takeScriptSteps(Wait wait) {
     return false;
 }
 
-// Tells the backend once that the script is over: played to its end, or ended by a key
-// the learner pressed (none of the script's keys come after it; a trailing wait, which
-// brings no key, still runs out).
-void noticeScriptEnd(bool learnerPressed) {
+// Tells the backend once that the script is over: played to its end, as a headless run
+// plays it (to the next wait for the learner, or to the end of a trailing wait), or
+// ended by a key the learner pressed (none of the script's keys come after it; a
+// trailing wait, which brings no key, still runs out).
+void noticeScriptEnd(bool learnerPressed, bool atLearnerWait) {
     Run& r = run();
     if (!r.script || r.scriptPlayed) return;
     if (learnerPressed) r.script->stop();
-    if (!learnerPressed && !r.script->finished(currentTick())) return;
+    const bool played = r.script->finished(currentTick()) && (atLearnerWait || r.script->endsWithWait());
+    if (!learnerPressed && !played) return;
     r.scriptPlayed = true;
     backend().scriptPlayed();
 }
@@ -121,6 +125,8 @@ void install(Backend* backend, KeyScript* script) {
     run().idleTurn.tick = -1;
     run().shotFailed = false;
     run().scriptPlayed = false;
+    run().lastPollTick = -1;
+    run().pollsAtLastTick = 0;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
@@ -131,6 +137,11 @@ double nowTicks() { return backend().nowTicks(); }
 
 void pollPoint(Wait wait) {
     run().pressedKeys.beginPoll(programTick());
+    if (programTick() != run().lastPollTick) {
+        run().lastPollTick = programTick();
+        run().pollsAtLastTick = 0;
+    }
+    ++run().pollsAtLastTick;
     const bool learnerWait = atLearnerWait(wait);
     if (wait == Wait::ForKey && !learnerWait) key_recording::readAtPrompt(programTick());
     const std::uint64_t deliveriesBefore = run().deliveries;
@@ -143,9 +154,9 @@ void pollPoint(Wait wait) {
             continue;
         }
         run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
-        noticeScriptEnd(true);
+        noticeScriptEnd(true, false);
     }
-    noticeScriptEnd(false);
+    noticeScriptEnd(false, learnerWait && run().deliveries == deliveriesBefore);
     if (!scriptedKey) takePressedKey(wait);
     if (learnerWait && run().deliveries == deliveriesBefore) key_recording::learnerWaitPassed();
     if (wait != Wait::Tick) key_recording::taken();
@@ -158,6 +169,12 @@ void pollPoint(Wait wait) {
 
 void beforeKeysChange() {
     if (auto key = run().pressedKeys.keyBeforeLook(isTrapped)) deliver(*key, false);
+}
+
+long tickOfTheShownPage() {
+    // After the first poll point of a tick the page may have changed since: the next
+    // tick's first poll point comes before any more drawing.
+    return run().pollsAtLastTick <= 1 ? run().lastPollTick : run().lastPollTick + 1;
 }
 
 bool keysHeldBack() { return run().pressedKeys.holdsKeys(); }
@@ -182,7 +199,7 @@ void endIfScriptDone() {
 
 void idle() {
     endIfScriptDone();
-    noticeScriptEnd(false);
+    noticeScriptEnd(false, true);
     // A step for the learner comes at the next poll point (the one before may have taken
     // a key that went to a trap).
     if (run().script && run().script->nextStepIsUntimed()) return;

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -32,12 +36,14 @@ public:
         double tick;
         Key key;
     };
-    TypingWindow(std::vector<Press> presses, double frameTicks) : presses_(std::move(presses)), frameTicks_(frameTicks) {}
+    // The window is closed at endTick.
+    TypingWindow(std::vector<Press> presses, double frameTicks, double endTick = kNoDeadline)
+        : presses_(std::move(presses)), frameTicks_(frameTicks), endTick_(endTick) {}
 
     double nowTicks() override { return now_ += 0.0005; }
     void sleepUntil(double tick) override {
         const double wake = next_ < presses_.size() ? std::min(tick, presses_[next_].tick) : tick;
-        if (std::isinf(wake)) throw QuitRequested{};
+        if (std::isinf(wake) || wake > endTick_) throw QuitRequested{};
         now_ = std::max(now_, wake);
     }
     bool takeEvent(InputEvent& event) override {
@@ -45,16 +51,24 @@ public:
         event = {InputEvent::Kind::Key, presses_[next_++].key};
         return true;
     }
-    void present(const Screen&) override { now_ += frameTicks_; }
+    void present(const Screen& page) override {
+        shown_ = page;
+        now_ += frameTicks_;
+    }
     void playTone(int, int) override {}
     void finish(bool) override {}
-    bool allPressed() const { return next_ == presses_.size(); }
+    void scriptPlayed() override { playedAt_.push_back(now_); }
+    const std::vector<double>& playedAt() const { return playedAt_; }
+    const Screen& shown() const { return shown_; }
 
 private:
     std::vector<Press> presses_;
     std::size_t next_ = 0;
     double frameTicks_;
+    double endTick_;
     double now_ = 0;
+    std::vector<double> playedAt_;
+    Screen shown_;
 };
 
 std::vector<Key> keysOf(const std::string& script) {
@@ -137,6 +151,97 @@ TEST(TypingPace, KeysTypedAheadReplayFromTheRecordingAndTheLink) {
                 << script << " every " << gap << " s\nlink: " << window.link;
         }
     }
+}
+
+// The keys a run delivered, as the trace names them.
+std::vector<std::string> deliveredKeys(const std::string& trace) {
+    std::vector<std::string> keys;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (const auto at = line.find(" key "); at != std::string::npos) keys.push_back(line.substr(at + 5));
+    }
+    return keys;
+}
+
+// A script played in a window while the learner may press keys: what was delivered and
+// when the window heard that the script was over.
+struct Playback {
+    std::vector<std::string> keys;
+    std::vector<double> playedAt;
+};
+
+Playback playInAWindow(const std::string& keys, std::vector<TypingWindow::Press> presses, double endTick) {
+    TypingWindow window(std::move(presses), 0.3, endTick);
+    std::string error;
+    auto script = KeyScript::parse(keys, error);
+    EXPECT_TRUE(script) << error;
+    std::ostringstream trace;
+    trace::open(&trace);
+    runtime::install(&window, &*script);
+    runtime::setEndsWithScript(false);
+    key_queue::reset();
+    try {
+        runTarnivel();
+    } catch (const QuitRequested&) {
+    }
+    runtime::install(nullptr, nullptr);
+    trace::open(nullptr);
+    return {deliveredKeys(trace.str()), window.playedAt()};
+}
+
+TEST(TypingPace, AKeyOfTheLearnersEndsThePlaybackOfAScript) {
+    // The script would open page 9 a and, a second later, exercise 1; the learner's Enter
+    // comes first: none of the script's keys after it.
+    const Playback run = playInAWindow("9 a <wait:30> 1", {{40, keys::kEnter}}, 200);
+    EXPECT_EQ(run.keys, (std::vector<std::string>{"9", "a", "<Enter>"}));
+    ASSERT_EQ(run.playedAt.size(), 1u);
+    EXPECT_NEAR(run.playedAt.front(), 40, 1);
+}
+
+TEST(TypingPace, AScriptHasPlayedWhereTheProgramNextWaitsForTheLearnerOrItsLastWaitRunsOut) {
+    // "9 a" has played when page 9 a waits for its key, long before the learner's x.
+    const Playback keys = playInAWindow("9 a", {{400, "x"}}, 500);
+    ASSERT_EQ(keys.playedAt.size(), 1u);
+    EXPECT_LT(keys.playedAt.front(), 100);
+    // A trailing wait leads into what the program does: played when it runs out.
+    const Playback wait = playInAWindow("1 <wait:10>", {{1000, "x"}}, 1100);
+    ASSERT_EQ(wait.playedAt.size(), 1u);
+    EXPECT_GE(wait.playedAt.front(), ticksFor(10));
+    EXPECT_LT(wait.playedAt.front(), 12 * kTicksPerSecond);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The generator turns; the window is closed in the middle of the animation: the link at
+// that moment leads as far into it, to the picture the window showed last.
+TEST(TypingPace, ALinkMadeWhileAnAnimationRunsLeadsAsFarIntoIt) {
+    const std::string base = ::testing::TempDir() + "typing_pace_" + std::to_string(getpid());
+    for (const double closedAt : {150.0, 333.3, 600.0}) {
+        TypingWindow window({{20, "1"}, {200, keys::kRight}}, 0.3, closedAt);
+        runtime::install(&window, nullptr);
+        runtime::setEndsWithScript(false);
+        key_queue::reset();
+        try {
+            runTarnivel();
+        } catch (const QuitRequested&) {
+        }
+        const std::string link = key_recording::scriptIntoWhatRuns();
+        runtime::install(nullptr, nullptr);
+        ASSERT_TRUE(writePng(base + "-window.png", window.shown()).empty());
+        EXPECT_TRUE(link.ends_with(">") && link.rfind("<wait:") != std::string::npos) << link;
+        testing::freshRun(link + " <shot:" + base + "-link.png>");
+        try {
+            runTarnivel();
+        } catch (const ScriptFinished&) {
+        }
+        testing::endRun();
+        EXPECT_TRUE(readFile(base + "-link.png") == readFile(base + "-window.png")) << "closed at " << closedAt << ": " << link;
+    }
+    std::remove((base + "-window.png").c_str());
+    std::remove((base + "-link.png").c_str());
 }
 
 }  // namespace

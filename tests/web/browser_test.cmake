@@ -10,6 +10,7 @@ if(TARNIVEL_EMCMAKE AND TARNIVEL_NODE)
   # Each test: its CTest name and its file in tests/web.
   set(TARNIVEL_BROWSER_TESTS
     browser browser_test.mjs
+    browser_links links_test.mjs
   )
   while(TARNIVEL_BROWSER_TESTS)
     list(POP_FRONT TARNIVEL_BROWSER_TESTS name file)

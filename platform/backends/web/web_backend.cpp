@@ -70,8 +70,9 @@ public:
         if (!atOnce_) return;
         atOnce_ = false;
         start_ = emscripten_get_now() - virtualTicks_ * kMillisecondsPerTick;
-        display_.show();
         tarnivel_web_played();
+        if (unshown_) display_.setPage(*unshown_);
+        display_.show();
     }
 
     bool clockIsVirtual() const override { return atOnce_; }
@@ -88,7 +89,14 @@ public:
         return false;
     }
 
-    void present(const Screen& page) override { display_.setPage(page); }
+    // While a link plays, only the last page counts: it is taken when the keys have played.
+    void present(const Screen& page) override {
+        if (atOnce_) {
+            unshown_ = &page;
+        } else {
+            display_.setPage(page);
+        }
+    }
 
     // While a link plays, its tones are skipped: they belong to the way there.
     void playTone(int frequencyHz, int ticks) override {
@@ -119,6 +127,7 @@ private:
 
     WebDisplay display_;
     bool atOnce_;
+    const Screen* unshown_ = nullptr;  // the page as a link's keys left it
     double virtualTicks_ = 0;
     double start_ = 0;
     double lastYield_ = 0;
