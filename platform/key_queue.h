@@ -14,6 +14,9 @@ inline constexpr std::size_t kKeyBufferSize = 15;  // as many as the PC's keyboa
 // A key press arrives: traced, then either a pending handler call (trapped key) or a
 // waiting key.
 void deliver(const Key& key);
+// Keys typed ahead of a trap that is on now: from the front of the buffer, in order, a
+// key that a trap takes becomes a pending handler call; true if one did.
+bool trapWaitingKeys();
 // Runs the handlers of pending trapped presses, one call per press, never nested.
 void runPendingHandlers();
 bool hasWaitingKey();

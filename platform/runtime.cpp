@@ -164,6 +164,7 @@ void pollPoint(Wait wait) {
         backend().present(screen());
         run().shownGeneration = screen().generation;
     }
+    if (key_queue::trapWaitingKeys()) key_recording::taken();  // its handler runs here
     key_queue::runPendingHandlers();
 }
 

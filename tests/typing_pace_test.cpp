@@ -153,6 +153,23 @@ TEST(TypingPace, KeysTypedAheadReplayFromTheRecordingAndTheLink) {
     }
 }
 
+int countOf(const std::string& text, const std::string& token) {
+    int n = 0;
+    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) ++n;
+    return n;
+}
+
+// Arrows typed while the menu still blinks after "1" wait in the buffer; the generator's
+// traps take them when it starts to turn: none is lost.
+TEST(TypingPace, ArrowsTypedAheadOfTheGeneratorAreTakenByItsTraps) {
+    for (const double gap : {0.05, 0.1, 0.2, 0.3, 0.45, 0.6}) {
+        const WindowRun window = typeInAWindow("1 <Right> <Right> <Left>", gap, 0.3);
+        EXPECT_EQ(countOf(window.recording, "<Right>"), 2) << "every " << gap << " s:\n" << window.recording;
+        EXPECT_EQ(countOf(window.recording, "<Left>"), 1) << "every " << gap << " s:\n" << window.recording;
+        EXPECT_TRUE(headlessPage(window.recording + kLongAfterTheLastKey) == window.page) << window.recording;
+    }
+}
+
 // The keys a run delivered, as the trace names them.
 std::vector<std::string> deliveredKeys(const std::string& trace) {
     std::vector<std::string> keys;

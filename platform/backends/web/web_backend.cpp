@@ -71,6 +71,7 @@ public:
         atOnce_ = false;
         start_ = emscripten_get_now() - virtualTicks_ * kMillisecondsPerTick;
         tarnivel_web_played();
+        if (unshownTitle_) tarnivel_web_title(unshownTitle_->c_str());
         if (unshown_) display_.setPage(*unshown_);
         display_.show();
     }
@@ -109,7 +110,14 @@ public:
         display_.show();
     }
 
-    void setTitle(const std::string& title) override { tarnivel_web_title(title.c_str()); }
+    // While a link plays, the tab is named once it has played, after the page it reached.
+    void setTitle(const std::string& title) override {
+        if (atOnce_) {
+            unshownTitle_ = title;
+        } else {
+            tarnivel_web_title(title.c_str());
+        }
+    }
 
 private:
     // A stretch of work gives the tab back now and then (without showing the page while
@@ -128,6 +136,7 @@ private:
     WebDisplay display_;
     bool atOnce_;
     const Screen* unshown_ = nullptr;  // the page as a link's keys left it
+    std::optional<std::string> unshownTitle_;
     double virtualTicks_ = 0;
     double start_ = 0;
     double lastYield_ = 0;
