@@ -165,7 +165,9 @@ async function linkToTheState() {
   await page.keyboard.press('Alt+KeyL');
   await page.waitForFunction((old) => document.getElementById('link-field').value !== old, link);
   const next = await page.inputValue('#link-field');
-  check(keysOf(next).startsWith(keysOf(link)) && / <Up>$/.test(keysOf(next)), 'Alt+L makes the link after the next key');
+  // Made during the page's pause after the key, the link leads as far into the pause.
+  const nextKeys = keysOf(next).replace(/ <wait:[\d.]+>$/, '');
+  check(nextKeys.startsWith(keysOf(link)) && / <Up>$/.test(nextKeys), `Alt+L makes the link after the next key (${keysOf(next)})`);
   const {differing} = await canvasBecomes(page, script, {settled: true});
   check(differing === 0, `Alt+L is no key for the program (${differing} pixels differ)`);
   const shown = await page.evaluate(() => document.getElementById('page').toDataURL('image/png').split(',')[1]);
