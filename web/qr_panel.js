@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The link as a QR code beside the page, to print on a worksheet: drawn with the QR
+// The link as a QR code under it, to print on a worksheet: drawn with the QR
 // encoder bundled into the site (qrcode.js, from npm's qrcode-generator), and saved as a
 // PNG by "Bild speichern". link.js shows it with every new link.
 (() => {
@@ -50,7 +50,12 @@
   // The controls keep the canvas's focus, so that keys stay the program's.
   for (const button of [save, close]) button.addEventListener('mousedown', (event) => event.preventDefault());
   save.addEventListener('click', download);
-  close.addEventListener('click', () => { panel.hidden = true; });
+  function setShown(shown) {
+    panel.hidden = !shown;
+    window.dispatchEvent(new Event('resize'));  // page.js fits the canvas to what is under it
+  }
+
+  close.addEventListener('click', () => setShown(false));
 
   window.tarnivelQrPanel = {
     // Shows the text as a QR code; false where there is no encoder or the text is too long.
@@ -59,11 +64,11 @@
       try {
         draw(text);
       } catch {
-        panel.hidden = true;  // beyond what a QR code holds
+        setShown(false);  // beyond what a QR code holds
         return false;
       }
       picture.title = text;
-      panel.hidden = false;
+      setShown(true);
       return true;
     },
   };
