@@ -43,6 +43,9 @@ public:
     virtual void setTitle(const std::string&) {}
     // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
     virtual bool clockIsVirtual() const { return false; }
+    // The key script has played to its end, or the learner's key ended it: a backend
+    // that played it at once on a virtual clock goes on in real time from here.
+    virtual void scriptPlayed() {}
 };
 
 }  // namespace tarnivel

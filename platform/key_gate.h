@@ -39,6 +39,7 @@ public:
     // The program looks at its keys or changes how they are taken (a trap, the start of
     // a wait for a new press): the held key that must come first, if any.
     std::optional<Key> keyBeforeLook(const IsTrapped& trapped);
+    bool holdsKeys() const { return !held_.empty(); }
     // The program discards its waiting keys: held keys that no trap takes go too.
     void discardUntrapped(const IsTrapped& trapped);
 

@@ -9,11 +9,14 @@
 
 namespace tarnivel::key_queue {
 
-inline constexpr std::size_t kKeyBufferSize = 16;  // like the PC's keyboard buffer: later keys are dropped
+inline constexpr std::size_t kKeyBufferSize = 15;  // as many as the PC's keyboard buffer holds: later keys are dropped
 
 // A key press arrives: traced, then either a pending handler call (trapped key) or a
 // waiting key.
 void deliver(const Key& key);
+// Keys typed ahead of a trap that is on now: from the front of the buffer, in order, a
+// key that a trap takes becomes a pending handler call; true if one did.
+bool trapWaitingKeys();
 // Runs the handlers of pending trapped presses, one call per press, never nested.
 void runPendingHandlers();
 bool hasWaitingKey();

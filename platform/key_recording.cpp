@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/key_queue.h"
 #include "platform/key_script.h"
+#include "platform/runtime.h"
 
 namespace tarnivel::key_recording {
 
@@ -26,12 +27,13 @@ struct Recording {
         std::string token;
         long tick = 0;
         bool timed = false;  // the line starts with a wait
-        bool waitingAtMark = false;  // in the script since the mark already
+        bool plainIfReadAtPrompt = false;  // typed ahead of a wait for the learner that reads it
     };
     std::deque<Untaken> untaken;  // keys delivered but not yet taken
     std::vector<std::string> inexact;
     bool writeFailed = false;
     long lastTakenAt = 0;  // the program tick at which the last key was taken
+    bool learnerWaitSinceKey = false;  // the program waited for the learner since the last key
     // The mark: its path, when it was set, and how long after the last key of its path
     // was taken (or, for an empty path, after the start) it comes in a replay.
     std::string markPath;
@@ -86,7 +88,7 @@ void appendSinceMark(const std::string& line) {
 
 void append(const Recording::Untaken& key) {
     Recording& r = recording();
-    if (!key.waitingAtMark) appendSinceMark(lineSinceMark(key));
+    appendSinceMark(lineSinceMark(key));
     if (r.sink && !r.writeFailed && !r.sink(key.line)) r.writeFailed = true;
 }
 
@@ -113,13 +115,29 @@ void start(LineSink sink) {
     recording().sink = std::move(sink);
 }
 
-void delivered(const Key& key, bool atLearnerWait, long tick) {
+void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuffer) {
     Recording& r = recording();
     bool exact = true;
     const std::string token = tokenFor(key, exact);
     const std::string line = atLearnerWait ? token : waitToken(tick - r.lastKeyTick) + " " + token;
     r.lastKeyTick = tick;
-    r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token, token, tick, !atLearnerWait});
+    const bool typedAhead = !atLearnerWait && aloneInTheBuffer && !r.learnerWaitSinceKey;
+    r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token, token, tick, !atLearnerWait, typedAhead});
+    r.learnerWaitSinceKey = false;
+}
+
+void learnerWaitPassed() { recording().learnerWaitSinceKey = true; }
+
+void readAtPrompt(long tick) {
+    Recording& r = recording();
+    if (r.untaken.size() != 1 || !r.untaken.front().plainIfReadAtPrompt) return;
+    // A plain key comes at this wait in a replay, as the first wait for the learner
+    // since the key before; nothing looked at the keys since it came.
+    Recording::Untaken& key = r.untaken.front();
+    key.line = key.token;
+    key.timed = false;
+    key.tick = tick;
+    r.lastKeyTick = tick;
 }
 
 void taken() {
@@ -132,13 +150,26 @@ void taken() {
     }
 }
 
+std::string scriptIntoWhatRuns() {
+    const Recording& r = recording();
+    std::string script = scriptSinceMark();
+    const long shownTick = runtime::tickOfTheShownPage();
+    if (!r.sinceMark.empty() && !r.learnerWaitSinceKey && r.untaken.empty() && shownTick > r.lastKeyTick) {
+        script += " " + waitToken(shownTick - r.lastKeyTick);
+    }
+    return script;
+}
+
 const std::vector<std::string>& inexactKeys() { return recording().inexact; }
 bool writeFailed() { return recording().writeFailed; }
 
 void mark(const std::string& pathToHere) {
     Recording& r = recording();
+    // A key typed ahead of the return came before it and is taken after: the script from
+    // the mark before still leads here exactly, so that mark stays.
     const long tick = programTick();
     if (!r.firstMarkTick) r.firstMarkTick = tick;
+    if (!r.untaken.empty() || key_queue::hasWaitingKey() || runtime::keysHeldBack()) return;
     if (pathToHere.empty()) {
         r.markLeadTicks = *r.firstMarkTick;
     } else if (pathToHere != r.markPath) {
@@ -147,10 +178,6 @@ void mark(const std::string& pathToHere) {
     r.markPath = pathToHere;
     r.markTick = tick;
     r.sinceMark.clear();
-    // Keys typed ahead wait for the first look after the mark, as a plain key would.
-    bool exact = true;
-    for (const Key& key : key_queue::waitingKeys()) appendSinceMark(tokenFor(key, exact));
-    for (Recording::Untaken& key : r.untaken) key.waitingAtMark = true;
 }
 
 std::string scriptSinceMark() {

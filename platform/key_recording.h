@@ -20,8 +20,15 @@ using LineSink = std::function<bool(const std::string& line)>;
 // then kept only for scriptSinceMark).
 void start(LineSink sink);
 // A key reached the program at program tick `tick`; atLearnerWait: where the program
-// waits for the learner, so that a plain key comes there.
-void delivered(const Key& key, bool atLearnerWait, long tick);
+// waits for the learner, so that a plain key comes there; aloneInTheBuffer: no trap took
+// it and no other key was waiting.
+void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuffer);
+// The program waited for the learner and no key came.
+void learnerWaitPassed();
+// A wait for the learner that a waiting key answers finds the one key delivered since
+// the last look: typed ahead of the first such wait since the key before, it is written
+// plain, as a plain key comes there in a replay.
+void readAtPrompt(long tick);
 // The program looked at its keys or ran a key's handler: the keys delivered so far were
 // taken and are written. Keys never taken by the end of the run are left out.
 void taken();
@@ -35,9 +42,14 @@ bool writeFailed();
 // (for a link to the state on screen: the path, then the keys taken since). A path that
 // differs from the one before ends with the keys taken last (or is empty: the start), so
 // a replay comes to the mark as long after its last key as this run did; a timed first
-// key since the mark then comes as long after the mark as it came here.
+// key since the mark then comes as long after the mark as it came here. Where keys were
+// typed ahead of the return, the mark before stays.
 void mark(const std::string& pathToHere);
 std::string scriptSinceMark();
+// The same, for a program that runs on: where it has not waited for the learner since
+// the last key (an animation that key set going), the script ends with the program time
+// since that key, so that it leads as far into what runs as this run has come.
+std::string scriptIntoWhatRuns();
 
 // The script token for a key, and whether it names exactly that key.
 std::string tokenFor(const Key& key, bool& exact);

@@ -148,4 +148,17 @@ std::vector<std::string> KeyScript::shotFiles() const {
     return files;
 }
 
+bool KeyScript::stepsLeft() const {
+    for (std::size_t i = next_; i < steps_.size(); ++i) {
+        if (steps_[i].kind != Step::Kind::Wait) return true;
+    }
+    return false;
+}
+
+void KeyScript::stop() {
+    if (!stepsLeft()) return;  // a trailing wait brings no key and runs out
+    next_ = steps_.size();
+    deadline_.reset();
+}
+
 }  // namespace tarnivel

@@ -38,15 +38,20 @@ public:
     bool nextStepIsUntimed() const;
     // Everything has been delivered (and a trailing wait has run out).
     bool finished(long tick) const;
+    // The script ends with a wait: it leads into the middle of what the program does.
+    bool endsWithWait() const { return !steps_.empty() && steps_.back().kind == Step::Kind::Wait; }
+    // Keys or shots are still to come (a trailing wait alone brings none).
+    bool stepsLeft() const;
+    // The learner takes over: the keys and shots not yet come are dropped (with the
+    // waits before them; a trailing wait alone stays).
+    void stop();
+    // The files the script's shots write, in order.
+    std::vector<std::string> shotFiles() const;
 
 private:
     void absorbWaits();
 
     std::vector<Step> steps_;
-
-public:
-    // The files the script's shots write, in order.
-    std::vector<std::string> shotFiles() const;
     std::size_t next_ = 0;
     long lastDelivery_ = 0;
     std::optional<long> deadline_;

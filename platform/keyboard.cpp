@@ -102,6 +102,19 @@ void deliver(const Key& key) {
     }
 }
 
+bool trapWaitingKeys() {
+    KeyboardState& s = state();
+    bool trapped = false;
+    while (!s.waiting.empty()) {
+        const int number = keyNumberOf(s.waiting.front());
+        if (number == 0 || !s.traps[number].enabled) break;
+        s.pendingPresses.push_back(number);
+        s.waiting.pop_front();
+        trapped = true;
+    }
+    return trapped;
+}
+
 void runPendingHandlers() {
     KeyboardState& s = state();
     if (s.inHandler) return;

@@ -36,6 +36,9 @@ struct Run {
     KeyGate pressedKeys;
     std::uint64_t deliveries = 0;  // keys delivered so far
     bool shotFailed = false;
+    bool scriptPlayed = false;  // the backend has heard that the script is over
+    long lastPollTick = -1;     // the program tick of the last poll point
+    int pollsAtLastTick = 0;    // poll points so far at that tick
     IdleTurn idleTurn;
 };
 
@@ -62,9 +65,10 @@ bool atLearnerWait(Wait wait) {
 
 void deliver(const Key& key, bool learnerWait) {
     const bool trapped = isTrapped(key);
+    const bool alone = !trapped && !key_queue::hasWaitingKey();
     key_queue::deliver(key);
     ++run().deliveries;
-    key_recording::delivered(key, learnerWait, programTick());
+    key_recording::delivered(key, learnerWait, programTick(), alone);
     if (trapped) key_recording::taken();  // its handler runs at this poll point
 }
 
@@ -89,6 +93,20 @@ bool takeScriptSteps(Wait wait) {
     return false;
 }
 
+// Tells the backend once that the script is over: played to its end, as a headless run
+// plays it (to the next wait for the learner, or to the end of a trailing wait), or
+// ended by a key the learner pressed (none of the script's keys come after it; a
+// trailing wait, which brings no key, still runs out).
+void noticeScriptEnd(bool learnerPressed, bool atLearnerWait) {
+    Run& r = run();
+    if (!r.script || r.scriptPlayed) return;
+    if (learnerPressed) r.script->stop();
+    const bool played = r.script->finished(currentTick()) && (atLearnerWait || r.script->endsWithWait());
+    if (!learnerPressed && !played) return;
+    r.scriptPlayed = true;
+    backend().scriptPlayed();
+}
+
 void takePressedKey(Wait wait) {
     const bool learnerWait = atLearnerWait(wait);
     const KeyGate::Moment moment = wait == Wait::Tick ? KeyGate::Moment::Tick
@@ -108,6 +126,9 @@ void install(Backend* backend, KeyScript* script) {
     key_recording::start({});
     run().idleTurn.tick = -1;
     run().shotFailed = false;
+    run().scriptPlayed = false;
+    run().lastPollTick = -1;
+    run().pollsAtLastTick = 0;
 }
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
@@ -119,6 +140,14 @@ double nowTicks() { return backend().nowTicks(); }
 void pollPoint(Wait wait) {
     if (stop_signals::requested()) throw QuitRequested{};
     run().pressedKeys.beginPoll(programTick());
+    if (programTick() != run().lastPollTick) {
+        run().lastPollTick = programTick();
+        run().pollsAtLastTick = 0;
+    }
+    ++run().pollsAtLastTick;
+    const bool learnerWait = atLearnerWait(wait);
+    if (wait == Wait::ForKey && !learnerWait) key_recording::readAtPrompt(programTick());
+    const std::uint64_t deliveriesBefore = run().deliveries;
     const bool scriptedKey = takeScriptSteps(wait);
     InputEvent event;
     while (backend().takeEvent(event)) {
@@ -128,13 +157,17 @@ void pollPoint(Wait wait) {
             continue;
         }
         run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
+        noticeScriptEnd(true, false);
     }
+    noticeScriptEnd(false, learnerWait && run().deliveries == deliveriesBefore);
     if (!scriptedKey) takePressedKey(wait);
+    if (learnerWait && run().deliveries == deliveriesBefore) key_recording::learnerWaitPassed();
     if (wait != Wait::Tick) key_recording::taken();
     if (screen().generation != run().shownGeneration) {
         backend().present(screen());
         run().shownGeneration = screen().generation;
     }
+    if (key_queue::trapWaitingKeys()) key_recording::taken();  // its handler runs here
     page_announcer::atPollPoint(wait == Wait::ForKey || wait == Wait::ForNewPress, currentTick());
     key_queue::runPendingHandlers();
 }
@@ -142,6 +175,14 @@ void pollPoint(Wait wait) {
 void beforeKeysChange() {
     if (auto key = run().pressedKeys.keyBeforeLook(isTrapped)) deliver(*key, false);
 }
+
+long tickOfTheShownPage() {
+    // After the first poll point of a tick the page may have changed since: the next
+    // tick's first poll point comes before any more drawing.
+    return run().pollsAtLastTick <= 1 ? run().lastPollTick : run().lastPollTick + 1;
+}
+
+bool keysHeldBack() { return run().pressedKeys.holdsKeys(); }
 
 void discardPressedKeys() { run().pressedKeys.discardUntrapped(isTrapped); }
 
@@ -163,6 +204,7 @@ void endIfScriptDone() {
 
 void idle() {
     endIfScriptDone();
+    noticeScriptEnd(false, true);
     // A step for the learner comes at the next poll point (the one before may have taken
     // a key that went to a trap).
     if (run().script && run().script->nextStepIsUntimed()) return;

@@ -32,6 +32,10 @@ void pollPoint(Wait wait);
 // The program is about to change how keys are taken (a trap, the start of a wait for a
 // new press): a key pressed before comes first, as it would have at the last poll point.
 void beforeKeysChange();
+// The program tick at whose first poll point a replay finds the page shown now.
+long tickOfTheShownPage();
+// Keys pressed that have not reached the program yet.
+bool keysHeldBack();
 // The waiting keys are discarded: so are pressed keys that have not come yet.
 void discardPressedKeys();
 // Sleeps until the tick or input; a scripted step that falls due earlier shortens the

@@ -224,7 +224,11 @@ TEST(KeyRecording, KeysPressedInAWindowAtAnyMomentReplayHeadlessToTheSamePicture
         ASSERT_LE(recorded.size(), windowKeys.size()) << keys;
         windowKeys.resize(recorded.size());
         EXPECT_EQ(keyLines(replay.trace, false), windowKeys) << keys;
-        EXPECT_EQ(replay.recording, script) << keys;
+        // The replay writes plain what it reads at a wait for the learner, and its own
+        // recording leads to the same picture again, tick for tick.
+        const RecordedRun again = runRecordedHeadless(replay.recording + kLongAfterTheLastKey);
+        EXPECT_TRUE(pageRgb(screen()) == windowPage) << "the replay's recording differs for " << keys;
+        EXPECT_EQ(again.recording, replay.recording) << keys;
     }
 }
 
@@ -272,12 +276,12 @@ TEST(KeyRecording, WaitsNameWholeTicksWithTheFewestDecimals) {
 
 TEST(KeyRecording, TheScriptSinceAMarkLeadsBackThereAndOn) {
     key_recording::start({});
-    key_recording::delivered("f", true, 0);
-    key_recording::delivered("s", true, 0);
+    key_recording::delivered("f", true, 0, true);
+    key_recording::delivered("s", true, 0, true);
     key_recording::taken();
     key_recording::mark("f s");
-    key_recording::delivered("3", true, 4);
-    key_recording::delivered(keys::kUp, false, 40);
+    key_recording::delivered("3", true, 4, true);
+    key_recording::delivered(keys::kUp, false, 40, false);
     key_recording::taken();
     EXPECT_EQ(key_recording::scriptSinceMark(), "f s 3 <wait:2> <Up>");
 }

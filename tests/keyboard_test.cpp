@@ -40,6 +40,20 @@ TEST_F(KeyboardTest, DisableForgetsAPendingPressAndUntrappedKeysWait) {
     EXPECT_EQ(readKey(), keys::function(10));
 }
 
+TEST_F(KeyboardTest, KeysTypedAheadOfATrapAreTakenByItInOrderAtTheNextPollPoint) {
+    // Right and Up waited while nothing trapped them; Right's trap takes Right (and
+    // Right again) at the next tick, Up's none: Up stays waiting for a read, with "x"
+    // behind it.
+    int rights = 0;
+    setKeyHandler(KeyCursorRight, [&] { ++rights; });
+    for (const Key& key : {keys::kRight, keys::kRight, keys::kUp, Key("x")}) key_queue::deliver(key);
+    enableKeyTrap(KeyCursorRight);
+    EXPECT_EQ(rights, 0);
+    delaySeconds(0.05);
+    EXPECT_EQ(rights, 2);
+    EXPECT_EQ(key_queue::waitingKeys(), (std::vector<Key>{keys::kUp, "x"}));
+}
+
 TEST_F(KeyboardTest, HandlersRunDuringTheTicksOfADelay) {
     freshRun("<wait:0.5> <Left> <wait:0.5> <Left>");
     long tickAtPress = -1;

@@ -47,12 +47,22 @@ ICON_TAG = re.compile(r'<link rel="icon" href="([^"]+)">')
 APP_ONLY_TAG = re.compile(r'\s*<link rel="(?:manifest|apple-touch-icon)" href="[^"]+">')
 
 
+# Files from elsewhere that index.html names by their file name (the QR encoder from
+# npm), by that name.
+BUNDLED = {}
+
+
+def source_file(source, name):
+    """Where a file index.html names comes from: the source folder, or a bundled file."""
+    return BUNDLED.get(name, source / name)
+
+
 def page_sources(source):
-    """The files index.html names that lie beside it in the source (its scripts, styles and
-    manifest; the icons are drawn), in the order it names them."""
+    """The files index.html names that lie beside it in the source or are bundled (its
+    scripts, styles and manifest; the icons are drawn), in the order it names them."""
     page = (source / PAGE).read_text(encoding='utf-8')
     names = dict.fromkeys(m.group(2) for m in LOCAL_REFERENCE.finditer(page))
-    return [name for name in names if (source / name).is_file()]
+    return [name for name in names if source_file(source, name).is_file()]
 
 
 def check_page_references(source):
@@ -60,14 +70,14 @@ def check_page_references(source):
     page = (source / PAGE).read_text(encoding='utf-8')
     made = LINKED + [name for name, _, _ in icon_files()]
     missing = [m.group(2) for m in LOCAL_REFERENCE.finditer(page)
-               if m.group(2) not in made and not (source / m.group(2)).is_file()]
+               if m.group(2) not in made and not source_file(source, m.group(2)).is_file()]
     if missing:
         sys.exit(f'finish_site.py: index.html names files that are not there: {", ".join(missing)}')
 
 
 def copy_page_files(source, site):
     for name in [PAGE, README] + page_sources(source):
-        shutil.copyfile(source / name, site / name)
+        shutil.copyfile(source_file(source, name), site / name)
 
 
 def icon_files():
@@ -188,7 +198,10 @@ def main():
     parser.add_argument('--single-file-program', required=True)
     parser.add_argument('--icon-tool', required=True)
     parser.add_argument('--zip', type=Path, required=True)
+    parser.add_argument('--bundle', type=Path, action='append', default=[],
+                        help='a file from elsewhere that index.html names by its file name')
     arguments = parser.parse_args()
+    BUNDLED.update({path.name: path for path in arguments.bundle})
     source, site = arguments.source, arguments.site
     remove_old_compressed_copies(site)
     check_page_references(source)

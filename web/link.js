@@ -2,8 +2,10 @@
 // The "Link" control under the canvas (and Alt+L): a link index.html#keys=SCRIPT that
 // opens the program in the state on screen. The program gives the key script
 // (Module.linkKeys): the menu keys that lead back to the last return to the menu, then
-// the keys taken since. The link is shown in a field to copy from, and copied to the
-// clipboard where the browser allows it.
+// the keys taken since. The link is written to be read and edited: only the characters
+// a link cannot carry as they are are percent-encoded. It is shown in a field to copy
+// from, copied to the clipboard where the browser allows it, and shown as a QR code
+// (qr_panel.js).
 (() => {
   'use strict';
 
@@ -17,12 +19,20 @@
     window.dispatchEvent(new Event('resize'));  // page.js fits the canvas to what is under it
   }
 
+  // The key script as a link's fragment: blanks, "<", ">" and ":" stay as they are; "%"
+  // (the start of an escape), "#" and "&" (which end or split the fragment), other white
+  // space and control characters are percent-encoded.
+  function readableKeys(keys) {
+    return keys.replace(/[%#&\u0000-\u001f\u007f\t\n\r\f\v\u00a0\u2028\u2029]/gu,
+                        (c) => encodeURIComponent(c));
+  }
+
   // This page with the keys in its fragment, named as index.html.
   function linkFor(keys) {
     const url = new URL(window.location.href);
     if (url.pathname.endsWith('/')) url.pathname += 'index.html';
-    url.hash = keys ? `keys=${encodeURIComponent(keys)}` : '';
-    return url.href;
+    url.hash = '';
+    return keys ? `${url.href}#keys=${readableKeys(keys)}` : url.href;
   }
 
   // Into the clipboard; where the browser refuses, the field takes the focus with the
@@ -52,6 +62,8 @@
     const link = linkFor(linkKeys());
     field.value = link;
     field.classList.remove('empty');
+    // A QR reader takes the link in the form browsers send it (blanks as %20).
+    if (window.tarnivelQrPanel) window.tarnivelQrPanel.show(new URL(link).href);
     if (await copy(link)) {
       showStatus('In die Zwischenablage kopiert.');
       canvas.focus();  // the program's keys go on

@@ -27,7 +27,7 @@
     try {
       return decodeURIComponent(part.slice('keys='.length));
     } catch {
-      showNote('Die Tasten des Links wurden nicht abgespielt (sie sind nicht URL-kodiert); das Programm startet normal.');
+      showNote('Die Tasten des Links wurden nicht abgespielt: ein „%“ steht darin ohne zwei Hexziffern dahinter. Das Programm startet normal.');
       return null;
     }
   }
@@ -50,8 +50,17 @@
       document.documentElement.requestFullscreen();
     }
   });
-  // A new link typed into the address bar starts the program anew with its keys.
-  window.addEventListener('hashchange', () => window.location.reload());
+  // A new link typed into the address bar (or Back to the link before) starts the
+  // program anew with its keys; a fragment that is no link (#abschnitt2) leaves it be.
+  window.addEventListener('hashchange', () => {
+    if (/^#?(.*&)?keys=/.test(window.location.hash)) window.location.reload();
+  });
+  // The line on a link that was not played goes at the learner's first key.
+  const clearLinkNote = () => {
+    if (/nicht abgespielt/.test(note.textContent)) showNote('');
+  };
+  window.addEventListener('keydown', clearLinkNote, true);
+  touchKeys.addEventListener('pointerdown', clearLinkNote, true);
   fitCanvas();
   canvas.focus();
 
@@ -64,6 +73,10 @@
     arguments: keys === null ? [] : ['--keys', keys],
     showNote,
     onFrame: (top, bottom) => window.tarnivelLayout.showFrame(top, bottom),
+    // A link's keys have played (or the learner's key ended them): the program's own pace.
+    onLinkPlayed() {
+      document.body.dataset.link = 'played';
+    },
     onRuntimeInitialized() {
       if (note.textContent === LOADING) showNote('');
     },

@@ -11,6 +11,7 @@ set(TARNIVEL_BROWSER_TESTS
   access access_test.mjs
   browser_layout layout_test.mjs
   browser_offline offline_test.mjs
+  browser_links links_test.mjs
 )
 while(TARNIVEL_BROWSER_TESTS)
   list(POP_FRONT TARNIVEL_BROWSER_TESTS name file)

@@ -165,7 +165,9 @@ async function linkToTheState() {
   await page.keyboard.press('Alt+KeyL');
   await page.waitForFunction((old) => document.getElementById('link-field').value !== old, link);
   const next = await page.inputValue('#link-field');
-  check(keysOf(next).startsWith(keysOf(link)) && / <Up>$/.test(keysOf(next)), 'Alt+L makes the link after the next key');
+  // Made during the page's pause after the key, the link leads as far into the pause.
+  const nextKeys = keysOf(next).replace(/ <wait:[\d.]+>$/, '');
+  check(nextKeys.startsWith(keysOf(link)) && / <Up>$/.test(nextKeys), `Alt+L makes the link after the next key (${keysOf(next)})`);
   const {differing} = await canvasBecomes(page, script, {settled: true});
   check(differing === 0, `Alt+L is no key for the program (${differing} pixels differ)`);
   const shown = await page.evaluate(() => document.getElementById('page').toDataURL('image/png').split(',')[1]);
@@ -210,20 +212,22 @@ async function idleAtMenu() {
   return share;
 }
 
-// A deep link to menu "1": the first revolution ends with a beep REVOLUTION_TICKS after
-// the menu took the key, at its first wait, when it showed its first frame; the canvas
-// then shows what the headless run shows.
+// Menu "1" pressed at the menu: the first revolution ends with a beep REVOLUTION_TICKS
+// after the menu took the key (a link would play it at once); the canvas then shows
+// what the headless run shows.
 async function generatorRevolution() {
-  const page = await openPage('1');
-  await page.waitForFunction(() => window.testRecord.pushes.length > 0);  // the program runs
+  const page = await openPage();
+  await canvasBecomes(page, '', {masks: [PROMPT_CELL]});
   await page.mouse.click(2, 2);  // beside the canvas: it lets the page sound, and is no key
+  const pressedAt = await page.evaluate(() => performance.now());
+  await pressKey(page, '1');
   const expected = REVOLUTION_TICKS / TICKS_PER_SECOND;
   const result = await canvasBecomes(page, '1', {timeoutMs: (expected + 30) * 1000});
   check(result.differing === 0, `the revolution ends as headless (${result.differing} pixels differ)`);
   const record = await page.evaluate(() => window.testRecord);
   const beep = record.tones.find((t) => t.hz === 800);
   check(beep !== undefined && beep.type === 'square', 'the revolution ends with its 800 Hz square-wave beep');
-  const seconds = beep ? (beep.at - record.pushes[0].at) / 1000 : NaN;
+  const seconds = beep ? (beep.at - pressedAt) / 1000 : NaN;
   // The real clock: a busy machine may make it late, nothing makes it early.
   check(seconds > expected - 2 / TICKS_PER_SECOND, `the revolution takes its real time (${seconds.toFixed(2)} s)`);
   await page.context().close();

@@ -129,10 +129,11 @@ export function pageHelpers() {
 
 export let browser;
 export let siteUrl;
-export async function openPage(link, {touch = false} = {}) {
+export async function openPage(link, {touch = false, beforeLoad = null} = {}) {
   const context = await browser.newContext({viewport: {width: 1000, height: 800}, hasTouch: touch});
   const page = await context.newPage();
   await page.addInitScript(pageHelpers);
+  if (beforeLoad) await page.addInitScript(beforeLoad);
   page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
   await page.goto(`${siteUrl}index.html${link === undefined ? '' : `#keys=${link}`}`);
   return page;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,18 +43,29 @@ std::optional<Key> keyOfPageName(std::string_view name) {
     return std::nullopt;
 }
 
+// A link's keys play at once, on a virtual clock as in a headless run, with nothing
+// shown until they have played; then the clock goes on in real time from the tick the
+// keys reached, so that an animation the link leads into goes on from there.
 class WebBackend final : public Backend {
 public:
-    WebBackend() {
+    explicit WebBackend(bool playScriptAtOnce) : atOnce_(playScriptAtOnce) {
         tarnivel_web_open();
         tellPageTextToBrowser();
         start_ = emscripten_get_now();
         lastYield_ = start_;
     }
 
-    double nowTicks() override { return (emscripten_get_now() - start_) / kMillisecondsPerTick; }
+    double nowTicks() override {
+        return atOnce_ ? virtualTicks_ : (emscripten_get_now() - start_) / kMillisecondsPerTick;
+    }
 
     void sleepUntil(double tick) override {
+        if (atOnce_ && std::isfinite(tick)) {
+            virtualTicks_ = std::max(virtualTicks_, std::ceil(tick));
+            yieldWhenBusy();
+            return;
+        }
+        if (atOnce_) scriptPlayed();  // nothing more to play: the learner's turn
         display_.show();
         if (page_announcer::pending()) {
             yieldFor(std::clamp((tick - nowTicks()) * kMillisecondsPerTick, 0.0, kFrameMilliseconds));
@@ -64,11 +76,20 @@ public:
         yieldFor(milliseconds);
     }
 
+    void scriptPlayed() override {
+        if (!atOnce_) return;
+        atOnce_ = false;
+        start_ = emscripten_get_now() - virtualTicks_ * kMillisecondsPerTick;
+        tarnivel_web_played();
+        if (unshownTitle_) tarnivel_web_title(unshownTitle_->c_str());
+        if (unshown_) display_.setPage(*unshown_);
+        display_.show();
+    }
+
+    bool clockIsVirtual() const override { return atOnce_; }
+
     bool takeEvent(InputEvent& event) override {
-        if (emscripten_get_now() - lastYield_ > kLongestBusyMilliseconds) {
-            display_.show();
-            yieldFor(0);
-        }
+        yieldWhenBusy();
         char name[kLongestKeyName + 1];
         while (tarnivel_web_take_key(name, sizeof name) > 0) {
             if (auto key = keyOfPageName(name)) {
@@ -79,28 +100,62 @@ public:
         return false;
     }
 
-    void present(const Screen& page) override { display_.setPage(page); }
+    // While a link plays, only the last page counts: it is taken when the keys have played.
+    void present(const Screen& page) override {
+        if (atOnce_) {
+            unshown_ = &page;
+        } else {
+            display_.setPage(page);
+        }
+    }
 
-    void playTone(int frequencyHz, int ticks) override { tarnivel_web_tone(frequencyHz, ticks / kTicksPerSecond); }
+    // While a link plays, its tones are skipped: they belong to the way there.
+    void playTone(int frequencyHz, int ticks) override {
+        if (!atOnce_) tarnivel_web_tone(frequencyHz, ticks / kTicksPerSecond);
+    }
 
     // Queued tones go on sounding in the page; there is nothing to wait for.
-    void finish(bool) override { display_.show(); }
+    void finish(bool) override {
+        scriptPlayed();
+        display_.show();
+    }
 
-    void setTitle(const std::string& title) override { tarnivel_web_title(title.c_str()); }
+    // While a link plays, the tab is named once it has played, after the page it reached.
+    void setTitle(const std::string& title) override {
+        if (atOnce_) {
+            unshownTitle_ = title;
+        } else {
+            tarnivel_web_title(title.c_str());
+        }
+    }
 
 private:
+    // A stretch of work gives the tab back now and then (without showing the page while
+    // a link plays), so that the browser takes keys meanwhile.
+    void yieldWhenBusy() {
+        if (emscripten_get_now() - lastYield_ <= kLongestBusyMilliseconds) return;
+        if (!atOnce_) display_.show();
+        yieldFor(0);
+    }
+
     void yieldFor(double milliseconds) {
         tarnivel_web_wait(milliseconds);
         lastYield_ = emscripten_get_now();
     }
 
     WebDisplay display_;
+    bool atOnce_;
+    const Screen* unshown_ = nullptr;  // the page as a link's keys left it
+    std::optional<std::string> unshownTitle_;
+    double virtualTicks_ = 0;
     double start_ = 0;
     double lastYield_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> makeWebBackend(const Options&, std::string&) { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> makeWebBackend(const Options& options, std::string&) {
+    return std::make_unique<WebBackend>(options.keys.has_value());
+}
 
 }  // namespace tarnivel

@@ -183,6 +183,10 @@ var LibraryTarnivelWeb = {
     if (Module.onPageText) Module.onPageText(JSON.parse(UTF8ToString(json)));
   },
 
+  tarnivel_web_played: function() {
+    if (Module.onLinkPlayed) Module.onLinkPlayed();
+  },
+
   // The keys are the browser's again (F5 reloads).
   tarnivel_web_ended__deps: ['$TarnivelWeb'],
   tarnivel_web_ended: function(status) {

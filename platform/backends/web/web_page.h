@@ -26,6 +26,9 @@ void tarnivel_web_note(const char* text);
 // The page as text changed: JSON of the page's text, the canvas's label and what
 // changed, for the page's screen-reader parts (web/text_view.js).
 void tarnivel_web_page_text(const char* json);
+// A link's keys have played (or the learner's key ended them): the program goes on in
+// real time.
+void tarnivel_web_played();
 // The program has ended with that status.
 void tarnivel_web_ended(int status);
 }
