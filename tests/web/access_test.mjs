@@ -132,8 +132,11 @@ async function keyboardAlone() {
     order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.dataset.key || document.activeElement.tagName));
   }
   const keys = await page.locator('#touch-keys button').count();
-  const expected = [...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field', 'show-text'];
-  check(order.join(' ') === expected.join(' '), `Tab goes canvas, the ${keys} on-screen keys, Link, link field, "Text anzeigen" (${order.join(' ')})`);
+  // With a link made, its QR code's two buttons stand after the field.
+  const expected = [...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field',
+                    'link-qr-save', 'link-qr-close', 'show-text'];
+  check(order.join(' ') === expected.join(' '),
+        `Tab goes canvas, the ${keys} on-screen keys, Link, link field, the QR code's buttons, "Text anzeigen" (${order.join(' ')})`);
   const names = await page.$$eval('#touch-keys button', (b) => b.map((k) => k.getAttribute('aria-label') || k.textContent));
   check(['Pfeil nach oben', 'Pfeil nach links', 'Rücktaste', 'Eingabe'].every((n) => names.includes(n)),
         `the on-screen keys have German names (${names.filter((n) => n.length > 3).join(', ')})`);
