@@ -27,12 +27,15 @@
                         (c) => encodeURIComponent(c));
   }
 
-  // This page with the keys in its fragment, named as index.html.
+  // This page with the keys in its fragment, named as index.html; a page that shows its
+  // text ("Text anzeigen") gives links that show it too (text=1).
   function linkFor(keys) {
     const url = new URL(window.location.href);
     if (url.pathname.endsWith('/')) url.pathname += 'index.html';
     url.hash = '';
-    return keys ? `${url.href}#keys=${readableKeys(keys)}` : url.href;
+    const parts = keys ? [`keys=${readableKeys(keys)}`] : [];
+    if (document.getElementById('show-text')?.checked) parts.push('text=1');
+    return parts.length ? `${url.href}#${parts.join('&')}` : url.href;
   }
 
   // Into the clipboard; where the browser refuses, the field takes the focus with the

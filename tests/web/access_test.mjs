@@ -205,6 +205,10 @@ async function showTextOption() {
   await page.check('#show-text');
   check(new URL(page.url()).hash.endsWith('&text=1'), 'ticked, the address carries text=1');
   check(await page.evaluate(() => window.notReloaded === true), 'the choice does not reload the page');
+  await page.click('#link-button');
+  await page.waitForFunction(() => document.getElementById('link-field').value !== '');
+  const link = await page.inputValue('#link-field');
+  check(/#keys=3 a&text=1$/.test(link), `the Link control's link keeps the text shown (${link})`);
   await context.close();
 }
 
