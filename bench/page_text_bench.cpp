@@ -19,13 +19,6 @@ namespace tarnivel::bench {
 
 namespace {
 
-struct InteractivePage {
-    const char* name;
-    const char* opening;
-    const char* keys;
-    int keysPerRound;
-};
-
 // As in pages_bench.cpp, so the two key presses can be set side by side.
 constexpr InteractivePage kPages[] = {
     {"3a", "3 a x", "<Up> <Down>", 2}, {"5a", "5 a x", "<Up> <Down>", 2},

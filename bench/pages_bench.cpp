@@ -9,15 +9,6 @@ namespace tarnivel::bench {
 
 namespace {
 
-// A page, the script that opens it from the menu, and keys that change a value and
-// change it back, so that they can be pressed again and again.
-struct InteractivePage {
-    const char* name;
-    const char* opening;
-    const char* keys;
-    int keysPerRound;
-};
-
 constexpr InteractivePage kInteractivePages[] = {
     {"3a", "3 a x", "<Up> <Down>", 2},      {"3b", "3 b x", "<Up> <Down>", 2},
     {"3c", "3 c", "<Right>", 1},            {"4", "4 x", "<Left> <Right>", 2},

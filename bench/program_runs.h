@@ -37,4 +37,13 @@ inline std::string repeated(const std::string& script, const std::string& keys, 
     return result;
 }
 
+// A page, the script that opens it from the menu, and keys that change a value and
+// change it back, so that they can be pressed again and again.
+struct InteractivePage {
+    const char* name;
+    const char* opening;
+    const char* keys;
+    int keysPerRound;
+};
+
 }  // namespace tarnivel::bench

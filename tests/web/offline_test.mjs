@@ -10,40 +10,15 @@
 // Prints what it measured (load to menu: served site and the page in one file).
 import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
-import { CHROMIUM, PROMPT_CELL, browser, canvasBecomes, check, pageHelpers, runBrowserTest, siteDir } from './support.mjs';
+import { CHROMIUM, PROMPT_CELL, browser, canvasBecomes, check, pageHelpers, runBrowserTest, served, siteDir, siteUrl } from './support.mjs';
 
 const LOADS = 5;
 const NOTE = '#note';
-
-// --- a server whose site can be swapped for another build, or taken down -------------
-const CONTENT_TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                       '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain'};
-const served = {root: siteDir, down: false, requests: []};
-function startServer() {
-  const server = createServer((request, response) => {
-    if (served.down) {
-      request.socket.destroy();
-      return;
-    }
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    served.requests.push(path);
-    try {
-      const body = readFileSync(join(served.root, path === '/' ? 'index.html' : path));
-      response.writeHead(200, {'Content-Type': CONTENT_TYPES[extname(path)] || 'application/octet-stream'});
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 async function newPage() {
   const context = await browser.newContext({viewport: {width: 1000, height: 800}});
@@ -304,23 +279,17 @@ async function medianLoad(url) {
 }
 
 await runBrowserTest('offline', async () => {
-  const server = await startServer();
-  const siteUrl = `http://127.0.0.1:${server.address().port}/`;
-  try {
-    compressedCopies();
-    await fromAFolder();
-    await offlineAndUpdate(siteUrl);
-    await installable(siteUrl);
-    await failedLoads(siteUrl);
-    await stalledLoads(siteUrl);
-    await loadingProgress(siteUrl);
-    await endAndRestart(siteUrl);
-    const site = await medianLoad(`${siteUrl}index.html`);
-    const single = await medianLoad(`${siteUrl}tarnivel.html`);
-    const folder = await medianLoad(pathToFileURL(join(siteDir, 'tarnivel.html')).href);
-    console.log(`measured: menu visible after (median of ${LOADS}) ${site.toFixed(0)} ms served, ` +
-                `${single.toFixed(0)} ms for tarnivel.html served, ${folder.toFixed(0)} ms for tarnivel.html from a folder`);
-  } finally {
-    server.close();
-  }
+  compressedCopies();
+  await fromAFolder();
+  await offlineAndUpdate(siteUrl);
+  await installable(siteUrl);
+  await failedLoads(siteUrl);
+  await stalledLoads(siteUrl);
+  await loadingProgress(siteUrl);
+  await endAndRestart(siteUrl);
+  const site = await medianLoad(`${siteUrl}index.html`);
+  const single = await medianLoad(`${siteUrl}tarnivel.html`);
+  const folder = await medianLoad(pathToFileURL(join(siteDir, 'tarnivel.html')).href);
+  console.log(`measured: menu visible after (median of ${LOADS}) ${site.toFixed(0)} ms served, ` +
+              `${single.toFixed(0)} ms for tarnivel.html served, ${folder.toFixed(0)} ms for tarnivel.html from a folder`);
 });

@@ -24,12 +24,22 @@ export function check(ok, what) {
 }
 
 // --- the site on 127.0.0.1 -----------------------------------------------------------
-const CONTENT_TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm'};
-function serveSite() {
+const CONTENT_TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                       '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain'};
+// What the server serves: the folder (a test may swap in another build), whether it is
+// down (every request's connection is cut, as with the network gone), and the paths
+// asked for.
+export const served = {root: siteDir, down: false, requests: []};
+export function serveSite() {
   const server = createServer((request, response) => {
+    if (served.down) {
+      request.socket.destroy();
+      return;
+    }
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    served.requests.push(path);
     try {
-      const body = readFileSync(join(siteDir, path === '/' ? 'index.html' : path));
+      const body = readFileSync(join(served.root, path === '/' ? 'index.html' : path));
       response.writeHead(200, {'Content-Type': CONTENT_TYPES[extname(path)] || 'application/octet-stream'});
       response.end(body);
     } catch {
