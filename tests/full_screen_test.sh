@@ -11,6 +11,20 @@ program=$1
 here=$(dirname "$0")
 keys="5 a"  # a page with a grid of one-pixel lines
 
+# A screenshot of WINDOW (root: the screen) once it stands still: two in a row alike, so
+# that a slow machine (a sanitizer build) has finished drawing and resizing.
+settled_shot() {  # window, file
+  local previous="$2.previous.png"
+  /usr/bin/import -window "$1" "$previous"
+  for _ in $(seq 40); do
+    sleep 0.3
+    /usr/bin/import -window "$1" "$2"
+    [ "$(compare -metric AE "$2" "$previous" null: 2>&1)" = 0 ] && break
+    cp "$2" "$previous"
+  done
+  rm -f "$previous"
+}
+
 # One case: SCREEN WM HOW AREA, where HOW is "--fullscreen" or "alt+Return" (full screen
 # by the key), from a window of scale 1.
 full_screen_case() {
@@ -37,11 +51,12 @@ full_screen_case() {
   wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
   [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
   sleep 2
+  settled_shot root "$dir/screen.png"
   if [ "$how" != --fullscreen ]; then
     xdotool key --window "$wid" "$how"
     sleep 1
+    settled_shot root "$dir/screen.png"
   fi
-  /usr/bin/import -window root "$dir/screen.png"
 
   local failures=0
   convert "$dir/screen.png" "$dir/screen.ppm" && convert "$dir/page.png" "$dir/page.ppm"
@@ -58,12 +73,13 @@ full_screen_case() {
   # Alt+Enter: back to the window of the page's own size, and full screen again.
   xdotool key --window "$wid" alt+Return
   sleep 1
+  settled_shot root "$dir/window.png"
   local geometry
   geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/ *Geometry: //p')
   [ "$geometry" = 640x480 ] || { echo "FAIL: $what: the window after full screen is $geometry, not 640x480"; failures=$((failures + 1)); }
   xdotool key --window "$wid" alt+Return
   sleep 1
-  /usr/bin/import -window root "$dir/again.png"
+  settled_shot root "$dir/again.png"
   local again
   again=$(compare -metric AE "$dir/screen.png" "$dir/again.png" null: 2>&1)
   [ "$again" = 0 ] || { echo "FAIL: $what: full screen again differs in $again pixels"; failures=$((failures + 1)); }
@@ -80,7 +96,7 @@ resized_window_case() {
   local screen=$1 size=$2 area=$3 what="a window resized to $2 under openbox"
   virtual_screen=$screen
   source "$here/virtual_display.sh"
-  start_virtual_display /usr/bin/import /usr/bin/convert python3 openbox xprop
+  start_virtual_display /usr/bin/import /usr/bin/convert /usr/bin/compare python3 openbox xprop
   openbox >"$dir/wm.log" 2>&1 &
   wm=$!
   trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
@@ -92,9 +108,10 @@ resized_window_case() {
   wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
   [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
   sleep 2
+  settled_shot "$wid" "$dir/window.png"
   xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
   sleep 1.5
-  /usr/bin/import -window "$wid" "$dir/window.png"
+  settled_shot "$wid" "$dir/window.png"
   kill -TERM "$app"
   wait "$app"
   app=
