@@ -53,7 +53,7 @@ async function runCase({what, link, played, note, keys, touch = false, title}) {
   const page = await openPage(link, {touch});
   if (keys.length > 0) check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
   let result = await canvasBecomes(page, played, {settled: true});
-  check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ)`);
+  check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ in ${result.box})`);
   if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
   if (title) check(title.test(await page.title()), `${what}: the tab's title names the page`);
   let script = played;
