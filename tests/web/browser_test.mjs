@@ -39,7 +39,10 @@ const CASES = [
 
 
 // Every page of the program (but the generators' long animations) opened by a deep
-// link, all at once.
+// link, all at once. Where the menu stays on screen its prompt's cell is masked: one
+// phase of its blinking can be too short for a busy browser to paint, and the headless
+// picture may have caught just that one.
+const MENU_STAYS = new Set(['<F1>', '<F2>', 'f f', 'ä']);
 const PAGES = [
   '<F1>', '<F2>', 'f f', '<Enter>', 'ä',
   '3 a x <Up> <Left> <Left> i <Down> <F5>', '3 a x <F10> 60 <Enter> 45 <Enter> 70 <Enter> 300 <Enter>',
@@ -47,12 +50,13 @@ const PAGES = [
   '4 x <Left> <Left> <F5>', '5 a x <Up> <F6>', '5 b x <Down> <F7>', '5 c x <Right> <F5>',
   '6 x <F3> <F5>', '6 x 2 <F7> <Up>', '6 x <F10>', '7 x <F4> <Down>', '7 x 2 <F8>', '8 x <Up> <Left> <Left>',
   '9 a', '9 a 1', '9 a 2', '9 a 3', '9 a 4', '9 b', '9 c',
-].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: []}));
+].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: [],
+                     masks: MENU_STAYS.has(script) ? [PROMPT_CELL] : []}));
 
-async function runCase({what, link, played, note, keys, touch = false, title}) {
+async function runCase({what, link, played, note, keys, touch = false, title, masks = []}) {
   const page = await openPage(link, {touch});
   if (keys.length > 0) check(await page.isVisible('#touch-keys') === touch, `${what}: on-screen keys ${touch ? 'shown' : 'hidden'}`);
-  let result = await canvasBecomes(page, played, {settled: true});
+  let result = await canvasBecomes(page, played, {settled: true, masks});
   check(result.differing === 0, `${what}: the canvas shows "${played}" (${result.differing} pixels differ in ${result.box})`);
   if (note) check(note.test(await page.textContent('#note')), `${what}: explained under the canvas`);
   if (title) check(title.test(await page.title()), `${what}: the tab's title names the page`);
