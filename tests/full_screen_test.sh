@@ -110,6 +110,10 @@ resized_window_case() {
   sleep 2
   settled_shot "$wid" "$dir/window.png"
   xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowgeometry "$wid" | sed -n 's/ *Geometry: //p')" = "$size" ] && break
+    sleep 0.1
+  done
   sleep 1.5
   settled_shot "$wid" "$dir/window.png"
   kill -TERM "$app"

@@ -57,12 +57,16 @@ done
 mkdir locked
 echo old >locked/existing.png
 as_user=()
+user_program=$program
 if [ "$(id -u)" -eq 0 ]; then
   chown 65534 locked/existing.png; chmod 755 "$dir"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # A copy that user can reach (the build may lie in root's own folder).
+  user_program=$dir/tarnivel
+  cp "$program" "$user_program"; chmod 755 "$user_program"
 fi
 chmod 555 locked
-"${as_user[@]}" timeout 20 "$program" --headless --keys "<shot:locked/existing.png> 3" 2>err ||
+"${as_user[@]}" timeout 20 "$user_program" --headless --keys "<shot:locked/existing.png> 3" 2>err ||
   fail "a file in a locked folder: $(cat err)"
 [ "$(head -c 4 locked/existing.png | od -An -c | tr -d ' \n')" = 211PNG ] || fail "a file in a locked folder was not written"
 chmod 755 locked
