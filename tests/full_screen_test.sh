@@ -25,6 +25,33 @@ settled_shot() {  # window, file
   rm -f "$previous"
 }
 
+# Shoots WINDOW into FILE until the page fills AREA of it as it should
+# (page_fill_check.py), for up to 20 s, as a busy machine may take its time to redraw;
+# prints the last check's report.
+page_fills() {  # window, file, area, what
+  local report status
+  for _ in $(seq 20); do
+    sleep 1
+    settled_shot "$1" "$2"
+    convert "$2" "${2%.png}.ppm"
+    report=$(python3 "$here/page_fill_check.py" "${2%.png}.ppm" "$dir/page.ppm" "$3"); status=$?
+    [ "$status" -eq 0 ] && break
+  done
+  printf '%s\n' "$report" | sed "s/^/$4: /"
+  return "$status"
+}
+
+# Waits up to 10 s for WINDOW to have SIZE; prints the size it has.
+window_size() {  # window, size
+  local geometry
+  for _ in $(seq 100); do
+    geometry=$(xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: //p')
+    [ "$geometry" = "$2" ] && break
+    sleep 0.1
+  done
+  echo "$geometry"
+}
+
 # One case: SCREEN WM HOW AREA, where HOW is "--fullscreen" or "alt+Return" (full screen
 # by the key), from a window of scale 1.
 full_screen_case() {
@@ -43,6 +70,7 @@ full_screen_case() {
     sleep 0.5
   fi
   "$program" --headless --keys "$keys" --png "$dir/page.png" || { echo "FAIL: headless run"; return 1; }
+  convert "$dir/page.png" "$dir/page.ppm"
   local start=(--fullscreen --scale 1)
   [ "$how" = --fullscreen ] || start=(--scale 1)
   "$program" "${start[@]}" --keys "$keys" 2>"$dir/err.txt" &
@@ -50,18 +78,13 @@ full_screen_case() {
   local wid
   wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
   [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
-  sleep 2
-  settled_shot root "$dir/screen.png"
   if [ "$how" != --fullscreen ]; then
+    sleep 2
     xdotool key --window "$wid" "$how"
-    sleep 1
-    settled_shot root "$dir/screen.png"
   fi
 
   local failures=0
-  convert "$dir/screen.png" "$dir/screen.ppm" && convert "$dir/page.png" "$dir/page.ppm"
-  python3 "$here/page_fill_check.py" "$dir/screen.ppm" "$dir/page.ppm" "$area" | sed "s/^/$what: /" ||
-    failures=$((failures + 1))
+  page_fills root "$dir/screen.png" "$area" "$what" || failures=$((failures + 1))
   local w=${area%%x*} rest=${area#*x}
   if [ $((w % 640)) -eq 0 ]; then
     convert "$dir/page.png" -filter point -resize "$((w / 640 * 100))%" "$dir/page-scaled.png"
@@ -72,13 +95,12 @@ full_screen_case() {
   fi
   # Alt+Enter: back to the window of the page's own size, and full screen again.
   xdotool key --window "$wid" alt+Return
-  sleep 1
-  settled_shot root "$dir/window.png"
   local geometry
-  geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/ *Geometry: //p')
+  geometry=$(window_size "$wid" 640x480)
   [ "$geometry" = 640x480 ] || { echo "FAIL: $what: the window after full screen is $geometry, not 640x480"; failures=$((failures + 1)); }
   xdotool key --window "$wid" alt+Return
   sleep 1
+  window_size "$wid" "$screen" >/dev/null
   settled_shot root "$dir/again.png"
   local again
   again=$(compare -metric AE "$dir/screen.png" "$dir/again.png" null: 2>&1)
@@ -102,29 +124,23 @@ resized_window_case() {
   trap 'kill $app $wm $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"' EXIT
   for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   "$program" --headless --keys "$keys" --png "$dir/page.png" || { echo "FAIL: headless run"; return 1; }
+  convert "$dir/page.png" "$dir/page.ppm"
   "$program" --scale 1 --keys "$keys" 2>"$dir/err.txt" &
   app=$!
   local wid
   wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
   [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
   sleep 2
-  settled_shot "$wid" "$dir/window.png"
   xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowgeometry "$wid" | sed -n 's/ *Geometry: //p')" = "$size" ] && break
-    sleep 0.1
-  done
-  sleep 1.5
-  settled_shot "$wid" "$dir/window.png"
+  local shown
+  shown=$(window_size "$wid" "$size")
+  [ "$shown" = "$size" ] || { echo "FAIL: $what: the window is $shown"; kill -TERM "$app"; wait "$app"; app=; return 1; }
+  local status=0
+  page_fills "$wid" "$dir/window.png" "$area" "$what" || status=1
   kill -TERM "$app"
   wait "$app"
   app=
-  local shot
-  shot=$(convert "$dir/window.png" -format %wx%h info:)
-  [ "$shot" = "$size" ] || { echo "FAIL: $what: the window is $shot"; return 1; }
-  convert "$dir/window.png" "$dir/window.ppm" && convert "$dir/page.png" "$dir/page.ppm"
-  python3 "$here/page_fill_check.py" "$dir/window.ppm" "$dir/page.ppm" "$area" | sed "s/^/$what: /"
-  return "${PIPESTATUS[0]}"
+  return "$status"
 }
 
 failures=0
