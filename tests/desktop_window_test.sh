@@ -8,7 +8,7 @@
 set -u
 program=$1
 source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display /usr/bin/convert /usr/bin/compare xprop
+start_virtual_display /usr/bin/import /usr/bin/convert /usr/bin/compare xprop
 export LC_ALL=C.UTF-8
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -24,7 +24,14 @@ start() {
   wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
   [ -n "$wid" ] || { fail "no window appeared: $(cat "$dir/$name/err.txt")"; exit 1; }
   xdotool windowfocus --sync "$wid"
-  sleep 1
+  # Keys are pressed once the menu stands in the window (a busy machine may take a while).
+  for _ in $(seq 100); do
+    /usr/bin/import -window "$wid" "$dir/shown.png" 2>/dev/null &&
+      /usr/bin/convert "$dir/shown.png" "${mask[@]}" "$dir/shown-masked.png" &&
+      [ "$(/usr/bin/compare -metric AE "$dir/shown-masked.png" "$dir/menu-masked.png" null: 2>&1)" = 0 ] && break
+    sleep 0.2
+  done
+  sleep 0.5
 }
 press() { xdotool key --window "$wid" "$1"; sleep 1; }
 expect_title() {
