@@ -15,8 +15,18 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 [ -x "$cutter" ] || { echo "display lost test needs $cutter"; exit 1; }
 
-cut_display=$(( ${DISPLAY#:} + 1 ))
-cut_socket=/tmp/.X11-unix/X$cut_display
+# The cutter's display: a number no X server has, held by a lock file as X servers hold
+# theirs, so that none of the servers other tests start takes it meanwhile.
+set -o noclobber
+for _ in $(seq 100); do
+  cut_display=$((500 + RANDOM % 400))
+  cut_socket=/tmp/.X11-unix/X$cut_display
+  cut_lock=/tmp/.X$cut_display-lock
+  [ -e "$cut_socket" ] && continue
+  printf '%10d\n' $$ 2>/dev/null >"$cut_lock" && break
+done
+set +o noclobber
+trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"; rm -f "$cut_lock" "$cut_socket"' EXIT
 for request in "InternAtom 16" "CreateWindow 1" "MapWindow 8"; do
   set -- $request
   name=$1

@@ -30,8 +30,7 @@ int unixSocket(const std::string& path, bool listening) {
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
     const auto* raw = reinterpret_cast<const sockaddr*>(&address);
-    if (listening) {
-        ::unlink(path.c_str());
+    if (listening) {  // a socket already there is someone else's: never taken over
         if (::bind(fd, raw, sizeof address) != 0 || ::listen(fd, 8) != 0) return -1;
     } else if (::connect(fd, raw, sizeof address) != 0) {
         return -1;
