@@ -26,7 +26,6 @@ constexpr InteractivePage kPages[] = {
 };
 
 constexpr int kRunsPerBenchmark = 30;
-constexpr int kRounds = 20;
 
 // What the browser backend does with each change: the JSON for the page's script.
 void listenAsTheBrowser(bool afterTheFrame) {
@@ -40,14 +39,7 @@ void listenAsTheBrowser(bool afterTheFrame) {
 // without them, per key.
 void keyPressWithText(benchmark::State& state, const InteractivePage& page, bool afterTheFrame) {
     listenAsTheBrowser(afterTheFrame);
-    const std::string opening = page.opening;
-    const std::string withKeys = repeated(opening, page.keys, kRounds);
-    const int presses = kRounds * page.keysPerRound;
-    for (auto _ : state) {
-        const double base = cpuSecondsOfRun(opening);
-        const double pressed = cpuSecondsOfRun(withKeys);
-        state.SetIterationTime((pressed - base) / presses);
-    }
+    timeKeyPress(state, page);
     page_announcer::listen({});
 }
 

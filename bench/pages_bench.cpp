@@ -34,21 +34,6 @@ constexpr TopicPage kTopicPages[] = {
 // press) is far shorter, so the count is fixed rather than left to the library.
 constexpr int kRunsPerBenchmark = 30;
 
-// The rounds of keys pressed per measured run: enough that the run's start-up, taken
-// away, hardly matters.
-constexpr int kRounds = 20;
-
-// One key press: a run with the keys minus the same run without them, per key.
-void keyPressRedraw(benchmark::State& state, const InteractivePage& page) {
-    const std::string opening = page.opening;
-    const std::string withKeys = repeated(opening, page.keys, kRounds);
-    const int presses = kRounds * page.keysPerRound;
-    for (auto _ : state) {
-        const double base = cpuSecondsOfRun(opening);
-        const double pressed = cpuSecondsOfRun(withKeys);
-        state.SetIterationTime((pressed - base) / presses);
-    }
-}
 
 // The topic's pages from the menu key to the page waiting for the learner, without
 // the start-up and the menu.
@@ -67,7 +52,7 @@ void startToMenu(benchmark::State& state) {
 
 const bool kRegistered = [] {
     for (const InteractivePage& page : kInteractivePages) {
-        benchmark::RegisterBenchmark((std::string("key_press/") + page.name).c_str(), keyPressRedraw, page)
+        benchmark::RegisterBenchmark((std::string("key_press/") + page.name).c_str(), timeKeyPress, page)
             ->UseManualTime()
             ->Iterations(kRunsPerBenchmark)
             ->Unit(benchmark::kMicrosecond);

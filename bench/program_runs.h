@@ -3,6 +3,7 @@
 // seconds of this thread, so that a page's cost can be told apart from start-up.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <string>
@@ -45,5 +46,22 @@ struct InteractivePage {
     const char* keys;
     int keysPerRound;
 };
+
+// The rounds of keys pressed per measured run: enough that the run's start-up, taken
+// away, hardly matters.
+constexpr int kKeyRounds = 20;
+
+// Times one key press of the page: a run with the keys minus the same run without
+// them, per key.
+inline void timeKeyPress(benchmark::State& state, const InteractivePage& page) {
+    const std::string opening = page.opening;
+    const std::string withKeys = repeated(opening, page.keys, kKeyRounds);
+    const int presses = kKeyRounds * page.keysPerRound;
+    for (auto _ : state) {
+        const double base = cpuSecondsOfRun(opening);
+        const double pressed = cpuSecondsOfRun(withKeys);
+        state.SetIterationTime((pressed - base) / presses);
+    }
+}
 
 }  // namespace tarnivel::bench
