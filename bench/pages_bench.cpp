@@ -34,7 +34,6 @@ constexpr TopicPage kTopicPages[] = {
 // press) is far shorter, so the count is fixed rather than left to the library.
 constexpr int kRunsPerBenchmark = 30;
 
-
 // The topic's pages from the menu key to the page waiting for the learner, without
 // the start-up and the menu.
 void pageBuild(benchmark::State& state, const TopicPage& page) {

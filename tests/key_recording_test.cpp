@@ -25,6 +25,7 @@
 #include "platform/runtime.h"
 #include "platform/trace.h"
 #include "shell/startup.h"
+#include "scheduled_presses_window.h"
 #include "test_support.h"
 
 namespace tarnivel {
@@ -116,39 +117,18 @@ TEST(KeyRecording, KeysAtALearnerWaitArePlainAndOthersComeAfterTheirProgramTime)
 // A window in a test, on a slow machine: showing a frame moves its clock on by up to
 // more than a tick, so that delays start late as in a real window, and a key pressed
 // at a given moment reaches the program at any later poll point, by chance.
-class PressingBackend final : public Backend {
+class PressingBackend final : public testing::ScheduledPressesWindow {
 public:
-    struct Press {
-        double tick;
-        Key key;
-    };
-    // The window is closed at endTick.
     PressingBackend(std::vector<Press> presses, unsigned seed, double endTick = kNoDeadline)
-        : presses_(std::move(presses)), random_(seed), endTick_(endTick) {}
-
-    double nowTicks() override { return now_ += drawingCost(0.004); }
-    void sleepUntil(double tick) override {
-        const double wake = next_ < presses_.size() ? std::min(tick, presses_[next_].tick) : tick;
-        if (std::isinf(wake) || wake > endTick_) throw QuitRequested{};
-        now_ = std::max(now_, wake);
-    }
-    bool takeEvent(InputEvent& event) override {
-        if (next_ >= presses_.size() || presses_[next_].tick > now_ || random_() % 2) return false;
-        event = {InputEvent::Kind::Key, presses_[next_++].key};
-        return true;
-    }
-    void present(const Screen&) override { now_ += drawingCost(1.2); }
-    void playTone(int, int) override {}
-    void finish(bool) override {}
+        : ScheduledPressesWindow(std::move(presses), endTick), random_(seed) {}
 
 private:
+    double clockReadCost() override { return drawingCost(0.004); }
+    double frameCost(const Screen&) override { return drawingCost(1.2); }
+    bool pressReachesThisPoll() override { return random_() % 2 == 0; }
     double drawingCost(double most) { return std::uniform_real_distribution<double>(0, most)(random_); }
 
-    std::vector<Press> presses_;
-    std::size_t next_ = 0;
     std::mt19937 random_;
-    double endTick_;
-    double now_ = 0;
 };
 
 TEST(KeyRecording, AKeyPressedWhileThePageIsBusyIsNoNewPressForTheWaitAfter) {

@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "platform/trace.h"
 #include "shell/startup.h"
+#include "scheduled_presses_window.h"
 #include "test_support.h"
 
 namespace tarnivel {
@@ -30,43 +31,23 @@ namespace {
 
 // A window whose clock runs while the page draws: each frame shown costs drawing time,
 // and keys are pressed at fixed moments of that clock, whatever the program does.
-class TypingWindow final : public Backend {
+class TypingWindow final : public testing::ScheduledPressesWindow {
 public:
-    struct Press {
-        double tick;
-        Key key;
-    };
-    // The window is closed at endTick.
     TypingWindow(std::vector<Press> presses, double frameTicks, double endTick = kNoDeadline)
-        : presses_(std::move(presses)), frameTicks_(frameTicks), endTick_(endTick) {}
+        : ScheduledPressesWindow(std::move(presses), endTick), frameTicks_(frameTicks) {}
 
-    double nowTicks() override { return now_ += 0.0005; }
-    void sleepUntil(double tick) override {
-        const double wake = next_ < presses_.size() ? std::min(tick, presses_[next_].tick) : tick;
-        if (std::isinf(wake) || wake > endTick_) throw QuitRequested{};
-        now_ = std::max(now_, wake);
-    }
-    bool takeEvent(InputEvent& event) override {
-        if (next_ >= presses_.size() || presses_[next_].tick > now_) return false;
-        event = {InputEvent::Kind::Key, presses_[next_++].key};
-        return true;
-    }
-    void present(const Screen& page) override {
-        shown_ = page;
-        now_ += frameTicks_;
-    }
-    void playTone(int, int) override {}
-    void finish(bool) override {}
-    void scriptPlayed() override { playedAt_.push_back(now_); }
+    void scriptPlayed() override { playedAt_.push_back(now()); }
     const std::vector<double>& playedAt() const { return playedAt_; }
     const Screen& shown() const { return shown_; }
 
 private:
-    std::vector<Press> presses_;
-    std::size_t next_ = 0;
+    double clockReadCost() override { return 0.0005; }
+    double frameCost(const Screen& page) override {
+        shown_ = page;
+        return frameTicks_;
+    }
+
     double frameTicks_;
-    double endTick_;
-    double now_ = 0;
     std::vector<double> playedAt_;
     Screen shown_;
 };
