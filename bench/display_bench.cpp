@@ -12,7 +12,7 @@
 
 #include "bench/program_runs.h"
 #include "platform/backends/sdl/sdl_display.h"
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 
 namespace tarnivel::bench {
 

@@ -3,7 +3,7 @@
 // build draws every size of the hicolor theme.
 #include <benchmark/benchmark.h>
 
-#include "platform/icon.h"
+#include "platform/backends/icon.h"
 
 namespace tarnivel::bench {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/png_writer.h"
-#include "platform/screen.h"
+#include "platform/outputs/png_writer.h"
+#include "platform/page/screen.h"
 
 namespace tarnivel::bench {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bench/program_runs.h"
-#include "platform/page_announcer.h"
-#include "platform/page_text.h"
-#include "platform/page_text_json.h"
+#include "platform/access/page_announcer.h"
+#include "platform/access/page_text.h"
+#include "platform/access/page_text_json.h"
 
 namespace tarnivel::bench {
 

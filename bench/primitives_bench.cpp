@@ -5,10 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/screen.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_out.h"
 
 namespace tarnivel::bench {
 

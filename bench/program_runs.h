@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/app.h"
-#include "platform/command_line.h"
+#include "platform/run/app.h"
+#include "platform/run/command_line.h"
 #include "shell/startup.h"
 
 namespace tarnivel::bench {

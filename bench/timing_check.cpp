@@ -14,11 +14,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/app.h"
+#include "platform/run/app.h"
 #include "platform/backends/sdl/sdl_backend.h"
-#include "platform/clock.h"
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
+#include "platform/run/clock.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
 
 namespace {
 

@@ -26,13 +26,13 @@ execute_process(COMMAND date -u -R -d "${TARNIVEL_RELEASE_DATE}"
 
 # The cell font's licence, as a licence paragraph of the copyright file: each line
 # indented by one blank, an empty line written as " .".
-file(READ ${CMAKE_SOURCE_DIR}/platform/fonts/OFL-Terminus.txt TARNIVEL_OFL_TEXT)
+file(READ ${CMAKE_SOURCE_DIR}/platform/text/fonts/OFL-Terminus.txt TARNIVEL_OFL_TEXT)
 string(REGEX REPLACE "[ \t]+\n" "\n" TARNIVEL_OFL_TEXT "${TARNIVEL_OFL_TEXT}")
 string(STRIP "${TARNIVEL_OFL_TEXT}" TARNIVEL_OFL_TEXT)
 string(REPLACE "\n\n" "\n.\n" TARNIVEL_OFL_TEXT "${TARNIVEL_OFL_TEXT}")
 string(REPLACE "\n\n" "\n.\n" TARNIVEL_OFL_TEXT "${TARNIVEL_OFL_TEXT}")
 string(REPLACE "\n" "\n " TARNIVEL_OFL_TEXT " ${TARNIVEL_OFL_TEXT}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/fonts/OFL-Terminus.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/text/fonts/OFL-Terminus.txt)
 
 foreach(template tarnivel.1 ${TARNIVEL_APP_ID}.metainfo.xml copyright changelog)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${template}.in ${TARNIVEL_PACKAGING_DIR}/${template} @ONLY)
@@ -55,7 +55,7 @@ install(FILES ${TARNIVEL_PACKAGING_DIR}/${TARNIVEL_APP_ID}.metainfo.xml DESTINAT
 install(DIRECTORY ${TARNIVEL_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${TARNIVEL_PACKAGING_DIR}/tarnivel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${TARNIVEL_PACKAGING_DIR}/copyright ${TARNIVEL_PACKAGING_DIR}/changelog.gz
-              ${CMAKE_SOURCE_DIR}/platform/fonts/OFL-Terminus.txt
+              ${CMAKE_SOURCE_DIR}/platform/text/fonts/OFL-Terminus.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME tarnivel)

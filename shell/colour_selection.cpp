@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/globals.h"

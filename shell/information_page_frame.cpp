@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/information_page_frame.h"
 
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 
 namespace tarnivel {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/key_echo.h"
 
-#include "platform/cp437.h"
-#include "platform/font.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/text/cp437.h"
+#include "platform/text/font.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 
 namespace tarnivel {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/keys/keyboard.h"
 
 namespace tarnivel {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.h"
-#include "platform/command_line.h"
-#include "platform/error_line.h"
-#include "platform/output_file.h"
-#include "platform/window_loader.h"
+#include "platform/run/app.h"
+#include "platform/run/command_line.h"
+#include "platform/run/error_line.h"
+#include "platform/outputs/output_file.h"
+#include "platform/backends/window_loader.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/run/clock.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/keyboard.h"
+#include "platform/keys/keyboard.h"
 
 namespace tarnivel {
 

@@ -2,7 +2,7 @@
 // Hinweise zum Drucken (F2 in the menu): how a learner keeps a page as a picture (Alt+G
 // or PrintScreen in the window, Alt+G in the browser, --png and <shot:> in a key
 // script) and prints it. The program itself does not print.
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/information_page_frame.h"
 #include "shell/information_pages.h"

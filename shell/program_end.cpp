@@ -3,10 +3,10 @@
 // three falling tones when the learner confirms.
 #include "shell/program_end.h"
 
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/sound.h"
-#include "platform/text_out.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/numbers.h"
+#include "platform/run/sound.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/globals.h"

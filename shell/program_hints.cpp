@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hinweise zum Programm (F1 in the menu): what the program explains and that its
 // values can be changed.
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/information_page_frame.h"
 #include "shell/information_pages.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
-#include "platform/drawing.h"
-#include "platform/text_layer.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_layer.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/globals.h"

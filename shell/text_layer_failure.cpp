@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/text_layer_failure.h"
 
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/sound.h"
-#include "platform/text_cells.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/run/sound.h"
+#include "platform/text/text_cells.h"
 #include "shell/control_flow.h"
 
 namespace tarnivel {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "test_support.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/clip_region.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/page/clip_region.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "test_support.h"
 #include "topics/circuits/circuit_triangles.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/numbers.h"
-#include "platform/screen.h"
+#include "platform/text/numbers.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "test_support.h"
 #include "topics/circuits/circuit_values.h"

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "platform/clip_region.h"
-#include "platform/drawing.h"
-#include "platform/screen.h"
-#include "platform/text_out.h"
+#include "platform/page/clip_region.h"
+#include "platform/page/drawing.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_out.h"
 #include "test_support.h"
 
 namespace tarnivel::testing {

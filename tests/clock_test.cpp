@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "platform/run/clock.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell_test_support.h"

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <random>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/screen.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/page/screen.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/error_line.h"
+#include "platform/run/error_line.h"
 
 namespace tarnivel {
 namespace {

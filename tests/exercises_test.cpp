@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "page_layout_support.h"
-#include "platform/cp437.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/text/cp437.h"
+#include "platform/text/font.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "topics/exercises/quantity_text.h"
 #include "shell_test_support.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/bdf.h"
-#include "platform/cp437.h"
-#include "platform/font.h"
-#include "platform/glyphs.h"
-#include "platform/text_cells.h"
-#include "platform/text_layer.h"
-#include "platform/trace.h"
+#include "platform/text/bdf.h"
+#include "platform/text/cp437.h"
+#include "platform/text/font.h"
+#include "platform/text/glyphs.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_layer.h"
+#include "platform/outputs/trace.h"
 #include "shell/control_flow.h"
 #include "shell/text_layer_failure.h"
 #include "test_support.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/control.h"
-#include "platform/drawing.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
-#include "platform/text_layer.h"
-#include "platform/trace.h"
+#include "platform/backends/backend.h"
+#include "platform/run/run_end.h"
+#include "platform/page/drawing.h"
+#include "platform/run/runtime.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_layer.h"
+#include "platform/outputs/trace.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "test_support.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "platform/input_number.h"
-#include "platform/text_cells.h"
+#include "platform/run/clock.h"
+#include "platform/keys/input_number.h"
+#include "platform/text/text_cells.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -49,7 +49,7 @@ check_tree() {  # root of the installed prefix
     fail "the man page in $root lacks the header of version $version of $release_date"
 
   local docs="$root/share/doc/tarnivel"
-  cmp -s "$docs/OFL-Terminus.txt" "$source_root/platform/fonts/OFL-Terminus.txt" || fail "the font's licence is not in $docs"
+  cmp -s "$docs/OFL-Terminus.txt" "$source_root/platform/text/fonts/OFL-Terminus.txt" || fail "the font's licence is not in $docs"
   grep -qx 'License: OFL-1.1' "$docs/copyright" || fail "the copyright file names no OFL-1.1"
   gzip -dc "$docs/changelog.gz" | head -n 1 | grep -q "^tarnivel ($version) " || fail "the changelog does not begin with $version"
 

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "platform/key_gate.h"
-#include "platform/key_queue.h"
+#include "platform/keys/key_gate.h"
+#include "platform/keys/key_queue.h"
 
 namespace tarnivel {
 namespace {

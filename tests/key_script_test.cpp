@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/key_script.h"
+#include "platform/keys/key_script.h"
 
 namespace tarnivel {
 namespace {

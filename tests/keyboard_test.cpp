@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/control.h"
-#include "platform/key_queue.h"
-#include "platform/keyboard.h"
+#include "platform/run/clock.h"
+#include "platform/run/run_end.h"
+#include "platform/keys/key_queue.h"
+#include "platform/keys/keyboard.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "page_layout_support.h"
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "shell_test_support.h"
 #include "test_support.h"
 

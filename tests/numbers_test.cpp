@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace tarnivel {
 namespace {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/font.h"
-#include "platform/screen.h"
+#include "platform/text/cp437.h"
+#include "platform/text/font.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "tests/page_layout_support.h"
 #include "tests/test_support.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "page_layout_support.h"
-#include "platform/cp437.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/screen.h"
-#include "platform/text_out.h"
-#include "platform/trace.h"
+#include "platform/text/cp437.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_out.h"
+#include "platform/outputs/trace.h"
 #include "shell/colours.h"
 #include "test_support.h"
 

@@ -14,11 +14,11 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/drawing.h"
-#include "platform/key_queue.h"
-#include "platform/page_picture.h"
-#include "platform/png_writer.h"
-#include "platform/runtime.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/key_queue.h"
+#include "platform/outputs/page_picture.h"
+#include "platform/outputs/png_writer.h"
+#include "platform/run/runtime.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/page_scaling.h"
-#include "platform/screen.h"
+#include "platform/backends/page_scaling.h"
+#include "platform/page/screen.h"
 
 namespace tarnivel {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.h"
-#include "platform/command_line.h"
-#include "platform/drawing.h"
-#include "platform/page_announcer.h"
-#include "platform/page_text.h"
-#include "platform/page_text_json.h"
-#include "platform/shown_values.h"
-#include "platform/spoken_text.h"
-#include "platform/text_out.h"
+#include "platform/run/app.h"
+#include "platform/run/command_line.h"
+#include "platform/page/drawing.h"
+#include "platform/access/page_announcer.h"
+#include "platform/access/page_text.h"
+#include "platform/access/page_text_json.h"
+#include "platform/access/shown_values.h"
+#include "platform/access/spoken_text.h"
+#include "platform/text/text_out.h"
 #include "shell/startup.h"
 #include "test_support.h"
 

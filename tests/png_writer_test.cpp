@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "platform/png_writer.h"
-#include "platform/screen.h"
+#include "platform/outputs/png_writer.h"
+#include "platform/page/screen.h"
 
 namespace tarnivel {
 namespace {

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/screen.h"
+#include "platform/text/cp437.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "page_layout_support.h"
 #include "test_support.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "quantities_test_support.h"
 #include "shell/colours.h"
 #include "test_support.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the topic "3" tests (kept in a *_test.cpp file so the test binary picks it up).
-#include "platform/cp437.h"
-#include "platform/control.h"
-#include "platform/drawing.h"
-#include "platform/text_layer.h"
-#include "platform/trace.h"
+#include "platform/text/cp437.h"
+#include "platform/run/run_end.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_layer.h"
+#include "platform/outputs/trace.h"
 #include "page_layout_support.h"
 #include "quantities_test_support.h"
 #include "shell/colours.h"

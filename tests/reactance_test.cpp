@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "tests/test_support.h"
 #include "topics/common/lc_keys.h"
 #include "topics/reactance/frequency_response.h"

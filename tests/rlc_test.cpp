@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "test_support.h"
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/clock.h"
-#include "platform/control.h"
+#include "platform/backends/backend.h"
+#include "platform/run/clock.h"
+#include "platform/run/run_end.h"
 
 namespace tarnivel::testing {
 

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/drawing.h"
-#include "platform/key_queue.h"
-#include "platform/key_script.h"
-#include "platform/runtime.h"
-#include "platform/trace.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/key_queue.h"
+#include "platform/keys/key_script.h"
+#include "platform/run/runtime.h"
+#include "platform/outputs/trace.h"
 #include "test_support.h"
 
 namespace tarnivel::testing {
@@ -55,9 +55,9 @@ int countPixels(int attribute, int x1, int y1, int x2, int y2) {
 #include <sstream>
 #include <vector>
 
-#include "platform/app.h"
-#include "platform/screen.h"
-#include "platform/trace.h"
+#include "platform/run/app.h"
+#include "platform/page/screen.h"
+#include "platform/outputs/trace.h"
 #include "shell/startup.h"
 
 namespace tarnivel::testing {

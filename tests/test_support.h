@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 #include "tools/random_key_script.h"
 
 namespace tarnivel::testing {

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/font.h"
-#include "platform/glyphs.h"
-#include "platform/screen.h"
-#include "platform/text_out.h"
-#include "platform/trace.h"
+#include "platform/text/font.h"
+#include "platform/text/glyphs.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_out.h"
+#include "platform/outputs/trace.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -3,14 +3,14 @@
 
 #include <sstream>
 
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/drawing.h"
-#include "platform/key_queue.h"
-#include "platform/sound.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
-#include "platform/trace.h"
+#include "platform/run/clock.h"
+#include "platform/text/cp437.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/key_queue.h"
+#include "platform/run/sound.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
+#include "platform/outputs/trace.h"
 #include "test_support.h"
 
 namespace tarnivel {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
-#include "platform/key_queue.h"
-#include "platform/key_script.h"
-#include "platform/runtime.h"
+#include "platform/run/run_end.h"
+#include "platform/keys/key_queue.h"
+#include "platform/keys/key_script.h"
+#include "platform/run/runtime.h"
 #include "shell/startup.h"
 
 namespace tarnivel {

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/glyphs.h"
-#include "platform/png_writer.h"
-#include "platform/screen.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/text/cp437.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/text/glyphs.h"
+#include "platform/outputs/png_writer.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 
 namespace tarnivel {
 namespace {

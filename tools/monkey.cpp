@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.h"
-#include "platform/trace.h"
+#include "platform/run/app.h"
+#include "platform/outputs/trace.h"
 #include "shell/startup.h"
 #include "tools/random_key_script.h"
 

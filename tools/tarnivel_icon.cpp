@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tarnivel_icon: the program's icon as PNG files, drawn at each size (platform/icon.h).
+// tarnivel_icon: the program's icon as PNG files, drawn at each size (platform/backends/icon.h).
 //
 //   tarnivel_icon [--maskable] OUTDIR NAME SIZE...   writes OUTDIR/SIZExSIZE/apps/NAME.png
 //
@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/icon.h"
-#include "platform/png_writer.h"
+#include "platform/backends/icon.h"
+#include "platform/outputs/png_writer.h"
 
 namespace tarnivel {
 namespace {

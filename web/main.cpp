@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app.h"
+#include "platform/run/app.h"
 #include "platform/backends/web/web_backend.h"
 #include "platform/backends/web/web_page.h"
-#include "platform/command_line.h"
-#include "platform/key_script.h"
+#include "platform/run/command_line.h"
+#include "platform/keys/key_script.h"
 #include "shell/startup.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/circuit_drawings.h"
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 

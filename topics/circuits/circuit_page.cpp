@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/text_out.h"
+#include "platform/run/clock.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/screen.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/page/screen.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 
 namespace tarnivel::circuits {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/numbers.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/common/lc_keys.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/series_triangles.h"
 
-#include "platform/clip_region.h"
-#include "platform/drawing.h"
+#include "platform/page/clip_region.h"
+#include "platform/page/drawing.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_triangles.h"
 

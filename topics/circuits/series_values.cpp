@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/numbers.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
 #include "topics/circuits/series_triangles.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/common/key_legend.h"
 
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
 

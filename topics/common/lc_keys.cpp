@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/keyboard.h"
+#include "platform/keys/keyboard.h"
 #include "shell/globals.h"
 #include "topics/common/limited_step.h"
 

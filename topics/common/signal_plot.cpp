@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/common/value_keys.h"
 
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/numbers.h"
 
 namespace tarnivel::common {
 

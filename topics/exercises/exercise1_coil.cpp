@@ -3,7 +3,7 @@
 // (resistance RL and inductance L in series with their voltage and current arrows).
 #include <string>
 
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/exercises_topic.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 2, die Spule in einer Hochpass-Schaltung: the statement and the RL high-pass
 // (R in the upper wire, L across the output) with its voltage and current arrows.
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/exercises_topic.h"

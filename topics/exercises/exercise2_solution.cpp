@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/numbers.h"
+#include "platform/page/drawing.h"
+#include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/circuit_symbols.h"

@@ -3,8 +3,8 @@
 // source circuit with its coupling capacitor, gate resistor and the two signal sketches.
 #include <cmath>
 
-#include "platform/drawing.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/circuit_symbols.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 4, Vorschaltkapazität zur Leistungsminderung: the statement and the heating
 // resistor with its series capacitor, bridged by an open switch.
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/exercises_topic.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe b2, R parallel zu einem Kondensator: the data and the statement of the exercise.
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/parallel_exercises.h"
 

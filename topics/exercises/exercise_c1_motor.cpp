@@ -2,7 +2,7 @@
 // Aufgabe c1, Leistungen eines Motors: the data, the motor's powers and the statement.
 #include <cmath>
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 #include "shell/globals.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/power_exercises.h"

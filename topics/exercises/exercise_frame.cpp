@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/numbers.h"
-#include "platform/text_out.h"
+#include "platform/run/clock.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/key_echo.h"
 #include "shell/control_flow.h"

@@ -4,9 +4,9 @@
 // to the menu, a key that chooses no exercise is passed over.
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/exercises_topic.h"
 

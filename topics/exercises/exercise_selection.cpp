@@ -2,9 +2,9 @@
 // Berechnungen zu RL/RC und zur Wechselstromleistung (menu "9"): the second choice
 // on the still visible menu page: a the series circuits, b the parallel circuits, c the
 // power.
-#include "platform/drawing.h"
-#include "platform/sound.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/run/sound.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
 #include "topics/exercises/exercises_topic.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/keys/keyboard.h"
 
 namespace tarnivel::exercises {
 

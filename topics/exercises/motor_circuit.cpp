@@ -2,8 +2,8 @@
 // The motor of set c on the mains: the motor symbol (a circle with M and ~) between two
 // rails, the voltage U and the current I, and for the compensation the capacitor C
 // parallel to the motor with its current Ic and the new supply current I'.
-#include "platform/drawing.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/power_exercises.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parallel circuit of set b: R and the coil or capacitor between two rails, the
 // voltage U across them, the total current I and the branch currents.
-#include "platform/text_out.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/exercises/circuit_symbols.h"
 #include "topics/exercises/parallel_exercises.h"

@@ -3,8 +3,8 @@
 // (R, XL, Z) of a series RL circuit, drawn at a fixed angle of 70°.
 #include "topics/exercises/phasor_sketch.h"
 
-#include "platform/drawing.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/circuit_symbols.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/circuit_symbols.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele zur Reihenschaltung R/L und R/C (menu "9", "a"): the four
 // exercises on series circuits, chosen with 1 to 4.
-#include "platform/drawing.h"
+#include "platform/page/drawing.h"
 #include "shell/colours.h"
 #include "topics/exercises/exercises_topic.h"
 

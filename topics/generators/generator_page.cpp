@@ -5,14 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/keyboard.h"
-#include "platform/sound.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/run/clock.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/keys/keyboard.h"
+#include "platform/run/sound.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"

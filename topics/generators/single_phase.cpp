@@ -5,10 +5,10 @@
 // arrow keys set the speed while it runs; the revolution can be repeated.
 #include <cmath>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"

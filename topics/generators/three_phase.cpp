@@ -6,10 +6,10 @@
 // single-phase page.
 #include <array>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
 #include "topics/generators/generator_page.h"

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/glyphs.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/text_out.h"
+#include "platform/run/clock.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/text/glyphs.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/globals.h"

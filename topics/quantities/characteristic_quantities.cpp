@@ -3,12 +3,12 @@
 // menu page, and the end of the topic that all three pages share.
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/sound.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/text/cp437.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/run/sound.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/signal_plot.h"

@@ -9,11 +9,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/keyboard.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/input_number.h"
-#include "platform/numbers.h"
-#include "platform/text_cells.h"
-#include "platform/text_out.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/input_number.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_cells.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "topics/common/signal_plot.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/numbers.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/common/lc_keys.h"

@@ -4,8 +4,8 @@
 // from the amplitudes by Ohm's law, C from Xc and f, and the hyperbola Xc = 1/(2 pi f C).
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/numbers.h"
+#include "platform/page/drawing.h"
+#include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/common/lc_keys.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/drawing.h"
-#include "platform/font.h"
-#include "platform/numbers.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/common/lc_keys.h"

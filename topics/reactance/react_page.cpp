@@ -3,11 +3,11 @@
 // and the amplitude and frequency keys.
 #include <string>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/glyphs.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/glyphs.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"

@@ -4,8 +4,8 @@
 // the program again.
 #include "topics/reactance/reactance_topic.h"
 
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/keyboard.h"
-#include "platform/text_out.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/text_out.h"
 
 namespace tarnivel::reactance {
 

@@ -7,11 +7,11 @@
 // U and I in phase, at L U leads I by 90 degrees, at C U lags I by 90 degrees.
 #include <cmath>
 
-#include "platform/draw_commands.h"
-#include "platform/drawing.h"
-#include "platform/keyboard.h"
-#include "platform/numbers.h"
-#include "platform/text_out.h"
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/keys/keyboard.h"
+#include "platform/text/numbers.h"
+#include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"

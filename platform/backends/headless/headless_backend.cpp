@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/control.h"
+#include "platform/run/run_end.h"
 
 namespace tarnivel {
 

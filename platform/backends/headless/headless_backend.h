@@ -3,7 +3,7 @@
 // 40-second animation runs in milliseconds.
 #pragma once
 
-#include "platform/backend.h"
+#include "platform/backends/backend.h"
 
 namespace tarnivel {
 

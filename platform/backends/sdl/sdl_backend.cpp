@@ -14,10 +14,10 @@
 #include "platform/backends/sdl/lost_window.h"
 #include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_speaker.h"
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/stop_signals.h"
+#include "platform/run/clock.h"
+#include "platform/text/cp437.h"
+#include "platform/keys/keyboard.h"
+#include "platform/run/stop_signals.h"
 
 namespace tarnivel {
 

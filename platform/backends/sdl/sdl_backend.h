@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/command_line.h"
+#include "platform/backends/backend.h"
+#include "platform/run/command_line.h"
 
 namespace tarnivel {
 

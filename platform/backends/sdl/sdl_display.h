@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/backends/sdl/full_screen.h"
-#include "platform/command_line.h"
-#include "platform/page_scaling.h"
-#include "platform/screen.h"
+#include "platform/run/command_line.h"
+#include "platform/backends/page_scaling.h"
+#include "platform/page/screen.h"
 
 namespace tarnivel {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <limits>
 
-#include "platform/quiet_standard_error.h"
+#include "platform/run/quiet_standard_error.h"
 
 namespace tarnivel {
 

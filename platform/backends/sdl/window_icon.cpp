@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/icon.h"
+#include "platform/backends/icon.h"
 
 namespace tarnivel {
 

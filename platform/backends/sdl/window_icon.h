@@ -6,7 +6,7 @@
 
 namespace tarnivel {
 
-// Draws the icon (platform/icon.h) at the size window managers show largest and gives
+// Draws the icon (platform/backends/icon.h) at the size window managers show largest and gives
 // it to the window.
 void setWindowIcon(SDL_Window* window);
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "platform/backends/sdl/sdl_backend.h"
-#include "platform/window_loader.h"
+#include "platform/backends/window_loader.h"
 
 extern "C" __attribute__((visibility("default"))) tarnivel::Backend* tarnivel_open_window(
     const tarnivel::Options* options, std::string* error) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A browser tab writes no files: a <shot:FILE> in a link says so on the console and
 // the program goes on. (The page's picture is the canvas itself.)
-#include "platform/png_writer.h"
+#include "platform/outputs/png_writer.h"
 
 namespace tarnivel {
 

@@ -13,10 +13,10 @@
 #include "platform/backends/web/web_display.h"
 #include "platform/backends/web/web_page.h"
 #include "platform/backends/web/web_page_text.h"
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/page_announcer.h"
+#include "platform/run/clock.h"
+#include "platform/text/cp437.h"
+#include "platform/keys/keyboard.h"
+#include "platform/access/page_announcer.h"
 
 namespace tarnivel {
 

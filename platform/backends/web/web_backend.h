@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/command_line.h"
+#include "platform/backends/backend.h"
+#include "platform/run/command_line.h"
 
 namespace tarnivel {
 

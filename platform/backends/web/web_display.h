@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/screen.h"
+#include "platform/page/screen.h"
 
 namespace tarnivel {
 

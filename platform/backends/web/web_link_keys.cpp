@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/key_recording.h"
+#include "platform/keys/key_recording.h"
 
 // The script as UTF-8, valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tarnivel_web_link_keys() {

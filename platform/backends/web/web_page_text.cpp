@@ -2,8 +2,8 @@
 #include "platform/backends/web/web_page_text.h"
 
 #include "platform/backends/web/web_page.h"
-#include "platform/page_announcer.h"
-#include "platform/page_text_json.h"
+#include "platform/access/page_announcer.h"
+#include "platform/access/page_text_json.h"
 
 namespace tarnivel {
 

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/access/page_announcer.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+#include "platform/page/screen.h"
+
+namespace tarnivel::page_announcer {
+
+namespace {
+
+// An animation is a stretch this long in which the page changes and the program does
+// not wait for the learner; a prompt's blinking waits for the learner every 0.4 s.
+constexpr long kAnimationTicks = 18;
+constexpr std::size_t kMostNewTexts = 3;     // new texts named when no value changed
+constexpr std::size_t kMostLabelValues = 8;  // values in the canvas's label
+constexpr char kAnimationStarts[] = "Animation läuft.";
+constexpr char kAnimationEnds[] = "Animation beendet.";
+constexpr char kUnnamedPage[] = "Tarnivel";
+
+struct Announcer {
+    Listener listener;
+    bool whenAsked = false;               // told by tellPending(), not at the poll point
+    std::string drawing;
+    PageText told;                        // the page as last told
+    std::uint64_t builtGeneration = ~0ull;  // the page picture the text was last built from
+    long lastLearnerWait = 0;
+    std::uint64_t generationAtLearnerWait = 0;
+    bool animating = false;
+    // What is still to be told.
+    bool settled = false;           // the program waits for the learner on a changed page
+    bool animationStarted = false;
+    bool animationEnded = false;
+};
+
+Announcer& announcer() {
+    static Announcer a;
+    return a;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* between) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : between) + p;
+    return out;
+}
+
+void tell(const PageText& page, const std::string& announcement) {
+    Announcer& a = announcer();
+    a.listener(page, labelFor(page, a.drawing), announcement);
+}
+
+}  // namespace
+
+void listen(Listener listener) {
+    Announcer& a = announcer();
+    a = Announcer{};
+    a.listener = std::move(listener);
+    page_text::follow(static_cast<bool>(a.listener));
+}
+
+void setDrawing(std::string_view drawing) { announcer().drawing = drawing; }
+
+void tellWhenAsked(bool whenAsked) { announcer().whenAsked = whenAsked; }
+
+void atPollPoint(bool learnerWait, long tick) {
+    Announcer& a = announcer();
+    if (!a.listener) return;
+    const std::uint64_t generation = screen().generation;
+    if (!learnerWait) {
+        if (!a.animating && generation != a.generationAtLearnerWait && tick - a.lastLearnerWait > kAnimationTicks) {
+            a.animating = true;
+            a.animationStarted = true;
+        }
+    } else {
+        a.lastLearnerWait = tick;
+        a.generationAtLearnerWait = generation;
+        if (a.animating) a.animationEnded = true;
+        a.animating = false;
+        if (generation != a.builtGeneration || a.animationEnded) a.settled = true;
+    }
+    if (!a.whenAsked) tellPending();
+}
+
+bool pending() {
+    const Announcer& a = announcer();
+    return a.listener && (a.settled || a.animationStarted);
+}
+
+void tellPending() {
+    Announcer& a = announcer();
+    if (!a.listener) return;
+    if (a.settled) {
+        a.settled = false;
+        a.builtGeneration = screen().generation;
+        PageText now = page_text::current();
+        if (now != a.told || a.animationEnded) {
+            std::string change = describeChange(a.told, now);
+            if (a.animationEnded) change = change.empty() ? kAnimationEnds : std::string(kAnimationEnds) + " " + change;
+            a.told = std::move(now);
+            tell(a.told, change);
+        }
+        a.animationEnded = false;
+    }
+    if (a.animationStarted) {
+        a.animationStarted = false;
+        // A page that opens with its animation is named first.
+        a.builtGeneration = screen().generation;
+        PageText now = page_text::current();
+        const bool newPage = now.heading != a.told.heading && !now.heading.empty();
+        if (newPage) a.told = std::move(now);
+        tell(a.told, newPage ? a.told.heading + ". " + kAnimationStarts : kAnimationStarts);
+    }
+}
+
+namespace {
+std::string_view nameOf(const ShownValue& value) {
+    return std::string_view(value.text).substr(0, value.text.find(" = "));
+}
+
+void addOnce(std::vector<std::string>& texts, const std::string& text) {
+    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+}
+
+// Each value with the place of its name among the values of that name: values are
+// known by both, since where a value's text begins moves with its width.
+std::map<std::pair<std::string_view, int>, const ShownValue*> byNameAndPlace(const std::vector<ShownValue>& values) {
+    std::map<std::pair<std::string_view, int>, const ShownValue*> known;
+    std::map<std::string_view, int> seen;
+    for (const ShownValue& v : values) known[{nameOf(v), seen[nameOf(v)]++}] = &v;
+    return known;
+}
+}  // namespace
+
+std::string describeChange(const PageText& before, const PageText& after) {
+    if (after.heading != before.heading && !after.heading.empty()) return after.heading;
+    std::vector<std::string> changed;
+    const auto was = byNameAndPlace(before.values);
+    std::map<std::string_view, int> seen;
+    for (const ShownValue& value : after.values) {
+        const auto found = was.find({nameOf(value), seen[nameOf(value)]++});
+        if (found == was.end() || found->second->text != value.text) addOnce(changed, value.text);
+    }
+    if (!changed.empty()) return joined(changed, ", ");
+    std::vector<std::string> added;
+    for (const std::string& p : after.paragraphs) {
+        const bool shownBefore = std::find(before.paragraphs.begin(), before.paragraphs.end(), p) != before.paragraphs.end();
+        if (!shownBefore && added.size() < kMostNewTexts) added.push_back(p);
+    }
+    return joined(added, ". ");
+}
+
+std::string labelFor(const PageText& page, std::string_view drawing) {
+    std::string label = page.heading.empty() ? kUnnamedPage : page.heading;
+    if (drawing.empty() || page.values.empty()) return label;
+    std::vector<std::string> values;
+    for (const ShownValue& v : page.values) {
+        if (values.size() < kMostLabelValues) values.push_back(v.text);
+    }
+    return label + ". " + std::string(drawing) + ": " + joined(values, ", ") + ".";
+}
+
+}  // namespace tarnivel::page_announcer

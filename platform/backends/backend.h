@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The contract between the core and what reaches a person or a test. A backend
+// delivers input, waits until input or a deadline, shows finished frames and plays
+// tones; it knows nothing of pages.
+#pragma once
+
+#include <limits>
+#include <string>
+
+#include "platform/keys/keyboard.h"
+#include "platform/page/screen.h"
+
+namespace tarnivel {
+
+struct InputEvent {
+    enum class Kind {
+        Key,
+        Quit,
+        SavePicture,  // the window's picture key: the page goes to the pictures folder
+    };
+    Kind kind = Kind::Key;
+    Key key;  // readKey form, for Kind::Key
+};
+
+inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Ticks since start-up on this backend's clock (fractional in real time).
+    virtual double nowTicks() = 0;
+    // Sleeps until the tick comes or input arrives (kNoDeadline: until input).
+    virtual void sleepUntil(double tick) = 0;
+    // The next input that arrived, if any.
+    virtual bool takeEvent(InputEvent& event) = 0;
+    // The page changed: show it (at most once per display refresh, never blocking long).
+    virtual void present(const Screen& page) = 0;
+    // Queues a square-wave tone; returns at once.
+    virtual void playTone(int frequencyHz, int ticks) = 0;
+    // The run ends; with letTonesSound, after the queued tones have sounded.
+    virtual void finish(bool letTonesSound) = 0;
+    // Names the page the learner is on where the backend can show it (a window's title).
+    virtual void setTitle(const std::string&) {}
+    // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
+    virtual bool clockIsVirtual() const { return false; }
+    // The key script has played to its end, or the learner's key ended it: a backend
+    // that played it at once on a virtual clock goes on in real time from here.
+    virtual void scriptPlayed() {}
+};
+
+}  // namespace tarnivel

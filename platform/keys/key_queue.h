@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's side of the keyboard: where input from a backend or a script arrives.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/keys/keyboard.h"
+
+namespace tarnivel::key_queue {
+
+inline constexpr std::size_t kKeyBufferSize = 15;  // as many as the PC's keyboard buffer holds: later keys are dropped
+
+// A key press arrives: traced, then either a pending handler call (trapped key) or a
+// waiting key.
+void deliver(const Key& key);
+// Keys typed ahead of a trap that is on now: from the front of the buffer, in order, a
+// key that a trap takes becomes a pending handler call; true if one did.
+bool trapWaitingKeys();
+// Runs the handlers of pending trapped presses, one call per press, never nested.
+void runPendingHandlers();
+bool hasWaitingKey();
+std::size_t waitingKeyCount();
+std::vector<Key> waitingKeys();  // oldest first
+// Set by every press; cleared when a wait for a new press begins.
+bool pressedSinceClear();
+void clearPressed();
+// Forgets keys, traps, handlers and pending presses (a new run, or a test).
+void reset();
+
+}  // namespace tarnivel::key_queue

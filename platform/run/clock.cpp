@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/run/clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/run/runtime.h"
+
+namespace tarnivel {
+
+namespace {
+long programTicks = 0;
+}  // namespace
+
+long currentTick() { return static_cast<long>(std::floor(runtime::nowTicks())); }
+long programTick() { return programTicks; }
+void resetProgramTick() { programTicks = 0; }
+void advanceProgramTick(long ticks) { programTicks += ticks; }
+
+int ticksFor(double seconds) {
+    const long ticks = std::lround(seconds * kTicksPerSecond);
+    return ticks > 0 ? static_cast<int>(ticks) : 0;
+}
+
+void delaySeconds(double seconds) { delayTicks(ticksFor(seconds)); }
+
+void delayTicks(int ticks) {
+    const long start = currentTick();
+    const long programStart = programTicks;
+    // Program time counts the boundaries this delay has passed, each once however late
+    // the window came to it; a delay inside a key handler has counted its own already.
+    const auto countPassedBoundaries = [&](int upTo) {
+        programTicks = std::max(programTicks, programStart + std::min<long>(upTo, currentTick() - start));
+    };
+    runtime::pollPoint(runtime::Wait::Tick);  // even a zero-tick delay lets handlers run
+    for (int i = 1; i <= ticks; ++i) {
+        const double boundary = static_cast<double>(start + i);
+        while (runtime::nowTicks() < boundary) {
+            runtime::sleepUntil(boundary);
+            countPassedBoundaries(i);
+            if (runtime::scriptStepDue()) runtime::pollPoint(runtime::Wait::Tick);  // a timed key comes at once
+        }
+        countPassedBoundaries(i);
+        runtime::pollPoint(runtime::Wait::Tick);
+    }
+}
+
+}  // namespace tarnivel

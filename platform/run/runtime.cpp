@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/run/runtime.h"
+
+#include <algorithm>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/run/clock.h"
+#include "platform/run/run_end.h"
+#include "platform/run/error_line.h"
+#include "platform/keys/key_gate.h"
+#include "platform/keys/key_queue.h"
+#include "platform/keys/key_recording.h"
+#include "platform/keys/key_script.h"
+#include "platform/access/page_announcer.h"
+#include "platform/outputs/page_picture.h"
+#include "platform/outputs/png_writer.h"
+#include "platform/run/stop_signals.h"
+#include "platform/outputs/trace.h"
+
+namespace tarnivel::runtime {
+
+namespace {
+
+// The last turn of a prompt cycle that no key interrupted.
+struct IdleTurn {
+    long tick = -1;  // -1: none yet
+    std::uint64_t deliveries = 0;
+    Screen page;
+};
+
+struct Run {
+    Backend* backend = nullptr;
+    KeyScript* script = nullptr;
+    bool endsWithScript = true;
+    std::uint64_t shownGeneration = ~std::uint64_t{0};
+    KeyGate pressedKeys;
+    std::uint64_t deliveries = 0;  // keys delivered so far
+    bool shotFailed = false;
+    bool scriptPlayed = false;  // the backend has heard that the script is over
+    long lastPollTick = -1;     // the program tick of the last poll point
+    int pollsAtLastTick = 0;    // poll points so far at that tick
+    IdleTurn idleTurn;
+};
+
+Run& run() {
+    static Run r;
+    return r;
+}
+
+// Unit tests draw and wait without installing anything: they get a virtual clock.
+Backend& fallbackBackend() {
+    static HeadlessBackend headless;
+    return headless;
+}
+
+bool isTrapped(const Key& key) {
+    const int number = keyNumberOf(key);
+    return number != 0 && keyTrapEnabled(number);
+}
+
+// A key would answer the wait: a plain scripted key comes here.
+bool atLearnerWait(Wait wait) {
+    return wait == Wait::ForNewPress || (wait == Wait::ForKey && !key_queue::hasWaitingKey());
+}
+
+void deliver(const Key& key, bool learnerWait) {
+    const bool trapped = isTrapped(key);
+    const bool alone = !trapped && !key_queue::hasWaitingKey();
+    key_queue::deliver(key);
+    ++run().deliveries;
+    key_recording::delivered(key, learnerWait, programTick(), alone);
+    if (trapped) key_recording::taken();  // its handler runs at this poll point
+}
+
+// Returns whether a key came.
+bool takeScriptSteps(Wait wait) {
+    KeyScript* script = run().script;
+    if (!script) return false;
+    const long tick = currentTick();
+    const bool forLearner = wait != Wait::Step && wait != Wait::Tick;
+    while (auto step = script->takeDue(tick, forLearner, wait == Wait::ForKey && key_queue::hasWaitingKey())) {
+        if (step->kind == KeyScript::Step::Kind::Shot) {
+            if (const std::string error = writePng(step->file, screen()); !error.empty()) {
+                reportError(error);
+                run().shotFailed = true;
+            }
+            continue;
+        }
+        deliver(step->key, atLearnerWait(wait));
+        run().pressedKeys.deliveredAtPoll();
+        return true;  // one key per poll point
+    }
+    return false;
+}
+
+// Tells the backend once that the script is over: played to its end, as a headless run
+// plays it (to the next wait for the learner, or to the end of a trailing wait), or
+// ended by a key the learner pressed (none of the script's keys come after it; a
+// trailing wait, which brings no key, still runs out).
+void noticeScriptEnd(bool learnerPressed, bool atLearnerWait) {
+    Run& r = run();
+    if (!r.script || r.scriptPlayed) return;
+    if (learnerPressed) r.script->stop();
+    const bool played = r.script->finished(currentTick()) && (atLearnerWait || r.script->endsWithWait());
+    if (!learnerPressed && !played) return;
+    r.scriptPlayed = true;
+    backend().scriptPlayed();
+}
+
+void takePressedKey(Wait wait) {
+    const bool learnerWait = atLearnerWait(wait);
+    const KeyGate::Moment moment = wait == Wait::Tick ? KeyGate::Moment::Tick
+                                   : learnerWait      ? KeyGate::Moment::LearnerWait
+                                                      : KeyGate::Moment::Look;
+    if (auto key = run().pressedKeys.keyForPoll(moment, isTrapped)) deliver(*key, learnerWait);
+}
+
+}  // namespace
+
+void install(Backend* backend, KeyScript* script) {
+    run().backend = backend;
+    run().script = script;
+    run().shownGeneration = ~std::uint64_t{0};
+    run().pressedKeys = KeyGate{};
+    resetProgramTick();
+    key_recording::start({});
+    run().idleTurn.tick = -1;
+    run().shotFailed = false;
+    run().scriptPlayed = false;
+    run().lastPollTick = -1;
+    run().pollsAtLastTick = 0;
+}
+
+Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
+void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
+bool shotFailed() { return run().shotFailed; }
+
+double nowTicks() { return backend().nowTicks(); }
+
+void pollPoint(Wait wait) {
+    if (stop_signals::requested()) throw QuitRequested{};
+    run().pressedKeys.beginPoll(programTick());
+    if (programTick() != run().lastPollTick) {
+        run().lastPollTick = programTick();
+        run().pollsAtLastTick = 0;
+    }
+    ++run().pollsAtLastTick;
+    const bool learnerWait = atLearnerWait(wait);
+    if (wait == Wait::ForKey && !learnerWait) key_recording::readAtPrompt(programTick());
+    const std::uint64_t deliveriesBefore = run().deliveries;
+    const bool scriptedKey = takeScriptSteps(wait);
+    InputEvent event;
+    while (backend().takeEvent(event)) {
+        if (event.kind == InputEvent::Kind::Quit) throw QuitRequested{};
+        if (event.kind == InputEvent::Kind::SavePicture) {
+            savePagePicture(screen(), backend());
+            continue;
+        }
+        run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
+        noticeScriptEnd(true, false);
+    }
+    noticeScriptEnd(false, learnerWait && run().deliveries == deliveriesBefore);
+    if (!scriptedKey) takePressedKey(wait);
+    if (learnerWait && run().deliveries == deliveriesBefore) key_recording::learnerWaitPassed();
+    if (wait != Wait::Tick) key_recording::taken();
+    if (screen().generation != run().shownGeneration) {
+        backend().present(screen());
+        run().shownGeneration = screen().generation;
+    }
+    if (key_queue::trapWaitingKeys()) key_recording::taken();  // its handler runs here
+    page_announcer::atPollPoint(wait == Wait::ForKey || wait == Wait::ForNewPress, currentTick());
+    key_queue::runPendingHandlers();
+}
+
+void beforeKeysChange() {
+    if (auto key = run().pressedKeys.keyBeforeLook(isTrapped)) deliver(*key, false);
+}
+
+long tickOfTheShownPage() {
+    // After the first poll point of a tick the page may have changed since: the next
+    // tick's first poll point comes before any more drawing.
+    return run().pollsAtLastTick <= 1 ? run().lastPollTick : run().lastPollTick + 1;
+}
+
+bool keysHeldBack() { return run().pressedKeys.holdsKeys(); }
+
+void discardPressedKeys() { run().pressedKeys.discardUntrapped(isTrapped); }
+
+bool scriptStepDue() { return run().script && run().script->timedStepDue(currentTick()); }
+
+void sleepUntil(double tick) {
+    if (run().script) {
+        if (scriptStepDue()) return;
+        const auto deadline = run().script->nextDeadline();
+        if (deadline && *deadline > nowTicks()) tick = std::min(tick, static_cast<double>(*deadline));
+    }
+    backend().sleepUntil(tick);
+}
+
+void endIfScriptDone() {
+    if (!run().endsWithScript) return;
+    if (!run().script || run().script->finished(currentTick())) throw ScriptFinished{};
+}
+
+void idle() {
+    endIfScriptDone();
+    noticeScriptEnd(false, true);
+    // A step for the learner comes at the next poll point (the one before may have taken
+    // a key that went to a trap).
+    if (run().script && run().script->nextStepIsUntimed()) return;
+    sleepUntil(kNoDeadline);
+}
+
+namespace {
+bool samePicture(const Screen& a, const Screen& b) {
+    return a.pixels == b.pixels && a.backgroundColour == b.backgroundColour;
+}
+}  // namespace
+
+void passIdleTurns() {
+    IdleTurn& last = run().idleTurn;
+    const KeyScript* script = run().script;
+    const auto deadline = script ? script->nextDeadline() : std::nullopt;
+    if (!backend().clockIsVirtual() || trace::enabled() || !deadline || script->nextStepIsUntimed()) {
+        last.tick = -1;
+        return;
+    }
+    long now = currentTick();
+    const long turnTicks = now - last.tick;
+    if (last.tick >= 0 && turnTicks > 0 && last.deliveries == run().deliveries && samePicture(last.page, screen())) {
+        // Leave at least one whole turn before the step, so that it comes in the same phase.
+        const long skippedTurns = (*deadline - now) / turnTicks - 1;
+        if (skippedTurns > 0) {
+            now += skippedTurns * turnTicks;
+            backend().sleepUntil(static_cast<double>(now));
+            advanceProgramTick(skippedTurns * turnTicks);
+        }
+    } else {
+        last.page = screen();
+        last.deliveries = run().deliveries;
+    }
+    last.tick = now;
+}
+
+}  // namespace tarnivel::runtime

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/run/window_title.h"
+
+#include <string>
+
+#include "platform/run/runtime.h"
+
+namespace tarnivel {
+
+void showPageName(std::string_view page) { runtime::backend().setTitle("Tarnivel – " + std::string(page)); }
+
+}  // namespace tarnivel
