@@ -14,7 +14,7 @@
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "topics/exercises/quantity_text.h"
+#include "topics/exercises/shared/quantity_text.h"
 #include "shell_test_support.h"
 #include "test_support.h"
 

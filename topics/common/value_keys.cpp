@@ -72,8 +72,4 @@ void bindFrequencyKeys() {
     setKeyHandler(KeyF6, frequencyUp);
 }
 
-void enableValueKeyTraps() {
-    for (int key : {KeyCursorUp, KeyCursorDown, KeyF5, KeyF6}) enableKeyTrap(key);
-}
-
 }  // namespace tarnivel::common

@@ -4,7 +4,7 @@
 // same way on every page (Up/Down amplitude, F5/F6 frequency, "u"/"i" choose U or I).
 //
 // One record for the whole run. Nothing resets it: every page sets the fields it uses
-// when it is entered and declares, with bindValueKeys, which of its fields the keys act on.
+// when it is entered and declares, with setValueKeyTargets, which of its fields the keys act on.
 #pragma once
 
 #include <string>
@@ -72,7 +72,5 @@ void selectI();
 // Records the amplitude handlers (Up, Down) and the frequency handlers (F5, F6).
 void bindAmplitudeKeys();
 void bindFrequencyKeys();
-// Traps the four keys (the handlers are whatever was last recorded for them).
-void enableValueKeyTraps();
 
 }  // namespace tarnivel::common

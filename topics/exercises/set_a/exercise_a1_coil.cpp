@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Aufgabe 1, Induktivität einer Spule: the statement and the coil's equivalent circuit
+// (resistance RL and inductance L in series with their voltage and current arrows).
+#include <string>
+
+#include "platform/text/text_out.h"
+#include "shell/colours.h"
+#include "topics/exercises/set_a/series_exercises.h"
+#include "topics/exercises/shared/circuit_symbols.h"
+
+namespace tarnivel::exercises {
+
+void drawExercise1Statement(double yBase) {
+    const CoilTexts data = coilTexts();
+    drawStatementLine(3, yBase, 0,
+                      "1.  Die Induktivität einer Spule soll bestimmt werden.  Dazu hat man den ohmschen Widerstand");
+    drawStatementLine(17, yBase, 1, "der Spule mit einem Multimeter zu RL= " + data.resistance + " gemessen.");
+    drawStatementLine(17, yBase, 2,
+                      "Legt man die Spule an " + data.frequency + "-Wechselspannung, so fließt bei " + data.voltage +
+                          " ein Strom von " + data.current + ".");
+    drawStatementLine(17, yBase, 3, "Zeichnen Sie zunächst die Zeigerbilder !");
+    drawStatementLine(17, yBase, 4,
+                      std::string("Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (") + kDelta +
+                          ") .");
+}
+
+void drawCoilEquivalentCircuit(double yBase) {
+    const double x0 = 480, y0 = yBase + 30, xL = x0 + 60;
+    TextOut(y0 - 30, x0 - 10, inkDarkGrey, 32, 1, "Ersatzschaltbild einer Spule");
+    drawTerminal(x0, y0);
+    drawSymbol("TA0BR2", inkWhite);
+    drawHorizontalResistor();
+    drawHorizontalCoil(xL, y0);
+    drawTerminal(xL + 75, y0);
+    drawLabel(505, y0 - 16, "RL", inkWhite);
+    drawLabel(573, y0 - 16, "L", inkWhite);
+    drawArrow(x0, y0 + 12, "TA0R63TA15NL6TA345NL6", inkBlue);
+    drawLabel(x0 + 25, y0 + 15, "URL", inkBlue);
+    drawArrow(xL + 10, y0 + 12, "TA0R63TA15NL6TA345NL6", inkBlue);
+    drawLabel(xL + 30, y0 + 15, "UL", inkBlue);
+    drawArrow(x0, y0 + 26, "TA0R133TA15NL6TA345NL6", inkBlue);
+    drawLabel(x0 + 55, y0 + 29, "Uges", inkBlue);
+    drawArrow(x0 + 45, y0 - 6, "TA0R33TA15NL6TA345NL6", inkRed);
+    drawLabel(x0 + 60, y0 - 17, "I", inkRed);
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Die Spule in einer Hochpass-Schaltung: the worked solution of exercise 2, the output
+// voltage UL and its phase of an RL high-pass at 5 kHz and at 15 kHz.
+#include <cmath>
+#include <string>
+
+#include "platform/page/drawing.h"
+#include "platform/text/numbers.h"
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/exercises/set_a/phasor_sketch.h"
+#include "topics/exercises/set_a/series_exercises.h"
+#include "topics/exercises/shared/circuit_symbols.h"
+#include "topics/exercises/shared/exercises_topic.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+
+// One frequency's block of the solution: its number, its frequency text, the top line
+// of its five rows and the root signs over R²+XL² in the label and in the values.
+struct FrequencyBlock {
+    const char* number;
+    float frequencyHz;
+    const std::string& frequencyText;
+    double y;
+    const char* labelRootSign;
+    const char* valueRootSign;
+};
+
+// The results for one frequency, in single precision.
+struct HighPassSolution {
+    float reactanceOhm, impedanceOhm, phaseDeg, leadDeg, outputVpp;
+};
+
+HighPassSolution solveHighPass(float frequencyHz) {
+    const auto r = static_cast<float>(kHighPassResistanceOhm);
+    const float xl = 2 * pi * frequencyHz * static_cast<float>(kHighPassInductanceH);
+    const float z = std::sqrt(r * r + xl * xl);
+    const float phi = std::atan(xl / r);
+    const float phiDeg = 180 * phi / pi;
+    return {xl, z, phiDeg, 90 - phiDeg, std::sin(phi) * static_cast<float>(kHighPassInputVpp)};
+}
+
+void drawGivenAndWanted(const HighPassTexts& data) {
+    drawSolutionText(23, 95, "geg.:", 0);
+    drawSolutionText(23, 107, "ges.:", 0);
+    drawSolutionText(6, 119, "Lösung:", 0);
+    drawLine(48, 90, 48, 463, inkWhite);
+    drawSolutionText(55, 95, "R = " + data.resistance);
+    drawSolutionText(120, 95, "L = " + data.inductance);
+    drawSolutionText(205, 95, "U1 = " + data.inputVoltage);
+    drawSolutionText(285, 95, "f1 = " + data.frequency1);
+    drawSolutionText(365, 95, "f2 = " + data.frequency2);
+    drawSolutionText(55, 107, std::string("UL ; ") + kDelta);
+}
+
+void drawBlockLabels(const FrequencyBlock& block) {
+    const std::string n = block.number;
+    const double y = block.y;
+    drawSolutionText(55, y, "XL" + n + " = 2∙π∙f" + n + "∙L =");
+    drawSolutionText(55, y + 12, "Z" + n + " =  R²+XL" + n + "²  =");
+    drawSymbol(block.labelRootSign, inkWhite);
+    drawSolutionText(55, y + 24, "phi" + n + " = arctan(XL" + n + "/R) =");
+    drawSolutionText(55, y + 36, kDelta + n + " = 90° - phi" + n + " =");
+    drawSolutionText(55, y + 48, "UL" + n + " = Uges∙sin(phi" + n + ") =");
+}
+
+std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& data) {
+    const HighPassSolution result = solveHighPass(block.frequencyHz);
+    const std::string xl = formatNumber("#.##kΩ", result.reactanceOhm / kKilo);
+    const std::string z = formatNumber("#.##kΩ", result.impedanceOhm / kKilo);
+    const std::string phi = formatNumber("##.#°", result.phaseDeg);
+    const std::string delta = formatNumber("##.#°", result.leadDeg);
+    const std::string ul = formatNumber("#.#Vss", result.outputVpp);
+    const double y = block.y;
+    drawSolutionText(165, y, "2∙π∙" + block.frequencyText + "∙" + data.inductance + " = " + xl);
+    drawSolutionText(168, y + 12, data.resistance + "²+" + xl + "² = " + z);
+    drawSymbol(block.valueRootSign, inkWhite);
+    drawSolutionText(190, y + 24, "arctan(" + xl + "/" + data.resistance + ") = " + phi);
+    drawSolutionText(162, y + 36, "90° - " + phi + " = " + delta);
+    drawSolutionText(190, y + 48, data.inputVoltage + "∙sin(" + phi + ") = " + ul);
+    return ul;
+}
+
+void drawResultAndHint(const std::string& ul1, const std::string& ul2) {
+    drawSolutionText(55, 255, "Ergebnis: Die Ausgangsspannung hat bei 5kHz " + ul1 + " und bei 15kHz " + ul2 +
+                      ". Das zeigt den Hochpasscharakter.", 0);
+    drawSolutionText(104, 267, "Die Ausgangsspannung eilt der Eingangsspannung um den Winkel δ vor.", 0);
+    drawSolutionText(55, 285, "Hinweis: Sie können die Werte 1kΩ und 15mH in das Filterprogramm 'Mirk.exe' (Menüpunkt 4) "
+                  "eingeben und die gesamte", 0);
+    drawSolutionText(55, 297, "Durchlasskurve von 10Hz bis 100kHz berechnen lassen und ansehen.", 0);
+}
+
+}  // namespace
+
+void runExercise2Solution() {
+    const HighPassTexts data = highPassTexts();
+    drawExerciseFrame(">>>>                Die Spule in einer Hochpass-Schaltung                <<<<");
+    drawExercisePageFooter();
+    drawExercise2Statement(20);
+    drawHighPassCircuit(20);
+    drawReturnFooter();
+    drawGivenAndWanted(data);
+    drawPhasorSketch(SketchVariant::HighPass);
+    const FrequencyBlock low{"1", static_cast<float>(kHighPassFrequency1Hz), data.frequency1, 119,
+                             "BM81,133TA10D6TA75R11TA0R50", "BM161,133TA10D6TA75R11TA0R78"};
+    const FrequencyBlock high{"2", static_cast<float>(kHighPassFrequency2Hz), data.frequency2, 185,
+                              "BM83,199TA10D6TA75R11TA0R50", "BM161,199TA10D6TA75R11TA0R78"};
+    drawBlockLabels(low);
+    const std::string ul1 = drawBlockValues(low, data);
+    drawBlockLabels(high);
+    const std::string ul2 = drawBlockValues(high, data);
+    drawResultAndHint(ul1, ul2);
+    awaitAnyKey();
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reihenschaltung Ck-Rg vor einer FET-Verstärkerstufe: the worked solution of exercise 3.
+// Ck and Rg form a CR high-pass; at 20 Hz and at 1 kHz follow Xc, Z, the gate voltage Ug
+// and its lead over u1, and the lower cut-off frequency tells what the coupling passes.
+#include <cmath>
+#include <string>
+
+#include "shell/colours.h"
+#include "shell/globals.h"
+#include "topics/exercises/set_a/series_exercises.h"
+#include "topics/exercises/shared/circuit_symbols.h"
+#include "topics/exercises/shared/exercises_topic.h"
+#include "topics/exercises/shared/phasor_triangle.h"
+#include "topics/exercises/shared/quantity_text.h"
+#include "topics/exercises/shared/solution_steps.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+
+constexpr StepColumns kColumns{55, 210};
+// Where Z shows the same three digits as Rg, u1∙Rg/Z would read as u1∙Rg/Rg: Z then
+// gets two more digits and Ug one more, so that the shown quotient gives the shown Ug.
+constexpr int kCloseToRgDigits = kResultDigits + 2;
+constexpr double kPeakOfPeakToPeak = 0.5;  // the amplitude of a sine is half its Vss
+
+// The results at one frequency.
+struct GateSolution {
+    double reactanceOhm, impedanceOhm, gateVpp, leadDeg;
+};
+
+GateSolution solveGate(double frequencyHz) {
+    const double xc = 1 / (2 * pi * frequencyHz * kCouplingCapacitanceF);
+    const double z = std::sqrt(kGateResistanceOhm * kGateResistanceOhm + xc * xc);
+    return {xc, z, kGateInputVpp * kGateResistanceOhm / z, 180 / pi * std::atan(xc / kGateResistanceOhm)};
+}
+
+double cutoffFrequencyHz() { return 1 / (2 * pi * kGateResistanceOhm * kCouplingCapacitanceF); }
+
+// The five steps at frequency n, from the top line y: the gate voltage peak to peak
+// like u1, and the amplitude the statement asks for.
+void drawFrequencyBlock(const std::string& n, const std::string& frequency, double y, const GateTexts& data,
+                        const GateSolution& result) {
+    const std::string xc = quantityText(result.reactanceOhm, "Ω");
+    const bool closeToRg = quantityText(result.impedanceOhm, "Ω") == quantityText(kGateResistanceOhm, "Ω");
+    const int digits = closeToRg ? kCloseToRgDigits : kResultDigits;
+    const std::string z = quantityText(result.impedanceOhm, "Ω", digits);
+    drawStep(kColumns, y, "Xc" + n + " = 1/(2∙π∙f" + n + "∙Ck) =",
+             "1/(2∙π∙" + frequency + "∙" + data.capacitance + ") = " + xc);
+    drawRootStep(kColumns, y += kRootStepPitch, "Z" + n, "Rg²+Xc" + n + "²",
+                 "(" + data.resistance + ")²+(" + xc + ")²", z);
+    const int gateDigits = closeToRg ? digits - 1 : kResultDigits;
+    const std::string ug = quantityText(result.gateVpp, "Vss", gateDigits);
+    drawStep(kColumns, y += kStepPitch, "Ug" + n + " = u1∙Rg/Z" + n + " =",
+             data.inputVoltage + "∙" + data.resistance + "/" + z + " = " + ug);
+    drawStep(kColumns, y += kStepPitch, "ûg" + n + " = Ug" + n + "/2 =",
+             ug + "/2 = " + quantityText(kPeakOfPeakToPeak * result.gateVpp, "V", gateDigits));
+    drawStep(kColumns, y += kStepPitch, "phi" + n + " = arctan(Xc" + n + "/Rg) =",
+             "arctan(" + xc + "/" + data.resistance + ") = " + angleText(result.leadDeg));
+}
+
+void drawCutoffStep(const GateTexts& data) {
+    drawStep(kColumns, 249, "fu = 1/(2∙π∙Rg∙Ck) =",
+             "1/(2∙π∙" + data.resistance + "∙" + data.capacitance + ") = " + quantityText(cutoffFrequencyHz(), "Hz"));
+    drawSolutionText(kColumns.formulaX, 261, "Bei fu ist Xc = Rg, Ug = 0.707∙u1 und phi = 45°.", 0);
+}
+
+// The voltage and the resistance triangle at f1, to scale; Uc and Xc lag and point down.
+void drawGateSketch(const GateTexts& data, const GateSolution& low) {
+    drawLabel(482, 176, "Zeigerbilder bei f1 = " + data.frequency1 + ":", inkDarkGrey);
+    drawLabel(450, 190, "Spannungen", inkBlue);
+    drawLabel(555, 190, "Widerstände", inkGreen);
+    const double base = kSketchSumPx * kGateResistanceOhm / low.impedanceOhm;
+    const double leg = -kSketchSumPx * low.reactanceOhm / low.impedanceOhm;
+    drawPhasorTriangle({458, 220, base, leg, {"Ug", inkBlue}, {"Uc", inkBlue}, {"u1", inkLightBlue}});
+    drawPhasorTriangle({560, 220, base, leg, {"Rg", inkBrown}, {"Xc", inkMagenta}, {"Z", inkLightGreen}});
+}
+
+void drawResult(const GateTexts& data, const GateSolution& low, const GateSolution& high) {
+    drawSolutionText(55, 279,
+                     "Ergebnis: Bei " + data.frequency1 + " erreichen nur " + quantityText(low.gateVpp, "Vss") +
+                         " das Gate, um " + angleText(low.leadDeg) + " voreilend;",
+                     0);
+    drawSolutionText(104, 291,
+                     "bei " + data.frequency2 + " sind es " + quantityText(high.gateVpp, "Vss") + " mit nur " +
+                         angleText(high.leadDeg) + " Phasenverschiebung.",
+                     0);
+    drawSolutionText(104, 303, "Ck koppelt das Signal erst weit oberhalb von fu fast ohne Verlust ein.", 0);
+}
+
+}  // namespace
+
+void runExercise3Solution() {
+    const GateTexts data = gateTexts();
+    drawExerciseFrame(">>>>           Reihenschaltung Ck-Rg vor einer FET-Verstärkerstufe          <<<<");
+    drawExercisePageFooter();
+    drawExercise3Statement(20);
+    drawFetInputStage(20);
+    drawReturnFooter();
+    drawSolutionHead(85,
+                     {"Ck = " + data.capacitance, "Rg = " + data.resistance, "u1 = " + data.inputVoltage,
+                      "f1 = " + data.frequency1, "f2 = " + data.frequency2},
+                     "Xc ; Z ; Ug ; phi   bei f1 und bei f2");
+    const GateSolution low = solveGate(kGateFrequency1Hz), high = solveGate(kGateFrequency2Hz);
+    drawFrequencyBlock("1", data.frequency1, 109, data, low);
+    drawFrequencyBlock("2", data.frequency2, 179, data, high);
+    drawCutoffStep(data);
+    drawGateSketch(data, low);
+    drawResult(data, low, high);
+    awaitAnyKey();
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Aufgabe b2, R parallel zu einem Kondensator: the data and the statement of the exercise.
+#include "platform/text/numbers.h"
+#include "topics/exercises/set_b/parallel_exercises.h"
+#include "topics/exercises/shared/circuit_symbols.h"
+
+namespace tarnivel::exercises {
+
+ParallelExercise parallelRcExercise() {
+    return {"2",
+            Branch::Capacitor,
+            "der Quelle",
+            kParallelRcResistanceOhm,
+            kParallelRcCapacitanceF,
+            kParallelRcVoltageV,
+            kParallelRcFrequencyHz,
+            formatNumber("##kΩ", kParallelRcResistanceOhm / 1000),
+            formatNumber("##nF", 1e9 * kParallelRcCapacitanceF),
+            formatNumber("##V", kParallelRcVoltageV),
+            formatNumber("#kHz", kParallelRcFrequencyHz / 1000)};
+}
+
+void drawParallelRcStatement(double yBase) {
+    const ParallelExercise data = parallelRcExercise();
+    drawStatementLine(3, yBase, 0, "2. Ein Widerstand R = " + data.resistance + " liegt parallel zu einem Kondensator");
+    drawStatementLine(18, yBase, 1, "mit C = " + data.reactive + " an U = " + data.voltage + ", f = " + data.frequency +
+                                        ". Berechnen Sie den Blindwiderstand Xc,");
+    drawStatementLine(18, yBase, 2, "die Zweigströme IR und Ic, den Gesamtstrom I, den Scheinwiderstand Z");
+    drawStatementLine(18, yBase, 3, "und den Phasenverschiebungswinkel phi. Zeichnen Sie das Stromdreieck !");
+}
+
+void runParallelRcSolution() { runParallelSolution(parallelRcExercise()); }
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Aufgabe c2, Kompensation der Blindleistung: the statement of the exercise.
+#include "topics/exercises/set_c/power_exercises.h"
+#include "topics/exercises/shared/circuit_symbols.h"
+
+namespace tarnivel::exercises {
+
+void drawCompensationStatement(double yBase) {
+    const MotorTexts data = motorTexts();
+    drawStatementLine(3, yBase, 0, "2. Der Motor aus Aufgabe 1 soll mit einem parallel geschalteten Kondensator C");
+    drawStatementLine(18, yBase, 1, "auf cos phi' = " + data.compensatedPowerFactor +
+                                        " kompensiert werden; die Wirkleistung P bleibt dabei gleich.");
+    drawStatementLine(18, yBase, 2, "Berechnen Sie die verbleibende Blindleistung Q', die Blindleistung Qc des");
+    drawStatementLine(18, yBase, 3, "Kondensators, seine Kapazität C und den neuen Strom I' aus dem Netz.");
+}
+
+}  // namespace tarnivel::exercises

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "topics/exercises/shared/solution_steps.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/page/draw_commands.h"
+#include "platform/page/drawing.h"
+#include "platform/text/font.h"
+#include "shell/colours.h"
+#include "topics/exercises/shared/circuit_symbols.h"
+
+namespace tarnivel::exercises {
+
+namespace {
+constexpr double kCaptionPitch = 12;
+constexpr double kSolutionX = 55;  // where the given, the wanted and the steps begin
+constexpr double kGivenGap = 20;
+constexpr double kRootSignWidth = 8;  // from the sign's foot to its radicand
+constexpr double kRootBarOverhang = 2;
+}  // namespace
+
+void drawSolutionHead(double y, std::initializer_list<std::string> given, const std::string& wanted) {
+    drawSolutionText(23, y, "geg.:", 0);
+    drawSolutionText(23, y + kCaptionPitch, "ges.:", 0);
+    drawSolutionText(6, y + 2 * kCaptionPitch, "Lösung:", 0);
+    drawLine(48, y - 5, 48, 463, inkWhite);
+    double x = kSolutionX;
+    for (const std::string& quantity : given) {
+        drawSolutionText(x, y, quantity);
+        x += textWidth(32, 1, quantity) + kGivenGap;
+    }
+    drawSolutionText(kSolutionX, y + kCaptionPitch, wanted);
+}
+
+void drawStep(const StepColumns& columns, double y, const std::string& formula, const std::string& values) {
+    drawSolutionText(columns.formulaX, y, formula);
+    drawSolutionText(columns.valuesX, y, values);
+}
+
+void drawRootStep(const StepColumns& columns, double y, const std::string& name, const std::string& radicand,
+                  const std::string& valueRadicand, const std::string& result) {
+    const std::string before = name + " =  ";
+    drawSolutionText(columns.formulaX, y, before + radicand + "  =");
+    drawRootSign(columns.formulaX + textWidth(32, 1, before), y, radicand);
+    const double valuesX = columns.valuesX + kRootSignWidth;
+    drawSolutionText(valuesX, y, valueRadicand + " = " + result);
+    drawRootSign(valuesX, y, valueRadicand);
+}
+
+void drawRootSign(double x, double y, const std::string& radicand) {
+    runDrawCommands(drawCommand("C", inkWhite) + "BM" + std::to_string(static_cast<int>(x - kRootSignWidth)) + "," +
+                    std::to_string(static_cast<int>(y + 2)) + "TA10D6TA75R11TA0" +
+                    drawCommand("R", textWidth(32, 1, radicand) + kRootBarOverhang));
+}
+
+}  // namespace tarnivel::exercises
