@@ -6,22 +6,21 @@
 
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
-#include "platform/text/font.h"
 #include "platform/page/screen.h"
+#include "platform/text/font.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
+#include "topics/common/turns.h"
 
 namespace tarnivel::circuits {
+
+using common::belowFullTurn;
+using common::notBelowZero;
 
 namespace {
 
 constexpr float kBarbTurn = 15;
-constexpr float kFullTurn = 360;
 constexpr float kArcRadius = 14;
-// A barb turn that reaches a full turn counts from 0 again; the draw commands turn by
-// no more than 360 degrees.
-float belowFullTurn(float degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
-float notBelowZero(float degrees) { return degrees < 0 ? degrees + kFullTurn : degrees; }
 
 // The point where the arrow's head is drawn: its tip, or where it lies outside the clip
 // in force, the last point of the shaft inside the clip, so that an arrow cut at its

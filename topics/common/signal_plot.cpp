@@ -10,16 +10,13 @@
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
+#include "topics/common/turns.h"
 
 namespace tarnivel::common {
 
 namespace {
 
 constexpr float kBarbTurnDegrees = 15;
-constexpr float kFullTurn = 360;
-
-// A barb turn that reaches a full turn counts from 0 again.
-float belowFullTurn(float degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
 
 }  // namespace
 

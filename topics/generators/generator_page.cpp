@@ -5,19 +5,22 @@
 #include <cmath>
 #include <string>
 
-#include "platform/run/clock.h"
+#include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
-#include "platform/text/glyphs.h"
-#include "platform/keys/keyboard.h"
+#include "platform/run/clock.h"
 #include "platform/run/sound.h"
+#include "platform/text/glyphs.h"
 #include "platform/text/text_cells.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
+#include "topics/common/turns.h"
 
 namespace tarnivel::generators {
+
+using common::belowFullTurn;
 
 float stepDelay = 0.1f;
 float rotationAngle = 0;
@@ -30,9 +33,6 @@ namespace {
 constexpr int kMagnetOutline = 6;
 
 constexpr int kBarbTurnDegrees = 15;
-
-// A turn for the draw commands: an angle that reaches a full turn counts from 0 again.
-float belowFullTurn(float degrees) { return degrees >= 360 ? degrees - 360 : degrees; }
 
 }  // namespace
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/run/clock.h"
+#include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
+#include "platform/run/clock.h"
 #include "platform/text/font.h"
 #include "platform/text/glyphs.h"
-#include "platform/keys/keyboard.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
@@ -20,11 +20,13 @@
 #include "shell/page_conventions.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/signal_plot.h"
+#include "topics/common/turns.h"
 #include "topics/common/value_keys.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
 
+using common::kFullTurn;
 using common::adjustment;
 using common::bindAmplitudeKeys;
 using common::bindFrequencyKeys;
@@ -50,8 +52,6 @@ constexpr float kUnitsPerPixel = 1.25f;
 // The effective value of a sine as the page computes it: peak x 0.707.
 constexpr float kEffectiveOfPeak = 0.707f;
 // The phases run from 0 to 359 degrees and wrap round.
-constexpr float kHighestPhase = 359;
-constexpr float kFullTurn = 360;
 // The arrows of the power triangle: barbs 6 pixels long, 15 degrees beside the shaft.
 constexpr float kBarbTurnDegrees = 15;
 
@@ -223,7 +223,7 @@ BarbTurns activeBarbs(float phiS) { return std::cos(radians(phiS)) < 0 ? kLeftwa
 BarbTurns reactiveBarbs(float phiS) { return std::sin(radians(phiS)) < 0 ? kDownwardBarbs : kUpwardBarbs; }
 
 // A barb turn that reaches a full turn counts from 0 again.
-int belowFullTurn(float degrees) { return static_cast<int>(std::lround(degrees >= kFullTurn ? degrees - kFullTurn : degrees)); }
+int barbTurn(float degrees) { return static_cast<int>(std::lround(common::belowFullTurn(degrees))); }
 
 // phiS reaches -359 degrees, where the barb at phiS - 15 would turn beyond a full
 // turn: the S arrow is drawn at the same direction within the drawable turns.
@@ -233,7 +233,7 @@ void drawPowerTriangle() {
     const PowerTriangle t = powerTriangle();
     const float sTurn = drawablePhase(t.phiS);
     drawPowerArrow(sTurn, t.sPx, inkGreen,
-                   {belowFullTurn(sTurn + kBarbTurnDegrees), belowFullTurn(sTurn - kBarbTurnDegrees)});
+                   {barbTurn(sTurn + kBarbTurnDegrees), barbTurn(sTurn - kBarbTurnDegrees)});
     drawLine(90, 340 - t.qPx, 90 + t.pPx, 340 - t.qPx, colAuxLine, LineStyle::Dotted);
     drawPowerArrow(0, t.pPx, inkBrown, activeBarbs(t.phiS));
     drawLine(90 + t.pPx, 340, 90 + t.pPx, 340 - t.qPx, colAuxLine, LineStyle::Dotted);
@@ -304,14 +304,12 @@ void storeSelectedPhase() { (s.selectedQuantity == QuantityU ? s.phaseU : s.phas
 
 // Left turns the selected phasor anticlockwise.
 void turnPhaseLeft() {
-    s.selectedPhase += s.phaseStep;
-    if (s.selectedPhase > kHighestPhase) s.selectedPhase = 0;
+    s.selectedPhase = common::turnedAnticlockwise(s.selectedPhase, s.phaseStep);
     storeSelectedPhase();
 }
 
 void turnPhaseRight() {
-    s.selectedPhase -= s.phaseStep;
-    if (s.selectedPhase < 0) s.selectedPhase += kFullTurn;
+    s.selectedPhase = common::turnedClockwise(s.selectedPhase, s.phaseStep);
     storeSelectedPhase();
 }
 

@@ -7,13 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "platform/page/drawing.h"
 #include "platform/keys/keyboard.h"
+#include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/signal_plot.h"
+#include "topics/common/turns.h"
 #include "topics/common/value_keys.h"
 #include "topics/quantities/quantities_topic.h"
 #include "topics/quantities/second_signal.h"
@@ -43,8 +44,6 @@ namespace {
 SignalAdjustment& s = adjustment;
 
 // The phase runs from -90 to 359 degrees: Left past 359 gives 0, Right below -90 gives 269.
-constexpr float kHighestPhase = 359;
-constexpr float kPhaseAfterHighest = 0;
 constexpr float kLowestPhase = -90;
 constexpr float kPhaseBelowLowest = 269;
 
@@ -158,8 +157,7 @@ void storeSelectedPhase() { (s.selectedQuantity == QuantityU ? s.phaseU : s.phas
 
 // Left turns the selected phasor anticlockwise: the signal leads more.
 void turnPhaseLeft() {
-    s.selectedPhase += s.phaseStep;
-    if (s.selectedPhase > kHighestPhase) s.selectedPhase = kPhaseAfterHighest;
+    s.selectedPhase = common::turnedAnticlockwise(s.selectedPhase, s.phaseStep);
     storeSelectedPhase();
 }
 

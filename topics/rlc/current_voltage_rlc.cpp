@@ -7,9 +7,9 @@
 // U and I in phase, at L U leads I by 90 degrees, at C U lags I by 90 degrees.
 #include <cmath>
 
+#include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
-#include "platform/keys/keyboard.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
@@ -17,6 +17,7 @@
 #include "shell/page_conventions.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/signal_plot.h"
+#include "topics/common/turns.h"
 #include "topics/common/value_keys.h"
 #include "topics/rlc/rlc_rows.h"
 #include "topics/topics.h"
@@ -24,6 +25,7 @@
 namespace tarnivel {
 
 using common::adjustment;
+using common::belowFullTurn;
 using common::bindAmplitudeKeys;
 using common::bindFrequencyKeys;
 using common::drawSignalPhasor;
@@ -63,10 +65,6 @@ float phaseUC = 0;
 float phaseIC = 0;
 float frequencyFactorRLC = 1;
 float frequencyStepMultiplierRLC = 1;
-
-// Left past 359 degrees gives 0, Right below 0 gives 359.
-constexpr float kHighestPhase = 359;
-constexpr float kFullTurn = 360;
 
 // The phase-angle arcs: radius and the arrowhead at their U end.
 constexpr int kArcRadius = 20;
@@ -142,9 +140,6 @@ void drawPhasorPair(int centreY, float phaseU, float amplitudeU, float phaseI, f
     setPenPosition(kPhasorCentreX, centreY);
     drawSignalPhasor(phaseI, amplitudeI, inkRed);
 }
-
-// A turn of the draw commands that reaches a full turn counts from 0 again.
-float belowFullTurn(float degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
 
 float radians(float degrees) { return pi * degrees / 180; }
 
@@ -275,17 +270,11 @@ float* const kPhases[] = {&phaseUR, &phaseIR, &phaseUL, &phaseIL, &phaseUC, &pha
 // Left turns every phasor anticlockwise, Right clockwise; all six together, so the
 // phase differences stay.
 void turnPhasesLeft() {
-    for (float* phase : kPhases) {
-        *phase += s.phaseStep;
-        if (*phase > kHighestPhase) *phase = 0;
-    }
+    for (float* phase : kPhases) *phase = common::turnedAnticlockwise(*phase, s.phaseStep);
 }
 
 void turnPhasesRight() {
-    for (float* phase : kPhases) {
-        *phase -= s.phaseStep;
-        if (*phase < 0) *phase += kFullTurn;
-    }
+    for (float* phase : kPhases) *phase = common::turnedClockwise(*phase, s.phaseStep);
 }
 
 constexpr int kPageKeys[] = {KeyF5, KeyF6, KeyCursorUp, KeyCursorDown, KeyCursorLeft, KeyCursorRight};

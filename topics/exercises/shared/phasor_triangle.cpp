@@ -9,21 +9,21 @@
 #include "platform/text/font.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
+#include "topics/common/turns.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 
 namespace tarnivel::exercises {
 
+using common::belowFullTurn;
+using common::notBelowZero;
+
 namespace {
 
 constexpr double kBarbTurn = 15;
-constexpr double kFullTurn = 360;
 constexpr double kArcRadius = 14;
 constexpr double kLabelGap = 4;        // between a phasor and its label
 constexpr double kLabelHeight = 8;     // font 32
 constexpr double kReferenceOffset = 12;
-
-double belowFullTurn(double degrees) { return degrees >= kFullTurn ? degrees - kFullTurn : degrees; }
-double notBelowZero(double degrees) { return degrees < 0 ? degrees + kFullTurn : degrees; }
 
 double labelWidth(const std::string& text) { return textWidth(32, 1, text); }
 
