@@ -26,7 +26,6 @@
 
 namespace tarnivel {
 
-using common::kFullTurn;
 using common::adjustment;
 using common::bindAmplitudeKeys;
 using common::bindFrequencyKeys;
@@ -36,6 +35,7 @@ using common::drawSignalPhasor;
 using common::drawSignalPlotFrame;
 using common::drawValueKeyLegend;
 using common::InputKeyItem;
+using common::kFullTurn;
 using common::QuantityU;
 using common::selectI;
 using common::selectU;
@@ -51,7 +51,6 @@ SignalAdjustment& s = adjustment;
 constexpr float kUnitsPerPixel = 1.25f;
 // The effective value of a sine as the page computes it: peak x 0.707.
 constexpr float kEffectiveOfPeak = 0.707f;
-// The phases run from 0 to 359 degrees and wrap round.
 // The arrows of the power triangle: barbs 6 pixels long, 15 degrees beside the shaft.
 constexpr float kBarbTurnDegrees = 15;
 

@@ -6,13 +6,13 @@
 #include "platform/text/cp437.h"
 #include "platform/page/drawing.h"
 #include "platform/keys/keyboard.h"
-#include "platform/run/sound.h"
 #include "platform/text/text_cells.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"
 #include "shell/page_conventions.h"
+#include "topics/common/second_choice.h"
 #include "topics/quantities/quantities_topic.h"
 #include "topics/topics.h"
 
@@ -39,10 +39,7 @@ void drawChoiceKeys() {
 
 void endQuantitiesTopic() {
     secondChoice.clear();
-    endTopic(1, 464, 551, 478, [] {
-        drawLine(552, 464, 552, 478, inkWhite);
-        beep();
-    });
+    common::endSecondChoice();
 }
 
 void drawHalvedPageFrame() {
@@ -60,9 +57,8 @@ void runCharacteristicQuantities() {
     secondChoice = cellPrompt(kChoiceRow, kChoiceColumn);
     if (secondChoice == keys::kEnter) throw BackToMenu{};
     echoKey(kChoiceRow, kChoiceColumn, secondChoice);
-    if (secondChoice == "a") runAmplitudeFrequencyPhasePage();
-    if (secondChoice == "b") runPeakValuesPage();
-    if (secondChoice == "c") runWavelengthPage();
+    common::runChosenPage(secondChoice,
+                          {{"a", runAmplitudeFrequencyPhasePage}, {"b", runPeakValuesPage}, {"c", runWavelengthPage}});
     endQuantitiesTopic();
 }
 

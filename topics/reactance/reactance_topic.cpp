@@ -10,6 +10,7 @@
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"
 #include "shell/page_conventions.h"
+#include "topics/common/second_choice.h"
 #include "topics/topics.h"
 
 namespace tarnivel {
@@ -56,9 +57,7 @@ void runReactances() {
     if (choice == keys::kEnter) throw BackToMenu{};
     echoChoice(choice);
     subPage = choice;
-    if (choice == "a") runInductivePage();
-    if (choice == "b") runCapacitivePage();
-    if (choice == "c") runSeriesResonancePage();
+    common::runChosenPage(choice, {{"a", runInductivePage}, {"b", runCapacitivePage}, {"c", runSeriesResonancePage}});
     restartAfterTopic();
 }
 

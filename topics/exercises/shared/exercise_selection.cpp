@@ -2,11 +2,10 @@
 // Berechnungen zu RL/RC und zur Wechselstromleistung (menu "9"): the second choice
 // on the still visible menu page: a the series circuits, b the parallel circuits, c the
 // power.
-#include "platform/page/drawing.h"
-#include "platform/run/sound.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/page_conventions.h"
+#include "topics/common/second_choice.h"
 #include "topics/exercises/shared/exercises_topic.h"
 #include "topics/topics.h"
 
@@ -22,15 +21,6 @@ void drawSubChoiceRow() {
     TextOut(261, 360, inkWhite, 35, 1, "P/Q/S = c");
 }
 
-// A key that chooses no set ends the choice as a wrong key on topic 3's second choice
-// does: the maker banner, a beep, and the menu once a key is pressed.
-[[noreturn]] void endWithoutChoice() {
-    endTopic(1, 464, 551, 478, [] {
-        drawLine(552, 464, 552, 478, inkWhite);
-        beep();
-    });
-}
-
 }  // namespace
 
 }  // namespace exercises
@@ -42,10 +32,8 @@ void runCalculationExercises() {
     const Key choice = markPrompt(450, 261, 271);
     if (choice == keys::kEnter) leaveToMenu();
     drawKeyInPromptBox(450, 261, 271, choice);
-    if (choice == "a") runSeriesOverview();
-    if (choice == "b") runParallelOverview();
-    if (choice == "c") runPowerOverview();
-    endWithoutChoice();
+    common::runChosenPage(choice, {{"a", runSeriesOverview}, {"b", runParallelOverview}, {"c", runPowerOverview}});
+    common::endSecondChoice();
 }
 
 }  // namespace tarnivel
