@@ -16,12 +16,10 @@ namespace tarnivel::testing {
 
 using common::capacitanceDown;
 using common::capC;
-using common::cursorFreq;
 using common::indL;
 using common::inductanceUp;
 using common::kHighestInductanceH;
 using common::kLowestCapacitanceF;
-using common::resFreq;
 
 namespace {
 
@@ -152,18 +150,13 @@ TEST(SeriesCircuitResult, ReactancesAndBands) {
     }
 }
 
-TEST(InductanceCapacitanceKeys, StayInTheirLimitsAndFollowResonance) {
+TEST(InductanceCapacitanceKeys, StayInTheirLimits) {
     indL = 0.8f;
     inductanceUp();
     EXPECT_EQ(indL, kHighestInductanceH);
     capC = 3e-8f;
     capacitanceDown();
     EXPECT_EQ(capC, kLowestCapacitanceF);
-    indL = 0.5f;
-    capC = 5.1e-7f;
-    capacitanceDown();
-    EXPECT_NEAR(resFreq, 318.3, 0.1);
-    EXPECT_EQ(cursorFreq, resFreq);
 }
 
 }  // namespace

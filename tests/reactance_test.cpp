@@ -15,8 +15,8 @@
 
 namespace tarnivel {
 
-using common::cursorFreq;
 using common::indL;
+using reactance::cursorFreq;
 
 namespace {
 
@@ -58,6 +58,13 @@ TEST(ReactancePages, SeriesCircuitJustAboveResonance) {
     for (const char* text : {"\"0.328kHz\"", "\"= 161.6mA\"", "\"=  166.7V\"", "\"=  156.7V\""}) {
         EXPECT_TRUE(run.contains(text)) << text;
     }
+}
+
+// A step of L or C puts the cursor back on the new resonance.
+TEST(ReactancePages, InductanceAndCapacitanceKeysFollowResonance) {
+    runTarnivelHeadless("5 c <Right> <Right> <F7>");
+    EXPECT_NEAR(reactance::resFreq, 321.5, 0.1);
+    EXPECT_EQ(cursorFreq, reactance::resFreq);
 }
 
 // The first key after a page starts only redraws it; the keys act from the second on.

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The inductance and capacitance that the series L-C page and the RL/RC pages share,
-// with the keys that change them: F5/F6 lower/raise L by 0.01 H within 0.03 ... 0.8 H,
+// The inductance and capacitance that the pages with a coil or a capacitor share, with
+// the keys that change them: F5/F6 lower/raise L by 0.01 H within 0.03 ... 0.8 H,
 // F7/F8 lower/raise C by 10 nF within 30 ... 800 nF. Each page sets indL and capC
-// afresh on entry and records the handlers with bindInductanceCapacitanceKeys.
-//
-// After every change of L or C the keys also put the series L-C page back on the
-// resonance frequency: resFreq = cursorFreq = 1 / (2 pi sqrt(L C)). The RL/RC pages
-// do not show these two values.
+// afresh on entry; what follows from a new L or C is the page's business.
 #pragma once
 
 namespace tarnivel::common {
 
 extern float indL;        // H
 extern float capC;        // F
-extern float resFreq;     // Hz, resonance of indL and capC
-extern float cursorFreq;  // Hz, the frequency the series L-C page shows
 
 inline constexpr float kInductanceStepH = 0.01f;
 inline constexpr float kLowestInductanceH = 0.03f;
@@ -23,10 +17,7 @@ inline constexpr float kCapacitanceStepF = 1e-8f;
 inline constexpr float kLowestCapacitanceF = 3e-8f;
 inline constexpr float kHighestCapacitanceF = 8e-7f;
 
-// 1 / (2 pi sqrt(indL capC)) into resFreq and cursorFreq.
-void updateResonance();
-
-// The handlers: one step, stopping on the limit (a value beyond it stays), then updateResonance.
+// The handlers: one step, stopping on the limit (a value beyond it stays).
 void inductanceDown();    // F5
 void inductanceUp();      // F6
 void capacitanceDown();   // F7

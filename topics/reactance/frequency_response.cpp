@@ -18,9 +18,7 @@
 namespace tarnivel::reactance {
 
 using common::capC;
-using common::cursorFreq;
 using common::indL;
-using common::resFreq;
 
 float fMax = 1000;
 float xScale = 1000;

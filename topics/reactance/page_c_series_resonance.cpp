@@ -27,14 +27,11 @@ using common::amplitudeUp;
 using common::capacitanceDown;
 using common::capacitanceUp;
 using common::capC;
-using common::cursorFreq;
 using common::indL;
 using common::inductanceDown;
 using common::inductanceUp;
 using common::QuantityU;
-using common::resFreq;
 using common::SignalAdjustment;
-using common::updateResonance;
 
 namespace {
 
@@ -54,6 +51,18 @@ constexpr float kLowestLabelY = 456;
 constexpr float kShortestArrowedPhasor = 10;
 
 float xLC = 0;  // Ω, xL - xC
+
+// 1 / (2 pi sqrt(indL capC)) into resFreq and cursorFreq.
+void updateResonance() {
+    resFreq = 1 / (2 * pi * std::sqrt(capC * indL));
+    cursorFreq = resFreq;
+}
+
+// An L or C key: its step, then the cursor back on the new resonance.
+void stepToResonance(void (*key)()) {
+    key();
+    updateResonance();
+}
 
 void setStartValues() {
     SignalAdjustment& s = adjustment;
@@ -228,9 +237,14 @@ void cursorUp() { cursorFreq = common::stepUp(cursorFreq, freqStep, fMax); }
 
 void runSeriesResonancePage() {
     const KeyTable keys = {
-        {KeyF6, inductanceUp},          {KeyF5, inductanceDown}, {KeyF8, capacitanceUp},
-        {KeyF7, capacitanceDown},       {KeyCursorRight, cursorUp}, {KeyCursorLeft, cursorDown},
-        {KeyCursorUp, amplitudeUp},     {KeyCursorDown, amplitudeDown},
+        {KeyF6, [] { stepToResonance(inductanceUp); }},
+        {KeyF5, [] { stepToResonance(inductanceDown); }},
+        {KeyF8, [] { stepToResonance(capacitanceUp); }},
+        {KeyF7, [] { stepToResonance(capacitanceDown); }},
+        {KeyCursorRight, cursorUp},
+        {KeyCursorLeft, cursorDown},
+        {KeyCursorUp, amplitudeUp},
+        {KeyCursorDown, amplitudeDown},
     };
     enableReactKeyTraps(keys);
     setStartValues();

@@ -22,6 +22,8 @@ float freq = 1000;
 float freqStep = 10;
 float xL = 1000;
 float xC = 1000;
+float resFreq = 0;
+float cursorFreq = 0;
 
 namespace {
 

@@ -24,6 +24,10 @@ extern float freq;       // Hz, signal frequency of pages a and b
 extern float freqStep;   // Hz, one Left/Right press
 extern float xL;         // Ω
 extern float xC;         // Ω
+// Page c: the resonance of indL and capC, and the frequency the cursor shows, which
+// every change of L or C puts back on the resonance.
+extern float resFreq;     // Hz
+extern float cursorFreq;  // Hz
 
 // Text at (x, y) as the page layouts give it, spacing 1.
 inline void writeAt(double x, double y, int colour, int fontSlot, std::string_view text) {
