@@ -41,8 +41,6 @@ void moveAndRun(int x, int y, int colour, const std::string& commands) {
 
 void drawCaption(int x, int y, const char* text) { TextOut(y, x, inkWhite, 35, 1, text); }
 
-void drawTerminal(int x, int y) { drawCircle(x, y, 2, inkDarkGrey); }
-
 void drawCoil(int topY) {
     for (int i = 0; i < 3; ++i) drawArc(107, topY + 10 * i, 5, inkDarkGrey, 3 * pi / 2, pi / 2);
 }

@@ -22,8 +22,6 @@ void moveAndRun(int x, int y, int colour, const std::string& commands);
 // A caption of a half in font 35, inkWhite.
 void drawCaption(int x, int y, const char* text);
 
-// A terminal: circle of radius 2 in inkDarkGrey; the pen at its centre.
-void drawTerminal(int x, int y);
 // Three right half-circles of radius 5 on x 107, centres 10 apart from topY; the pen at
 // the centre of the lowest.
 void drawCoil(int topY);

@@ -6,6 +6,7 @@
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
+#include "topics/common/circuit_symbols.h"
 
 namespace tarnivel::circuits {
 
@@ -15,8 +16,8 @@ namespace {
 
 // The generator square marked "≈", its leads to the two terminals.
 void drawParallelSource(int dy) {
-    drawTerminal(40, 40 + dy);
-    runInColour(inkDarkGrey, "TA0BL2L18D40R8D16L16U16R8BD16D40R18");
+    common::drawTerminal(40, 40 + dy, inkDarkGrey);
+    runInColour(inkDarkGrey, common::sourceCommands(18, 40));
 }
 
 // The resistor branch at x 82 and the upper wire on to x 107.
@@ -29,13 +30,13 @@ void drawParallelReactiveElement(CircuitKind kind) {
         drawCoil(80);
         runInColour(inkDarkGrey, "BD5D30");
     } else {
-        runInColour(inkDarkGrey, "D13L8D1R16D1NL16U2L8BD5L8D1R16D1NL16U2L8D43");
+        runInColour(inkDarkGrey, "D13" + common::kCapacitorPlatesDown + "D43");
     }
 }
 
 // The lower wire with the junction dots of both branches.
 void drawParallelReturnWire(int dy) {
-    drawTerminal(40, 136 + dy);
+    common::drawTerminal(40, 136 + dy, inkDarkGrey);
     runInColour(inkDarkGrey, "BR2R41D1L2U2R2D1NR24BU95L2U2R2D1");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
+#include "topics/common/circuit_symbols.h"
 
 namespace tarnivel::circuits {
 
@@ -26,13 +27,13 @@ void drawSeriesCaptions(CircuitKind kind) {
 
 // The generator square marked "≈", its leads to the two terminals.
 void drawSeriesSource(int dy) {
-    drawTerminal(50, 37 + dy);
-    runInColour(inkDarkGrey, "TA0BL2L28D40R8D16L16U16R8BD16D40R28");
+    common::drawTerminal(50, 37 + dy, inkDarkGrey);
+    runInColour(inkDarkGrey, common::sourceCommands(28, 40));
 }
 
 // The upper lead to x 107 and the 10 x 20 resistor.
 void drawSeriesResistor(int dy) {
-    drawTerminal(50, 37 + dy);
+    common::drawTerminal(50, 37 + dy, inkDarkGrey);
     runInColour(inkDarkGrey, "BR2R55D20R5D20L10U20R5BD20D15");
 }
 
@@ -41,12 +42,12 @@ void drawSeriesReactiveElement(CircuitKind kind) {
         drawCoil(97);
         runInColour(inkDarkGrey, "BD5D10");
     } else {
-        runInColour(inkDarkGrey, "D13L8D1R16D1NL16U2L8BD5L8D1R16D1NL16U2L8D23");
+        runInColour(inkDarkGrey, "D13" + common::kCapacitorPlatesDown + "D23");
     }
 }
 
 void drawSeriesReturnWire(int dy) {
-    drawTerminal(50, 133 + dy);
+    common::drawTerminal(50, 133 + dy, inkDarkGrey);
     runInColour(inkDarkGrey, "BR2R55");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/common/lc_keys.h"
 #include "topics/common/value_keys.h"
 #include "topics/reactance/frequency_response.h"
@@ -21,6 +22,7 @@ using common::amplitudeUp;
 using common::capacitanceDown;
 using common::capacitanceUp;
 using common::capC;
+using common::kCapacitorPlatesUp;
 using common::QuantityU;
 using common::SignalAdjustment;
 
@@ -43,7 +45,7 @@ void setStartValues() {
 }
 
 void drawCapacitorCircuit() {
-    drawComponentCircuit("BR2R55U22L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23L55", "C", "Uc", "Ic");
+    drawComponentCircuit("BR2R55U22" + kCapacitorPlatesUp + "U23L55", "C", "Uc", "Ic");
 }
 
 void drawCapacitorTexts() {

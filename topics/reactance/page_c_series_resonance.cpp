@@ -12,6 +12,7 @@
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/common/lc_keys.h"
 #include "topics/common/limited_step.h"
 #include "topics/common/signal_plot.h"
@@ -27,11 +28,14 @@ using common::amplitudeUp;
 using common::capacitanceDown;
 using common::capacitanceUp;
 using common::capC;
+using common::drawTerminal;
 using common::indL;
 using common::inductanceDown;
 using common::inductanceUp;
+using common::kCapacitorPlatesUp;
 using common::QuantityU;
 using common::SignalAdjustment;
+using common::sourceCommands;
 
 namespace {
 
@@ -80,11 +84,11 @@ void setStartValues() {
 }
 
 void drawSeriesCircuit() {
-    drawCircle(515, 40, 2, inkDarkGrey);
-    drawCircle(515, 116, 2, inkDarkGrey);
-    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D30R8D16L16U16R8BD16D30R28");
+    drawTerminal(515, 40, inkDarkGrey);
+    drawTerminal(515, 116, inkDarkGrey);
+    drawFrom(515, 40, inkDarkGrey, sourceCommands(28, 30));
     drawFrom(515, 116, inkDarkGrey,
-             "BR2R55U13L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23R5U20L10D20R5BU20U15L55");
+             "BR2R55U13" + kCapacitorPlatesUp + "U23R5U20L10D20R5BU20U15L55");
     fillBox(567, 55, 577, 75, inkDarkGrey);
     writeAt(483, 75, inkDarkGrey, 32, "≈");
     writeAt(590, 27, inkDarkGrey, 35, "f =");

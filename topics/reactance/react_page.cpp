@@ -3,14 +3,15 @@
 // and the amplitude and frequency keys.
 #include <string>
 
+#include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
 #include "platform/text/glyphs.h"
-#include "platform/keys/keyboard.h"
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/limited_step.h"
 #include "topics/common/value_keys.h"
@@ -20,6 +21,8 @@ namespace tarnivel::reactance {
 
 using common::adjustment;
 using common::drawLegendSeparators;
+using common::drawTerminal;
+using common::sourceCommands;
 using common::selectI;
 using common::selectU;
 using common::setValueKeyTargets;
@@ -37,16 +40,16 @@ void writeUnderlined(double x, double y, int colour, std::string_view text, doub
     drawLine(x1, lineY, x2, lineY, colour);
 }
 
-void drawFrom(int x, int y, int colour, const char* commands) {
+void drawFrom(int x, int y, int colour, const std::string& commands) {
     setPenPosition(x, y);
     runDrawCommands(drawCommand("C", colour) + commands);
 }
 
-void drawComponentCircuit(const char* componentCommands, std::string_view componentName,
+void drawComponentCircuit(const std::string& componentCommands, std::string_view componentName,
                           std::string_view voltageName, std::string_view currentName) {
-    drawCircle(515, 40, 2, inkDarkGrey);
-    drawCircle(515, 90, 2, inkDarkGrey);
-    drawFrom(515, 40, inkDarkGrey, "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
+    drawTerminal(515, 40, inkDarkGrey);
+    drawTerminal(515, 90, inkDarkGrey);
+    drawFrom(515, 40, inkDarkGrey, sourceCommands(28, 17));
     drawFrom(515, 90, inkDarkGrey, componentCommands);
     writeAt(483, 62, inkDarkGrey, 32, "≈");
     writeAt(460, 60, inkDarkGrey, 35, "f");

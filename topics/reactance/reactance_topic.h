@@ -37,13 +37,13 @@ inline void writeAt(double x, double y, int colour, int fontSlot, std::string_vi
 // A heading in font 35 with its underline from (x1, lineY) to (x2, lineY).
 void writeUnderlined(double x, double y, int colour, std::string_view text, double x1, double lineY, double x2);
 // A draw-command string from its start point (x, y) in the colour.
-void drawFrom(int x, int y, int colour, const char* commands);
+void drawFrom(int x, int y, int colour, const std::string& commands);
 // The circuit of pages a and b: the source with its leads from (515, 40) and (515, 90),
 // the component drawn by its commands from the lower terminal, its name, and the
 // voltage and current arrows with their names.
 // The highlighted formula "X = U / I" of pages a and b under "Auch hier gilt das ohmsche Gesetz:".
 void drawOhmsLawBox(std::string_view voltageName, std::string_view reactanceName, std::string_view currentName);
-void drawComponentCircuit(const char* componentCommands, std::string_view componentName,
+void drawComponentCircuit(const std::string& componentCommands, std::string_view componentName,
                           std::string_view voltageName, std::string_view currentName);
 
 // Value texts that fit their fields for every value the keys can reach: the number in

@@ -15,6 +15,7 @@
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/signal_plot.h"
 #include "topics/common/turns.h"
@@ -194,7 +195,7 @@ void drawCircuitSymbols() {
     drawComponentBranch(248, "BR2R55U15R5U20L10D20R5BU20U15L55");
     fillBox(567, 213, 577, 233, inkDarkGrey);
     drawSourceBranch(341);
-    drawComponentBranch(391, "BR2R55U22L8U1R16U1NL16D2L8BU5L8U1R16U1NL16D2L8U23L55");
+    drawComponentBranch(391, "BR2R55U22" + common::kCapacitorPlatesUp + "U23L55");
 
     const int ink = inkDarkGrey;
     for (int y : {77, 220, 363}) TextOut(y, 483, ink, 32, 1, "≈");

@@ -8,6 +8,7 @@
 #include "platform/text/glyphs.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
+#include "topics/common/circuit_symbols.h"
 
 namespace tarnivel::rlc {
 
@@ -39,12 +40,12 @@ void drawRowPhasorCircle(int centreY) {
 }
 
 void drawSourceBranch(int upperY) {
-    drawCircle(515, upperY, 2, inkDarkGrey);
-    runDrawCommands(drawCommand("C", inkDarkGrey) + "TA0BL2L28D17R8D16L16U16R8BD16D17R28");
+    common::drawTerminal(515, upperY, inkDarkGrey);
+    runDrawCommands(drawCommand("C", inkDarkGrey) + common::sourceCommands(28, 17));
 }
 
 void drawComponentBranch(int lowerY, std::string_view branchCommands) {
-    drawCircle(515, lowerY, 2, inkDarkGrey);
+    common::drawTerminal(515, lowerY, inkDarkGrey);
     runDrawCommands(drawCommand("C", inkDarkGrey) + "TA0" + std::string(branchCommands));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 
@@ -27,11 +28,11 @@ void drawExercise1Statement(double yBase) {
 void drawCoilEquivalentCircuit(double yBase) {
     const double x0 = 480, y0 = yBase + 30, xL = x0 + 60;
     TextOut(y0 - 30, x0 - 10, inkDarkGrey, 32, 1, "Ersatzschaltbild einer Spule");
-    drawTerminal(x0, y0);
+    common::drawTerminal(x0, y0, inkWhite);
     drawSymbol("TA0BR2", inkWhite);
     drawHorizontalResistor();
     drawHorizontalCoil(xL, y0);
-    drawTerminal(xL + 75, y0);
+    common::drawTerminal(xL + 75, y0, inkWhite);
     drawLabel(505, y0 - 16, "RL", inkWhite);
     drawLabel(573, y0 - 16, "L", inkWhite);
     drawArrow(x0, y0 + 12, "TA0R63TA15NL6TA345NL6", inkBlue);

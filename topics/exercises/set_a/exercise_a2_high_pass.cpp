@@ -3,6 +3,7 @@
 // (R in the upper wire, L across the output) with its voltage and current arrows.
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 
@@ -21,14 +22,14 @@ void drawExercise2Statement(double yBase) {
 void drawHighPassCircuit(double yBase) {
     const double x0 = 480, y0 = yBase + 30, xL = x0 + 60;
     TextOut(yBase, x0 + 10, inkDarkGrey, 32, 1, "RL-Glied als Hochpass");
-    drawTerminal(x0, y0);
+    common::drawTerminal(x0, y0, inkWhite);
     drawSymbol("TA0BR2", inkWhite);
     drawHorizontalResistor();
     drawVerticalCoil();
     drawSymbol("NL77NR52", inkWhite);  // the common lower wire
-    drawTerminal(x0 + 135, y0);
-    drawTerminal(x0, y0 + 50);
-    drawTerminal(x0 + 135, y0 + 50);
+    common::drawTerminal(x0 + 135, y0, inkWhite);
+    common::drawTerminal(x0, y0 + 50, inkWhite);
+    common::drawTerminal(x0 + 135, y0 + 50, inkWhite);
     drawLabel(x0 + 30, y0 + 9, "R", inkWhite);
     drawLabel(xL + 11, y0 + 23, "L", inkWhite);
     drawArrow(x0 + 5, y0 - 10, "TA0R63TA15NL6TA345NL6", inkBlue);

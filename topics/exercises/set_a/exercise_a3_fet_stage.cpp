@@ -7,6 +7,7 @@
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 
@@ -18,11 +19,11 @@ constexpr double kSketchLength = 18;  // pixels: one full period of either signa
 constexpr double kSketchStep = 0.1;
 
 void drawTransistorAndWiring(double x0, double y0) {
-    drawTerminal(x0 + 20, y0 + 56);
-    drawTerminal(x0 + 175, y0 + 28);
-    drawTerminal(x0 + 183, y0 - 10);
-    drawTerminal(x0 + 183, y0 + 107);
-    drawTerminal(x0 + 20, y0 + 107);
+    common::drawTerminal(x0 + 20, y0 + 56, inkWhite);
+    common::drawTerminal(x0 + 175, y0 + 28, inkWhite);
+    common::drawTerminal(x0 + 183, y0 - 10, inkWhite);
+    common::drawTerminal(x0 + 183, y0 + 107, inkWhite);
+    common::drawTerminal(x0 + 20, y0 + 107, inkWhite);
     drawCircle(x0 + 114, y0 + 49, 15, inkWhite);
     for (const char* commands : {
              // the transistor symbol from the circle's centre

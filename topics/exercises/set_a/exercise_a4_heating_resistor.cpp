@@ -3,6 +3,7 @@
 // resistor with its series capacitor, bridged by an open switch.
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
+#include "topics/common/circuit_symbols.h"
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 
@@ -47,13 +48,13 @@ void drawExercise4Statement(double yBase) {
 void drawHeatingResistorCircuit(double yBase) {
     const double x0 = 460, y0 = yBase + 40, xR = x0 + 60;
     TextOut(y0 - 40, x0 - 5, inkDarkGrey, 32, 0, "Heizwiderstand mit Vorschaltkapazität");
-    drawTerminal(x0, y0);
+    common::drawTerminal(x0, y0, inkWhite);
     drawSymbol("TA0BR2R5", inkWhite);
     drawHorizontalCapacitor();
     drawSymbol("R20", inkWhite);
     drawHorizontalResistor();
     drawSymbol("R5", inkWhite);
-    drawTerminal(xR + 100, y0);
+    common::drawTerminal(xR + 100, y0, inkWhite);
     drawLabel(x0 + 30, y0 - 17, "Cv", inkWhite);
     drawLabel(xR + 60, y0 - 17, "R", inkWhite);
     drawHeatingArrows(x0, y0, xR);

@@ -8,11 +8,11 @@
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
+#include "topics/common/circuit_symbols.h"
 
 namespace tarnivel::exercises {
 
 namespace {
-constexpr double kTerminalRadius = 2;
 constexpr double kTurnRadius = 5;
 constexpr double kTurnPitch = 10;  // centre to centre of the coil's half-turns
 constexpr int kTurns = 3;
@@ -30,8 +30,6 @@ void drawSolutionText(double x, double y, const std::string& text, int spacing) 
 }
 
 void drawLabel(double x, double y, std::string_view text, int colour) { TextOut(y, x, colour, 32, 1, text); }
-
-void drawTerminal(double x, double y) { drawCircle(x, y, kTerminalRadius, inkWhite); }
 
 void penTo(double x, double y) { drawCircle(x, y, 0, colBackground); }
 
@@ -79,7 +77,7 @@ void drawVerticalCapacitor(double x, double y) {
 
 void drawRails(double x, double y, double length, double gap) {
     for (double railY : {y, y + gap}) {
-        drawTerminal(x, railY);
+        common::drawTerminal(x, railY, inkWhite);
         drawSymbol("TA0BR2" + drawCommand("R", length - 2), inkWhite);
     }
 }

@@ -15,8 +15,6 @@ void drawSolutionText(double x, double y, const std::string& text, int spacing =
 // A circuit label in font 32 (spacing 1).
 void drawLabel(double x, double y, std::string_view text, int colour);
 
-// A terminal: a circle of radius 2 in inkWhite; the pen stays at its centre.
-void drawTerminal(double x, double y);
 // Places the pen at (x, y) without drawing.
 void penTo(double x, double y);
 // A draw-command string in the given colour from the pen position.
