@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "platform/run/clock.h"
-#include "platform/page/drawing.h"
 #include "platform/keys/keyboard.h"
+#include "platform/page/drawing.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/page_conventions.h"
 #include "topics/circuits/circuit_drawings.h"
 #include "topics/common/lc_keys.h"
+#include "topics/common/page_loop.h"
 
 namespace tarnivel::circuits {
 
@@ -125,19 +125,20 @@ void runCircuitPage(const CircuitPageSteps& steps) {
     steps.drawFormulaPanels();
     steps.drawLowerHalfAtEntry(rcValues);
     const auto showInstructions = steps.showInstructions;
-    for (;;) {
-        steps.drawHalf(activeCircuit, activeValues());
-        setKeyHandler(KeyF10, [showInstructions] { showInstructions(rcValues); });
-        waitForKey();
-        actOnKey(readKey());
-        bindValueKeys();
-        delaySeconds(kPauseAfterKeyS);
-        if (keyWaiting()) {
-            discardWaitingKeys();
-            clearPage();
-            leaveToMenu();
-        }
-    }
+    common::runPageLoop({.redraw =
+                             [&steps, showInstructions] {
+                                 steps.drawHalf(activeCircuit, activeValues());
+                                 setKeyHandler(KeyF10, [showInstructions] { showInstructions(rcValues); });
+                             },
+                         .actOnKey = actOnKey,
+                         .bindKeys = bindValueKeys,
+                         .pauseSeconds = kPauseAfterKeyS,
+                         .endWhenBusy =
+                             [] {
+                                 discardWaitingKeys();
+                                 clearPage();
+                                 leaveToMenu();
+                             }});
 }
 
 }  // namespace tarnivel::circuits

@@ -9,7 +9,6 @@
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
-#include "platform/run/clock.h"
 #include "platform/text/font.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/numbers.h"
@@ -19,6 +18,7 @@
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
 #include "topics/common/key_legend.h"
+#include "topics/common/page_loop.h"
 #include "topics/common/signal_plot.h"
 #include "topics/common/turns.h"
 #include "topics/common/value_keys.h"
@@ -37,8 +37,6 @@ using common::drawValueKeyLegend;
 using common::InputKeyItem;
 using common::kFullTurn;
 using common::QuantityU;
-using common::selectI;
-using common::selectU;
 using common::setValueKeyTargets;
 using common::SignalAdjustment;
 using common::ValueKeyTargets;
@@ -325,25 +323,18 @@ void bindPageKeys() {
 
 void runAcPower() {
     muteFunctionKeys();
-    // Trapped from the start, but until the first pass binds them the keys still do
-    // nothing: a press in the first wait only redraws the page unchanged.
-    for (int key : kPageKeys) enableKeyTrap(key);
+    common::trapPageKeys(kPageKeys);
     setStartValues();
     drawPage();
-    for (;;) {
-        redrawPage();
-        waitForKey();
-        const Key key = readKey();
-        if (key == "u") selectU();
-        if (key == "i") selectI();
-        if (key == keys::kEnter) throw BackToMenu{};
-        bindPageKeys();
-        delaySeconds(0.1);
-        if (keyWaiting()) {
-            clearPage();
-            throw BackToMenu{};
-        }
-    }
+    common::runPageLoop({.redraw = redrawPage,
+                         .actOnKey = [](const Key& key) { common::selectOrLeave(key, [] { throw BackToMenu{}; }); },
+                         .bindKeys = bindPageKeys,
+                         .pauseSeconds = 0.1,
+                         .endWhenBusy =
+                             [] {
+                                 clearPage();
+                                 throw BackToMenu{};
+                             }});
 }
 
 }  // namespace tarnivel

@@ -13,6 +13,7 @@
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/common/key_legend.h"
+#include "topics/common/page_loop.h"
 #include "topics/common/signal_plot.h"
 #include "topics/common/turns.h"
 #include "topics/common/value_keys.h"
@@ -33,8 +34,6 @@ using common::kDegreesPerPixel;
 using common::kUnitsPerPixel;
 using common::plotSignalCurves;
 using common::QuantityU;
-using common::selectI;
-using common::selectU;
 using common::setValueKeyTargets;
 using common::SignalAdjustment;
 using common::ValueKeyTargets;
@@ -184,22 +183,17 @@ void runAmplitudeFrequencyPhasePage() {
     drawPage();
     drawLowerHalf();
     drawValueKeyLegend(InputKeyItem::Shown);
-    // Trapped from the start, but until the first pass binds them the keys still do
-    // nothing: a press in the first wait only redraws the page unchanged.
-    for (int key : kPageKeys) enableKeyTrap(key);
-    for (;;) {
-        drawUpperPlotFrame();
-        drawUpperPhasors();
-        drawUpperCurves();
-        drawPeriodMarker();
-        drawValues();
-        waitForKey();
-        const Key key = readKey();
-        if (key == "u") selectU();
-        if (key == "i") selectI();
-        if (key == keys::kEnter) endQuantitiesTopic();
-        bindPageKeys();
-    }
+    common::trapPageKeys(kPageKeys);
+    common::runPageLoop({.redraw =
+                             [] {
+                                 drawUpperPlotFrame();
+                                 drawUpperPhasors();
+                                 drawUpperCurves();
+                                 drawPeriodMarker();
+                                 drawValues();
+                             },
+                         .actOnKey = [](const Key& key) { common::selectOrLeave(key, endQuantitiesTopic); },
+                         .bindKeys = bindPageKeys});
 }
 
 }  // namespace tarnivel::quantities

@@ -9,16 +9,17 @@
 #include <cmath>
 #include <string>
 
+#include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
 #include "platform/text/glyphs.h"
-#include "platform/keys/keyboard.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "shell/page_conventions.h"
 #include "topics/common/key_legend.h"
+#include "topics/common/page_loop.h"
 #include "topics/common/signal_plot.h"
 #include "topics/common/value_keys.h"
 #include "topics/quantities/quantities_topic.h"
@@ -323,6 +324,19 @@ void bindPageKeys() {
     setKeyHandler(KeyCursorLeft, moveInstantEarlier);
 }
 
+// "u" the peak values with U, "e" the effective values with I, Enter ends the topic.
+void actOnKey(const Key& key) {
+    if (key == "u") {
+        activePart = PeakValuesPart;
+        selectU();
+    }
+    if (key == "e") {
+        activePart = EffectiveValuePart;
+        selectI();
+    }
+    if (key == keys::kEnter) endQuantitiesTopic();
+}
+
 }  // namespace
 
 void runPeakValuesPage() {
@@ -331,27 +345,10 @@ void runPeakValuesPage() {
     drawPage();
     drawEffectiveValuePart();
     drawPageKeyLegend();
-    // Trapped from the start; the first pass binds them (a press before only redraws).
-    for (int key : kPageKeys) enableKeyTrap(key);
-    for (;;) {
-        if (activePart == PeakValuesPart) {
-            drawPeakValuePart();
-        } else {
-            drawEffectiveValuePart();
-        }
-        waitForKey();
-        const Key key = readKey();
-        if (key == "u") {
-            activePart = PeakValuesPart;
-            selectU();
-        }
-        if (key == "e") {
-            activePart = EffectiveValuePart;
-            selectI();
-        }
-        if (key == keys::kEnter) endQuantitiesTopic();
-        bindPageKeys();
-    }
+    common::trapPageKeys(kPageKeys);
+    common::runPageLoop({.redraw = [] { activePart == PeakValuesPart ? drawPeakValuePart() : drawEffectiveValuePart(); },
+                         .actOnKey = actOnKey,
+                         .bindKeys = bindPageKeys});
 }
 
 }  // namespace tarnivel::quantities

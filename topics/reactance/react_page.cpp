@@ -14,6 +14,7 @@
 #include "topics/common/circuit_symbols.h"
 #include "topics/common/key_legend.h"
 #include "topics/common/limited_step.h"
+#include "topics/common/page_loop.h"
 #include "topics/common/value_keys.h"
 #include "topics/reactance/reactance_topic.h"
 
@@ -23,8 +24,6 @@ using common::adjustment;
 using common::drawLegendSeparators;
 using common::drawTerminal;
 using common::sourceCommands;
-using common::selectI;
-using common::selectU;
 using common::setValueKeyTargets;
 using common::ValueKeyTargets;
 
@@ -137,20 +136,15 @@ void enableReactKeyTraps(KeyTable keys) {
 }
 
 void runReactPage(RedrawSteps redraw, KeyTable keys) {
-    for (;;) {
-        for (const auto& step : redraw) step();
-        waitForKey();
-        const Key key = readKey();
-        if (key == "u") selectU();
-        if (key == "i") selectI();
-        if (key == keys::kEnter) throw BackToMenu{};
-        for (const auto& [keyNumber, handler] : keys) setKeyHandler(keyNumber, handler);
-        // A key that came while the page was busy ends the page.
-        if (keyWaiting()) {
-            clearPage();
-            restartAfterTopic();
-        }
-    }
+    common::runPageLoop({.redraw = [redraw] { for (const auto& step : redraw) step(); },
+                         .actOnKey = [](const Key& key) { common::selectOrLeave(key, [] { throw BackToMenu{}; }); },
+                         .bindKeys = [keys] { for (const auto& [keyNumber, handler] : keys) setKeyHandler(keyNumber, handler); },
+                         // A key that came while the page was busy ends the page.
+                         .endWhenBusy =
+                             [] {
+                                 clearPage();
+                                 restartAfterTopic();
+                             }});
 }
 
 void bindReactAmplitudeTargets(float lowest, float highest) {

@@ -17,6 +17,7 @@
 #include "shell/page_conventions.h"
 #include "topics/common/circuit_symbols.h"
 #include "topics/common/key_legend.h"
+#include "topics/common/page_loop.h"
 #include "topics/common/signal_plot.h"
 #include "topics/common/turns.h"
 #include "topics/common/value_keys.h"
@@ -33,8 +34,6 @@ using common::drawSignalPhasor;
 using common::drawValueKeyLegend;
 using common::InputKeyItem;
 using common::QuantityU;
-using common::selectI;
-using common::selectU;
 using common::setValueKeyTargets;
 using common::SignalAdjustment;
 using common::ValueKeyTargets;
@@ -301,9 +300,7 @@ void bindPageKeys() {
 
 void runCurrentAndVoltageAtRLC() {
     muteFunctionKeys();
-    // Trapped from the start, but until the first pass binds them the keys still do
-    // nothing: a press in the first wait only redraws the page unchanged.
-    for (int key : kPageKeys) enableKeyTrap(key);
+    common::trapPageKeys(kPageKeys);
     setInitialValues();
     drawPage();
     drawCurveFrames();
@@ -313,17 +310,14 @@ void runCurrentAndVoltageAtRLC() {
     drawExplanationL();
     drawExplanationC();
     drawValueKeyLegend(InputKeyItem::Hidden);
-    for (;;) {
-        drawCurveFrames();
-        drawPhasorPictures();
-        drawCurves();
-        waitForKey();
-        const Key key = readKey();
-        if (key == "u") selectU();
-        if (key == "i") selectI();
-        if (key == keys::kEnter) endRLCTopic();
-        bindPageKeys();
-    }
+    common::runPageLoop({.redraw =
+                             [] {
+                                 drawCurveFrames();
+                                 drawPhasorPictures();
+                                 drawCurves();
+                             },
+                         .actOnKey = [](const Key& key) { common::selectOrLeave(key, endRLCTopic); },
+                         .bindKeys = bindPageKeys});
 }
 
 }  // namespace tarnivel
