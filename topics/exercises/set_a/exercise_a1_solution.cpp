@@ -13,6 +13,7 @@
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 #include "topics/exercises/shared/exercises_topic.h"
+#include "topics/exercises/shared/solution_steps.h"
 
 namespace tarnivel::exercises {
 
@@ -65,7 +66,7 @@ void drawFormulaSkeleton() {
     drawSolutionText(82, 141, "I");
     drawSolutionText(55, 155, "XL =   Z²-RL²");
     drawSolutionText(55, 167, "XL = 2∙π∙f∙L   daraus");
-    drawSymbol("BM87,157TA10D6TA75R11TA0R46", inkWhite);
+    drawRootSignAt(87, 157, 46);
 }
 
 void drawWorkedValues(const CoilTexts& data, const CoilSolution& result) {
@@ -77,7 +78,7 @@ void drawWorkedValues(const CoilTexts& data, const CoilSolution& result) {
     drawSolutionText(110, 141, formatNumber("###mA", kKilo * static_cast<float>(kCoilCurrentA)));
     drawSolutionText(160, 135, "= " + z);
     drawSolutionText(145, 155, " =   (" + z + ")² - (" + data.resistance + ")²");
-    drawSymbol("BM165,157TA10D6TA75R11TA0R106", inkWhite);
+    drawRootSignAt(165, 157, 106);
     drawSolutionText(285, 155, " = " + xl);
     drawSolutionText(55, 179, "L = XL/(2∙π∙f) = " + xl + "/(2∙π∙" + f + ") = " + l);
     drawSolutionText(55, 191, std::string(kDelta) + " = arctan(RL/XL) = arctan(" + data.resistance + "/" + xl + ") = " +

@@ -12,21 +12,27 @@
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
 #include "topics/exercises/shared/exercises_topic.h"
+#include "topics/exercises/shared/solution_steps.h"
 
 namespace tarnivel::exercises {
 
 namespace {
 
 // One frequency's block of the solution: its number, its frequency text, the top line
-// of its five rows and the root signs over R²+XL² in the label and in the values.
+// of its five rows and the feet of the root signs over R²+XL² in the label and in the
+// values, on the row of Z.
 struct FrequencyBlock {
     const char* number;
     float frequencyHz;
     const std::string& frequencyText;
     double y;
-    const char* labelRootSign;
-    const char* valueRootSign;
+    int labelRootX;
+    int valueRootX;
+    int rootY;
 };
+
+constexpr double kLabelRootBar = 50;
+constexpr double kValueRootBar = 78;
 
 // The results for one frequency, in single precision.
 struct HighPassSolution {
@@ -60,7 +66,7 @@ void drawBlockLabels(const FrequencyBlock& block) {
     const double y = block.y;
     drawSolutionText(55, y, "XL" + n + " = 2∙π∙f" + n + "∙L =");
     drawSolutionText(55, y + 12, "Z" + n + " =  R²+XL" + n + "²  =");
-    drawSymbol(block.labelRootSign, inkWhite);
+    drawRootSignAt(block.labelRootX, block.rootY, kLabelRootBar);
     drawSolutionText(55, y + 24, "phi" + n + " = arctan(XL" + n + "/R) =");
     drawSolutionText(55, y + 36, kDelta + n + " = 90° - phi" + n + " =");
     drawSolutionText(55, y + 48, "UL" + n + " = Uges∙sin(phi" + n + ") =");
@@ -76,7 +82,7 @@ std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& da
     const double y = block.y;
     drawSolutionText(165, y, "2∙π∙" + block.frequencyText + "∙" + data.inductance + " = " + xl);
     drawSolutionText(168, y + 12, data.resistance + "²+" + xl + "² = " + z);
-    drawSymbol(block.valueRootSign, inkWhite);
+    drawRootSignAt(block.valueRootX, block.rootY, kValueRootBar);
     drawSolutionText(190, y + 24, "arctan(" + xl + "/" + data.resistance + ") = " + phi);
     drawSolutionText(162, y + 36, "90° - " + phi + " = " + delta);
     drawSolutionText(190, y + 48, data.inputVoltage + "∙sin(" + phi + ") = " + ul);
@@ -104,9 +110,9 @@ void runExercise2Solution() {
     drawGivenAndWanted(data);
     drawPhasorSketch(SketchVariant::HighPass);
     const FrequencyBlock low{"1", static_cast<float>(kHighPassFrequency1Hz), data.frequency1, 119,
-                             "BM81,133TA10D6TA75R11TA0R50", "BM161,133TA10D6TA75R11TA0R78"};
+                             81, 161, 133};
     const FrequencyBlock high{"2", static_cast<float>(kHighPassFrequency2Hz), data.frequency2, 185,
-                              "BM83,199TA10D6TA75R11TA0R50", "BM161,199TA10D6TA75R11TA0R78"};
+                              83, 161, 199};
     drawBlockLabels(low);
     const std::string ul1 = drawBlockValues(low, data);
     drawBlockLabels(high);

@@ -49,9 +49,13 @@ void drawRootStep(const StepColumns& columns, double y, const std::string& name,
 }
 
 void drawRootSign(double x, double y, const std::string& radicand) {
-    runDrawCommands(drawCommand("C", inkWhite) + "BM" + std::to_string(static_cast<int>(x - kRootSignWidth)) + "," +
-                    std::to_string(static_cast<int>(y + 2)) + "TA10D6TA75R11TA0" +
-                    drawCommand("R", textWidth(32, 1, radicand) + kRootBarOverhang));
+    drawRootSignAt(static_cast<int>(x - kRootSignWidth), static_cast<int>(y + 2),
+                   textWidth(32, 1, radicand) + kRootBarOverhang);
+}
+
+void drawRootSignAt(int footX, int footY, double barLength) {
+    runDrawCommands(drawCommand("C", inkWhite) + "BM" + std::to_string(footX) + "," + std::to_string(footY) +
+                    "TA10D6TA75R11TA0" + drawCommand("R", barLength));
 }
 
 }  // namespace tarnivel::exercises

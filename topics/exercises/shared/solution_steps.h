@@ -33,5 +33,8 @@ void drawRootStep(const StepColumns& columns, double y, const std::string& name,
                   const std::string& valueRadicand, const std::string& result);
 // The root sign over a radicand written in font 32 (spacing 1) at (x, y).
 void drawRootSign(double x, double y, const std::string& radicand);
+// The root sign in inkWhite with its foot at (footX, footY) and a bar of barLength
+// pixels, for a radicand drawn another way.
+void drawRootSignAt(int footX, int footY, double barLength);
 
 }  // namespace tarnivel::exercises
