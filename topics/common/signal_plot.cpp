@@ -20,6 +20,14 @@ constexpr float kBarbTurnDegrees = 15;
 
 }  // namespace
 
+void drawDegreeLabels(int leftX, int y) {
+    constexpr struct {
+        int dx;
+        const char* text;
+    } kLabels[] = {{0, "0"}, {53, "90"}, {113, "180"}, {172, "270"}, {232, "360"}};
+    for (const auto& label : kLabels) TextOut(y, leftX + label.dx, inkDarkGrey, 32, 1, label.text);
+}
+
 float drawablePhase(double degrees) {
     constexpr double lowest = -kFullTurn + kBarbTurnDegrees;
     if (degrees >= lowest && degrees <= kFullTurn) return static_cast<float>(degrees);

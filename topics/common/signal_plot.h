@@ -17,6 +17,10 @@ inline constexpr float kUnitsPerPixel = 1.25f;
 // The sine plot from x 190 to 630 around the zero line at zeroY: outline, zero line,
 // dotted grid, the scale 0..100 with its arrow and the time axis arrow, in inkDarkGrey.
 void drawSignalPlotFrame(int zeroY);
+// The degrees of the reference period under a time axis: "0" at x leftX, then "90",
+// "180", "270" and "360" at their places, on the text row y in font 32, inkDarkGrey
+// (under drawSignalPlotFrame's axis: leftX 192).
+void drawDegreeLabels(int leftX, int y);
 // Circle of radius 81 around (90, centreY) with its dotted axes; the pen at the centre.
 void drawPhasorDiagramCircle(int centreY);
 

@@ -151,14 +151,7 @@ void drawPage() {
 void drawSineBox() {
     fillBox(190, 38, 630, 202, colBackground);
     drawSignalPlotFrame(120);
-    if (roundTo(s.frequencyFactor, 1) == 1) {
-        const int ink = inkDarkGrey;
-        TextOut(121, 192, ink, 32, 1, "0");
-        TextOut(121, 245, ink, 32, 1, "90");
-        TextOut(121, 305, ink, 32, 1, "180");
-        TextOut(121, 364, ink, 32, 1, "270");
-        TextOut(121, 424, ink, 32, 1, "360");
-    }
+    if (roundTo(s.frequencyFactor, 1) == 1) common::drawDegreeLabels(192, 121);
     setColours(inkWhite);
 }
 

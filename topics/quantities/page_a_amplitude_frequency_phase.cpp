@@ -88,12 +88,7 @@ void drawLowerHalf() {
 
 void drawDegreeLabels() {
     if (roundTo(s.frequencyFactor, 1) != 1) return;
-    const int ink = inkDarkGrey;
-    TextOut(121, 192, ink, 32, 1, "0");
-    TextOut(121, 245, ink, 32, 1, "90");
-    TextOut(121, 305, ink, 32, 1, "180");
-    TextOut(121, 364, ink, 32, 1, "270");
-    TextOut(121, 424, ink, 32, 1, "360");
+    common::drawDegreeLabels(192, 121);
 }
 
 // The fill reaches the frame (x 638) so that a period marker right of the plot leaves

@@ -44,11 +44,7 @@ void drawSineBoxLabels() {
 // The degrees of one period fit the time axis only at 1 kHz.
 void drawDegreeLabels() {
     if (roundTo(freq / kReferenceFrequencyHz, 1) != 1) return;
-    writeAt(117, 121, inkDarkGrey, 32, "0");
-    writeAt(170, 121, inkDarkGrey, 32, "90");
-    writeAt(230, 121, inkDarkGrey, 32, "180");
-    writeAt(289, 121, inkDarkGrey, 32, "270");
-    writeAt(349, 121, inkDarkGrey, 32, "360");
+    common::drawDegreeLabels(117, 121);
 }
 
 }  // namespace
