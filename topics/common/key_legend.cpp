@@ -13,11 +13,9 @@ void drawValueKeyLegend(InputKeyItem inputItem) {
     const int ink = colFooterText;
     TextOut(466, 5, ink, 31, 1, "Ändern:");
     TextOut(466, 60, inkBlue, 31, 1, "U= ");
-    TextOut(467, 81, inkBlue, 32, 1, "u");
-    TextOut(466, 78, inkBlue, 31, 1, glyph::keyCap);
+    drawLetterKeyCap(78, 466, "u", inkBlue);
     TextOut(466, 99, inkRed, 31, 1, "I=");
-    TextOut(468, 117, inkRed, 32, 1, "i");
-    TextOut(466, 112, inkRed, 31, 1, glyph::keyCap);
+    drawLetterKeyCap(112, 466, "i", inkRed, kNarrowLetter);
     TextOut(466, 134, ink, 31, 1, "Ampl.<>=");
     drawKeyCap(194, 466, glyph::solidArrowDown, ink);
     drawKeyCap(209, 466, glyph::solidArrowUp, ink);
@@ -29,6 +27,11 @@ void drawValueKeyLegend(InputKeyItem inputItem) {
     if (inputItem == InputKeyItem::Shown) TextOut(466, 395, ink, 31, 1, "Eingabe= F10");
     TextOut(466, 490, ink, 31, 1, "<┘=Menü");
     drawLegendSeparators({127, 225, 308, 387, 485, 552});
+}
+
+void drawLetterKeyCap(double x, double y, std::string_view letter, int colour, LetterPlace place) {
+    TextOut(y + place.dy, x + place.dx, colour, 32, 1, letter);
+    TextOut(y, x, colour, 31, 1, glyph::keyCap);
 }
 
 void drawLegendSeparators(std::initializer_list<int> xs) {

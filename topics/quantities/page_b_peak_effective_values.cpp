@@ -29,6 +29,7 @@ namespace tarnivel::quantities {
 using common::adjustment;
 using common::bindAmplitudeKeys;
 using common::drawLegendSeparators;
+using common::drawLetterKeyCap;
 using common::kDegreesPerPixel;
 using common::kPlotDegreeStep;
 using common::kPlotLastDegree;
@@ -272,11 +273,9 @@ void drawPageKeyLegend() {
     const int ink = colFooterText;
     TextOut(466, 5, ink, 31, 1, "Ändern:");
     TextOut(466, 60, inkBlue, 31, 1, "1= ");
-    TextOut(467, 78, inkBlue, 32, 1, "u");
-    TextOut(466, 75, inkBlue, 31, 1, glyph::keyCap);
+    drawLetterKeyCap(75, 466, "u", inkBlue);
     TextOut(466, 96, inkBrown, 31, 1, "2=");
-    TextOut(467, 115, inkBrown, 32, 1, "e");
-    TextOut(466, 112, inkBrown, 31, 1, glyph::keyCap);
+    drawLetterKeyCap(112, 466, "e", inkBrown);
     TextOut(466, 134, ink, 31, 1, "Ampl.<>=");
     drawKeyCap(194, 466, glyph::solidArrowDown, ink);
     drawKeyCap(209, 466, glyph::solidArrowUp, ink);

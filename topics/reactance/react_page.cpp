@@ -22,9 +22,11 @@ namespace tarnivel::reactance {
 
 using common::adjustment;
 using common::drawLegendSeparators;
+using common::drawLetterKeyCap;
 using common::drawTerminal;
-using common::sourceCommands;
+using common::kNarrowLetter;
 using common::setValueKeyTargets;
+using common::sourceCommands;
 using common::ValueKeyTargets;
 
 namespace {
@@ -107,11 +109,9 @@ void drawReactLegend() {
     const int ink = colFooterText;
     writeAt(5, 466, ink, 31, "Ändern:");
     writeAt(60, 466, inkBlue, 31, "U= ");
-    writeAt(81, 467, inkBlue, 32, "u");
-    writeAt(78, 466, inkBlue, 31, glyph::keyCap);
+    drawLetterKeyCap(78, 466, "u", inkBlue);
     writeAt(99, 466, inkRed, 31, "I=");
-    writeAt(117, 468, inkRed, 32, "i");
-    writeAt(112, 466, inkRed, 31, glyph::keyCap);
+    drawLetterKeyCap(112, 466, "i", inkRed, kNarrowLetter);
     writeAt(134, 466, ink, 31, "Ampl.<>=");
     drawKeyCap(194, 466, glyph::solidArrowDown, ink);
     drawKeyCap(209, 466, glyph::solidArrowUp, ink);
