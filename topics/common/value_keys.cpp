@@ -62,6 +62,11 @@ void frequencyUp() {
 void selectU() { select(QuantityU, pageTargets.amplitudesU, pageTargets.phaseU); }
 void selectI() { select(QuantityI, pageTargets.amplitudesI, pageTargets.phaseI); }
 
+void setSelectedPhase(float degrees) {
+    adjustment.selectedPhase = degrees;
+    (adjustment.selectedQuantity == QuantityU ? adjustment.phaseU : adjustment.phaseI) = degrees;
+}
+
 void bindAmplitudeKeys() {
     setKeyHandler(KeyCursorUp, amplitudeUp);
     setKeyHandler(KeyCursorDown, amplitudeDown);

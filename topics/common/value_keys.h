@@ -68,6 +68,8 @@ void frequencyDown();
 void frequencyUp();
 void selectU();
 void selectI();
+// The selected phase turned to degrees, and with it the phase of the selected quantity.
+void setSelectedPhase(float degrees);
 
 // Records the amplitude handlers (Up, Down) and the frequency handlers (F5, F6).
 void bindAmplitudeKeys();

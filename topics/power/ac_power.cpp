@@ -37,6 +37,7 @@ using common::drawValueKeyLegend;
 using common::InputKeyItem;
 using common::kFullTurn;
 using common::QuantityU;
+using common::setSelectedPhase;
 using common::setValueKeyTargets;
 using common::SignalAdjustment;
 using common::ValueKeyTargets;
@@ -290,18 +291,9 @@ void redrawPage() {
 
 // ---- keys ----
 
-void storeSelectedPhase() { (s.selectedQuantity == QuantityU ? s.phaseU : s.phaseI) = s.selectedPhase; }
-
 // Left turns the selected phasor anticlockwise.
-void turnPhaseLeft() {
-    s.selectedPhase = common::turnedAnticlockwise(s.selectedPhase, s.phaseStep);
-    storeSelectedPhase();
-}
-
-void turnPhaseRight() {
-    s.selectedPhase = common::turnedClockwise(s.selectedPhase, s.phaseStep);
-    storeSelectedPhase();
-}
+void turnPhaseLeft() { setSelectedPhase(common::turnedAnticlockwise(s.selectedPhase, s.phaseStep)); }
+void turnPhaseRight() { setSelectedPhase(common::turnedClockwise(s.selectedPhase, s.phaseStep)); }
 
 constexpr int kPageKeys[] = {KeyCursorUp, KeyCursorDown, KeyCursorLeft, KeyCursorRight, KeyF5, KeyF6};
 

@@ -34,6 +34,7 @@ using common::kDegreesPerPixel;
 using common::kUnitsPerPixel;
 using common::plotSignalCurves;
 using common::QuantityU;
+using common::setSelectedPhase;
 using common::setValueKeyTargets;
 using common::SignalAdjustment;
 using common::ValueKeyTargets;
@@ -147,18 +148,12 @@ void drawValues() {
 
 // ---- keys ----
 
-void storeSelectedPhase() { (s.selectedQuantity == QuantityU ? s.phaseU : s.phaseI) = s.selectedPhase; }
-
 // Left turns the selected phasor anticlockwise: the signal leads more.
-void turnPhaseLeft() {
-    s.selectedPhase = common::turnedAnticlockwise(s.selectedPhase, s.phaseStep);
-    storeSelectedPhase();
-}
+void turnPhaseLeft() { setSelectedPhase(common::turnedAnticlockwise(s.selectedPhase, s.phaseStep)); }
 
 void turnPhaseRight() {
-    s.selectedPhase -= s.phaseStep;
-    if (s.selectedPhase < kLowestPhase) s.selectedPhase = kPhaseBelowLowest;
-    storeSelectedPhase();
+    const float turned = s.selectedPhase - s.phaseStep;
+    setSelectedPhase(turned < kLowestPhase ? kPhaseBelowLowest : turned);
 }
 
 constexpr int kPageKeys[] = {KeyCursorUp, KeyCursorDown, KeyF5, KeyF6, KeyCursorLeft, KeyCursorRight, KeyF10};
