@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers shared by the tests: a fresh page and run, and pixel checks that report the
-// first difference.
+// Helpers shared by the tests: a fresh page and run, the whole program headless, pixel
+// checks that report the first difference, files and key scripts.
 #pragma once
 
 #include <gtest/gtest.h>
