@@ -3,12 +3,14 @@
 // no panel leaves marks of earlier values or draws past the box it erases.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel::testing {
 
@@ -51,14 +53,9 @@ const Limits kForcings[] = {
 
 // What the last pass drew: the trace after the last key, without the ticks.
 std::string lastPassTexts(const std::string& trace) {
-    const auto lastKey = trace.rfind(" key ");
+    std::istringstream lines(traceAfterLastKey(trace));
     std::string texts;
-    for (auto line = trace.find('\n', lastKey); line != std::string::npos && line + 1 < trace.size();) {
-        const auto next = trace.find('\n', line + 1);
-        const std::string text = trace.substr(line + 1, next - line - 1);
-        texts += text.substr(text.find(' ')) + "\n";
-        line = next;
-    }
+    for (std::string line; std::getline(lines, line);) texts += line.substr(line.find(' ')) + "\n";
     return texts;
 }
 

@@ -4,74 +4,41 @@
 // arrow that runs past it is cut there and keeps its head at the edge.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/page/clip_region.h"
+#include "platform/text/cp437.h"
 #include "platform/page/drawing.h"
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/page_layout.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 #include "topics/circuits/circuit_triangles.h"
 
 namespace tarnivel::testing {
 
 namespace {
 
-struct TracedText {
-    int x = 0, y = 0, font = 0, spacing = 0;
-    std::string text;
-};
-
-// The texts drawn after the last key: the last pass, which redrew the active half.
-std::vector<TracedText> lastPassTexts(const std::string& trace) {
-    std::istringstream in(trace.substr(trace.rfind(" key ")));
-    std::vector<TracedText> texts;
-    for (std::string line; std::getline(in, line);) {
-        TracedText t;
-        int quote = 0;
-        if (std::sscanf(line.c_str(), "@%*d text x=%d y=%d font=%d colour=%*d spacing=%d %n", &t.x, &t.y, &t.font,
-                        &t.spacing, &quote) != 4 || quote == 0) {
-            continue;
-        }
-        t.text = line.substr(quote + 1, line.size() - quote - 2);
-        texts.push_back(t);
-    }
-    return texts;
-}
-
 // The circuit drawings carry some of the same names, but they are drawn only at entry.
 bool isTriangleLabel(const TracedText& t) {
     static const std::set<std::string> names = {"Uges", "UR", "UL", "Uc", "I",  "R",  "XL", "XC", "Z",  "phi",
                                                 "Iges", "IR", "IL", "Ic", "U",  "G",  "BL", "Bc", "YL", "Yc"};
-    return t.font == kFontSmall && names.count(t.text) > 0;
+    return t.font == kFontSmall && names.count(cp437ToUtf8(t.codes)) > 0;
 }
-
-// The page background: attribute 0 where the page was cleared, the background role
-// where a box was erased.
-bool isBackground(int attribute) { return attribute == 0 || attribute == (colBackground & 15); }
 
 // The first glyph pixel of the text that shows the page background (the triangles'
 // regions are erased before they are drawn, so a pixel cut off by a region's edge stays
 // background; one overdrawn by a later arrow or label still shows ink).
 ::testing::AssertionResult wholeOnThePage(const TracedText& t) {
-    int left = t.x;
-    for (unsigned char code : t.text) {
-        const Glyph& glyph = fontForSlot(t.font).glyph(code);
-        for (int row = 0; row < glyph.height(); ++row) {
-            for (int column = 0; column < 32; ++column) {
-                if (glyph.ink(column, row) && isBackground(screen().at(left + column, t.y + row))) {
-                    return ::testing::AssertionFailure() << "\"" << t.text << "\" at (" << t.x << "," << t.y
-                                                         << ") misses its pixel (" << left + column << ","
-                                                         << t.y + row << ")";
-                }
-            }
+    for (const PagePixel& p : inkPixels(t)) {
+        if (isBackground(screen().at(p.x, p.y))) {
+            return ::testing::AssertionFailure() << "\"" << cp437ToUtf8(t.codes) << "\" at (" << t.x << "," << t.y
+                                                 << ") misses its pixel (" << p.x << "," << p.y << ")";
         }
-        left += glyph.width + t.spacing;
     }
     return ::testing::AssertionSuccess();
 }
@@ -89,7 +56,7 @@ std::vector<std::string> valueKeyPool() {
 // The number of labels the last pass drew, each checked to be whole.
 int expectLabelsWhole(const std::string& keys) {
     int labels = 0;
-    for (const TracedText& t : lastPassTexts(runTarnivelHeadless(keys).trace)) {
+    for (const TracedText& t : tracedTexts(traceAfterLastKey(runTarnivelHeadless(keys).trace))) {
         if (!isTriangleLabel(t)) continue;
         ++labels;
         EXPECT_TRUE(wholeOnThePage(t)) << keys;

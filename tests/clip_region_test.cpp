@@ -9,7 +9,7 @@
 #include "platform/page/drawing.h"
 #include "platform/page/screen.h"
 #include "platform/text/text_out.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 

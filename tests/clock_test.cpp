@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/run/clock.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
-#include "shell_test_support.h"
-#include "test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

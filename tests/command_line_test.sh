@@ -6,14 +6,14 @@ set -u
 program=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-failures=0
+source "${BASH_SOURCE%/*}/checks.sh"
 
 expect_error() {  # expected-fragment, arguments...
   local fragment=$1; shift
   local out status
   out=$(timeout 20 "$program" "$@" 2>&1 >/dev/null); status=$?
   if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]]; then
-    echo "FAIL: $* -> status $status, message '$out' (wanted '$fragment')"; failures=$((failures + 1))
+    fail "$* -> status $status, message '$out' (wanted '$fragment')"
   fi
 }
 
@@ -29,7 +29,7 @@ expect_error "$dir/no-such-folder/keys.txt" --headless --record "$dir/no-such-fo
 # A recording that cannot be written to the end says so in one line (status 1).
 out=$(timeout 20 "$program" --headless --keys "3 a" --record /dev/full 2>&1); status=$?
 [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ "$out" == *"/dev/full"* ]] ||
-  { echo "FAIL: a failed recording write -> status $status, '$out'"; failures=$((failures + 1)); }
+  fail "a failed recording write -> status $status, '$out'"
 expect_error "<wait:2592001>" --headless --keys "3 <wait:2592001>"
 expect_error "'--keys' given more than once" --headless --keys 1 --keys 2
 expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png="$dir/b.png"
@@ -38,20 +38,20 @@ expect_error "'--headless' given more than once" --headless --headless
 # --describe: a line per change, as a screen reader should say it.
 described=$(timeout 20 "$program" --headless --describe --keys "3 a u <Down> <Up>")
 wanted=$'Tarnivel\n= a. Scheitelwert - Effektivwert - Spitze-Spitze-Wert = b. = c\nWechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase\nU1 = 99 V\nU1 = 100 V'
-[ "$described" = "$wanted" ] || { echo "FAIL: --describe wrote '$described'"; failures=$((failures + 1)); }
+[ "$described" = "$wanted" ] || fail "--describe wrote '$described'"
 
-"$program" --help | grep -q -- "--headless" || { echo "FAIL: --help"; failures=$((failures + 1)); }
+"$program" --help | grep -q -- "--headless" || fail "--help"
 # --help fits a terminal of 80 columns (ASCII only, so bytes are columns).
 wide=$("$program" --help | LC_ALL=C grep -n -e '.\{80\}' -e '[^ -~]')
-[ -z "$wide" ] || { echo "FAIL: --help lines wider than 79 columns or not ASCII: $wide"; failures=$((failures + 1)); }
-"$program" --version | grep -Eq '^tarnivel [0-9]' || { echo "FAIL: --version"; failures=$((failures + 1)); }
+[ -z "$wide" ] || fail "--help lines wider than 79 columns or not ASCII: $wide"
+"$program" --version | grep -Eq '^tarnivel [0-9]' || fail "--version"
 
 if ! timeout 20 "$program" --headless --png "$dir/menu.png" --trace "$dir/trace.txt"; then
-  echo "FAIL: headless run"; failures=$((failures + 1))
+  fail "headless run"
 fi
-[ -s "$dir/menu.png" ] || { echo "FAIL: no PNG written"; failures=$((failures + 1)); }
-grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || { echo "FAIL: trace lacks the title"; failures=$((failures + 1)); }
-[ "$(ls "$dir")" = "$(printf 'menu.png\ntrace.txt')" ] || { echo "FAIL: files left beside the output: $(ls "$dir")"; failures=$((failures + 1)); }
+[ -s "$dir/menu.png" ] || fail "no PNG written"
+grep -q '^@0 text x=70 y=0 font=34 ' "$dir/trace.txt" || fail "trace lacks the title"
+[ "$(ls "$dir")" = "$(printf 'menu.png\ntrace.txt')" ] || fail "files left beside the output: $(ls "$dir")"
 
 # A long wait at a blinking prompt passes at once (without a trace, whole blink turns are
 # skipped): a shot after it shows the blink in the same phase as a traced run, which
@@ -61,7 +61,7 @@ for wait in 100000.3 1000.1 1000.2; do
     timeout 20 "$program" --headless --keys "$keys" && cp "$dir/skipped.png" "$dir/fast.png" &&
       timeout 60 "$program" --headless --keys "${keys//skipped/stepped}" --trace /dev/null &&
       cmp -s "$dir/fast.png" "$dir/stepped.png" ||
-      { echo "FAIL: $keys: skipped and stepped blink turns differ"; failures=$((failures + 1)); }
+      fail "$keys: skipped and stepped blink turns differ"
   done
 done
 
@@ -80,7 +80,7 @@ expect_output_failure() {  # how, fragment, arguments...
   fi
   if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || [[ "$out" != *"$fragment"* ]] ||
     [ "$(cat "$limited/out")" != old ] || [ "$(ls "$limited")" != out ]; then
-    echo "FAIL: $how: $* -> status $status, message '$out', folder: $(ls "$limited")"; failures=$((failures + 1))
+    fail "$how: $* -> status $status, message '$out', folder: $(ls "$limited")"
   fi
 }
 limited="$dir/limited"
@@ -95,12 +95,11 @@ expect_output_failure limit "'$limited/out'" --headless --keys "3 a" --trace "$l
 expect_output_failure limit "standard output" --headless --keys "3 a" --trace -
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>"$dir/err"; then
-  echo "FAIL: started without a display"; failures=$((failures + 1))
+  fail "started without a display"
 fi
-grep -q -- "--headless" "$dir/err" || { echo "FAIL: no-display message lacks --headless: $(cat "$dir/err")"; failures=$((failures + 1)); }
+grep -q -- "--headless" "$dir/err" || fail "no-display message lacks --headless: $(cat "$dir/err")"
 # Without XDG_RUNTIME_DIR as well: still the one line, no word from a display library.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 10 "$program" 2>"$dir/err"
-[ "$(wc -l <"$dir/err")" -eq 1 ] || { echo "FAIL: no display, no XDG_RUNTIME_DIR: $(cat "$dir/err")"; failures=$((failures + 1)); }
+[ "$(wc -l <"$dir/err")" -eq 1 ] || fail "no display, no XDG_RUNTIME_DIR: $(cat "$dir/err")"
 
-if [ "$failures" -eq 0 ]; then echo "command line: all checks passed"; fi
-exit $((failures > 0))
+finish_checks "command line"

@@ -10,8 +10,7 @@ source "${BASH_SOURCE%/*}/needs_tools.sh"
 needs_tools "package test" cpack dpkg-deb dpkg-shlibdeps file lintian
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 
 (cd "$build" && cpack -G DEB -B "$dir/out") >"$dir/log" 2>&1 || { echo "FAIL: cpack: $(cat "$dir/log")"; exit 1; }
 deb=$(ls "$dir"/out/tarnivel_*.deb)
@@ -69,5 +68,4 @@ missing=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$root/usr/bin/ta
 left=$(cd "$root" && find . -mindepth 1 -not -path './var*')
 [ -z "$left" ] || fail "purging left: $left"
 
-[ "$failures" -eq 0 ] && echo "deb package: all checks passed"
-exit $((failures > 0))
+finish_checks "deb package"

@@ -10,8 +10,7 @@ program=$1
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display /usr/bin/import /usr/bin/convert /usr/bin/compare xprop
 export LC_ALL=C.UTF-8
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 
 # start NAME PICTURES_DIR [ENV...]: the window with its own home and pictures folder.
 start() {
@@ -21,7 +20,7 @@ start() {
   env -u XDG_CONFIG_HOME HOME="$dir/$name/home" "$@" \
     "$program" --scale 1 --trace "$dir/$name/trace.txt" 2>"$dir/$name/err.txt" &
   app=$!
-  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  wid=$(program_window)
   [ -n "$wid" ] || { fail "no window appeared: $(cat "$dir/$name/err.txt")"; exit 1; }
   xdotool windowfocus --sync "$wid"
   # Keys are pressed once the menu stands in the window (a busy machine may take a while).
@@ -83,5 +82,4 @@ press f
 expect_title "Tarnivel – Farbauswahl"
 stop failing
 
-[ "$failures" -eq 0 ] && echo "desktop window: all checks passed"
-exit $((failures > 0))
+finish_checks "desktop window"

@@ -11,8 +11,7 @@ program=$1
 cutter=$(dirname "$program")/x_connection_cutter
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 [ -x "$cutter" ] || { echo "display lost test needs $cutter"; exit 1; }
 
 # The cutter's display: a number no X server has, held by a lock file as X servers hold
@@ -45,5 +44,4 @@ for request in "InternAtom 16" "CreateWindow 1" "MapWindow 8"; do
   [ "$(ls -A "$out")" = "$(printf 'err\np.png\nr\nt')" ] || fail "$name: the folder holds $(ls -A "$out" | tr '\n' ' ')"
 done
 
-[ "$failures" -eq 0 ] && echo "display lost: all checks passed"
-exit $((failures > 0))
+finish_checks "display lost"

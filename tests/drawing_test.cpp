@@ -8,7 +8,7 @@
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
 #include "platform/page/screen.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

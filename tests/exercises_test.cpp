@@ -9,25 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "page_layout_support.h"
+#include "tests/support/page_layout.h"
 #include "platform/text/cp437.h"
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
 #include "shell/colours.h"
 #include "topics/exercises/shared/quantity_text.h"
-#include "shell_test_support.h"
-#include "test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 namespace {
 
 const std::string kOverviewHeading =
     ">>>>         Berechnungsbeispiele zur Reihenschaltung R/L und R/C        <<<<";
-
-std::string textLine(int x, int y, int font, int colour, int spacing, const std::string& text) {
-    return "text x=" + std::to_string(x) + " y=" + std::to_string(y) + " font=" + std::to_string(font) +
-           " colour=" + std::to_string(colour & 15) + " spacing=" + std::to_string(spacing) + " \"" + text + "\"";
-}
 
 TEST(ExerciseSelection, NineOffersTheThreeSeriesOfExercisesOnTheMenuPage) {
     const ProgramRun run = runTarnivelHeadless("9 <wait:1>");

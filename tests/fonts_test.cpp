@@ -17,7 +17,7 @@
 #include "platform/outputs/trace.h"
 #include "shell/control_flow.h"
 #include "shell/text_layer_failure.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

@@ -7,6 +7,7 @@
 # pixels repeated. Alt+Enter leaves full screen for the window and goes back. A window
 # resized by the window manager shows the page as large as fits in the same way.
 set -u
+source "${BASH_SOURCE%/*}/checks.sh"
 program=$1
 here=$(dirname "$0")
 keys="5 a"  # a page with a grid of one-pixel lines
@@ -76,7 +77,7 @@ full_screen_case() {
   "$program" "${start[@]}" --keys "$keys" 2>"$dir/err.txt" &
   app=$!
   local wid
-  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  wid=$(program_window)
   [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
   if [ "$how" != --fullscreen ]; then
     sleep 2
@@ -91,20 +92,20 @@ full_screen_case() {
     convert "$dir/screen.png" -crop "$area" +repage "$dir/screen-page.png"
     local differing
     differing=$(compare -metric AE "$dir/screen-page.png" "$dir/page-scaled.png" null: 2>&1)
-    [ "$differing" = 0 ] || { echo "FAIL: $what: $differing pixels differ from the page at scale $((w / 640))"; failures=$((failures + 1)); }
+    [ "$differing" = 0 ] || fail "$what: $differing pixels differ from the page at scale $((w / 640))"
   fi
   # Alt+Enter: back to the window of the page's own size, and full screen again.
   xdotool key --window "$wid" alt+Return
   local geometry
   geometry=$(window_size "$wid" 640x480)
-  [ "$geometry" = 640x480 ] || { echo "FAIL: $what: the window after full screen is $geometry, not 640x480"; failures=$((failures + 1)); }
+  [ "$geometry" = 640x480 ] || fail "$what: the window after full screen is $geometry, not 640x480"
   xdotool key --window "$wid" alt+Return
   sleep 1
   window_size "$wid" "$screen" >/dev/null
   settled_shot root "$dir/again.png"
   local again
   again=$(compare -metric AE "$dir/screen.png" "$dir/again.png" null: 2>&1)
-  [ "$again" = 0 ] || { echo "FAIL: $what: full screen again differs in $again pixels"; failures=$((failures + 1)); }
+  [ "$again" = 0 ] || fail "$what: full screen again differs in $again pixels"
   # The program ends before its display does.
   kill -TERM "$app"
   wait "$app"
@@ -128,7 +129,7 @@ resized_window_case() {
   "$program" --scale 1 --keys "$keys" 2>"$dir/err.txt" &
   app=$!
   local wid
-  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  wid=$(program_window)
   [ -n "$wid" ] || { echo "FAIL: $what: no window appeared: $(cat "$dir/err.txt")"; kill -TERM "$app"; wait "$app"; app=; return 1; }
   sleep 2
   xdotool windowsize "$wid" "${size%x*}" "${size#*x}"
@@ -143,7 +144,6 @@ resized_window_case() {
   return "$status"
 }
 
-failures=0
 (resized_window_case 1366x768 1000x700 933x700+33+0) || failures=$((failures + 1))
 cases=(
   "1366x768 none --fullscreen 1024x768+171+0"
@@ -157,5 +157,4 @@ for c in "${cases[@]}"; do
   # shellcheck disable=SC2086
   (full_screen_case $c) || failures=$((failures + 1))
 done
-[ "$failures" -eq 0 ] && echo "full screen: all checks passed"
-exit $((failures > 0))
+finish_checks "full screen"

@@ -17,7 +17,7 @@
 #include "platform/outputs/trace.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 #include "topics/generators/generator_page.h"
 #include "topics/topics.h"
 
@@ -27,21 +27,9 @@ namespace {
 using generators::curveY;
 using generators::stepDelay;
 using testing::countPixels;
+using testing::runTopicEntry;
+using testing::TopicEnd;
 using Entry = void (*)();
-
-enum class Ended { ScriptUsedUp, BackToMenu };
-
-// Runs a generator page until it goes back to the menu or waits for a key the script
-// no longer has.
-Ended runPage(Entry entry) {
-    try {
-        entry();
-    } catch (const ScriptFinished&) {
-        return Ended::ScriptUsedUp;
-    } catch (const BackToMenu&) {
-    }
-    return Ended::BackToMenu;
-}
 
 // A virtual clock like the headless one that keeps the frame last shown up to a given
 // tick, to look at an animation midway.
@@ -82,16 +70,16 @@ protected:
         testing::endRun();
     }
 
-    Ended run(Entry entry, const std::string& script = "") {
+    TopicEnd run(Entry entry, const std::string& script = "") {
         testing::freshRun(script);
-        return runPage(entry);
+        return runTopicEntry(entry);
     }
 
     // The page as it was shown at the tick (the run goes on until the page waits for a key).
     Screen frameAt(Entry entry, long tick) {
         auto backend = std::make_unique<FrameAtTick>(tick);
         runtime::install(backend.get(), nullptr);
-        runPage(entry);
+        runTopicEntry(entry);
         runtime::install(nullptr, nullptr);
         return backend->frame;
     }
@@ -141,9 +129,9 @@ TEST(GeneratorSpeedKeys, RightStopsAtTheShortestDelayLeftHasNoLimit) {
 }
 
 TEST_F(GeneratorTest, ARevolutionAtTheStartSpeedTakesTwoTicksOrOneTickPerPoint) {
-    EXPECT_EQ(run(runSinglePhaseGenerator), Ended::ScriptUsedUp);  // at the repeat prompt
+    EXPECT_EQ(run(runSinglePhaseGenerator), TopicEnd::ScriptUsedUp);  // at the repeat prompt
     EXPECT_EQ(beepTicks(), std::vector<long>{722});                // 361 points x 0.1 s
-    EXPECT_EQ(run(runThreePhaseGenerator), Ended::ScriptUsedUp);
+    EXPECT_EQ(run(runThreePhaseGenerator), TopicEnd::ScriptUsedUp);
     EXPECT_EQ(beepTicks(), (std::vector<long>{722, 361}));  // 361 points x 0.05 s
 }
 
@@ -151,7 +139,7 @@ TEST_F(GeneratorTest, ArrowKeysChangeTheSpeedMidRevolution) {
     // Left at ticks 182 to 185, while points 91 and 92 wait their 2 ticks: from point 93
     // on, 0.14 s is 3 ticks a point.
     const std::string fourLefts = "<wait:10> <Left> <wait:0.06> <Left> <wait:0.06> <Left> <wait:0.06> <Left>";
-    EXPECT_EQ(run(runSinglePhaseGenerator, fourLefts), Ended::ScriptUsedUp);
+    EXPECT_EQ(run(runSinglePhaseGenerator, fourLefts), TopicEnd::ScriptUsedUp);
     EXPECT_NEAR(stepDelay, 0.14f, 1e-6f);
     EXPECT_EQ(beepTicks(), std::vector<long>{186 + 268 * 3});
 }
@@ -161,18 +149,18 @@ TEST_F(GeneratorTest, TheRepeatPromptAndTheEndWait) {
         Entry entry;
         std::string script;
         int revolutions;
-        Ended ended;
+        TopicEnd ended;
         float stepDelayAfter;
     };
     const Case cases[] = {
-        {runSinglePhaseGenerator, "n x", 1, Ended::BackToMenu, 0.1f},
-        {runSinglePhaseGenerator, "J x", 1, Ended::BackToMenu, 0.1f},
-        {runSinglePhaseGenerator, "j", 2, Ended::ScriptUsedUp, 0.1f},
+        {runSinglePhaseGenerator, "n x", 1, TopicEnd::BackToMenu, 0.1f},
+        {runSinglePhaseGenerator, "J x", 1, TopicEnd::BackToMenu, 0.1f},
+        {runSinglePhaseGenerator, "j", 2, TopicEnd::ScriptUsedUp, 0.1f},
         // The speed keys act during the prompt and the end wait, which they do not end.
-        {runSinglePhaseGenerator, "<Right> n <wait:1> <Left> <wait:1> <Left>", 1, Ended::ScriptUsedUp, 0.11f},
-        {runThreePhaseGenerator, "j N x", 2, Ended::BackToMenu, 0.05f},
+        {runSinglePhaseGenerator, "<Right> n <wait:1> <Left> <wait:1> <Left>", 1, TopicEnd::ScriptUsedUp, 0.11f},
+        {runThreePhaseGenerator, "j N x", 2, TopicEnd::BackToMenu, 0.05f},
         // Before the end wait the arrow keys are let go: Left is an ordinary key.
-        {runThreePhaseGenerator, "<Right> n <Left>", 1, Ended::BackToMenu, 0.04f},
+        {runThreePhaseGenerator, "<Right> n <Left>", 1, TopicEnd::BackToMenu, 0.04f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -185,14 +173,14 @@ TEST_F(GeneratorTest, TheRepeatPromptAndTheEndWait) {
 }
 
 TEST_F(GeneratorTest, TheSpeedHintStartsWithTheLeftKeyCap) {
-    ASSERT_EQ(run(runSinglePhaseGenerator), Ended::ScriptUsedUp);
+    ASSERT_EQ(run(runSinglePhaseGenerator), TopicEnd::ScriptUsedUp);
     EXPECT_TRUE(traced("text x=10 y=466 font=31 colour=" + std::to_string(inkYellow) +
                        " spacing=1 \"↕ langsamer <- Lauf -> schneller\""));
     EXPECT_TRUE(traced("text x=12 y=468 font=31 colour=" + std::to_string(inkYellow) + " spacing=1 \"↑\""));
 }
 
 TEST_F(GeneratorTest, TheTopicEndAnnotatesThePeriod) {
-    ASSERT_EQ(run(runSinglePhaseGenerator, "n"), Ended::ScriptUsedUp);
+    ASSERT_EQ(run(runSinglePhaseGenerator, "n"), TopicEnd::ScriptUsedUp);
     EXPECT_TRUE(traced("\"1 Schwingungsdauer = 1 Periodendauer T\""));
     EXPECT_EQ(countPixels(inkDarkGrey, 208, 218, 552, 218), 552 - 208 + 1);  // dimension line
     EXPECT_EQ(countPixels(inkDarkGrey, 200, 202, 200, 217), 16);
@@ -202,7 +190,7 @@ TEST_F(GeneratorTest, TheTopicEndAnnotatesThePeriod) {
 }
 
 TEST_F(GeneratorTest, TheFinishedSinglePhaseRevolution) {
-    ASSERT_EQ(run(runSinglePhaseGenerator), Ended::ScriptUsedUp);
+    ASSERT_EQ(run(runSinglePhaseGenerator), TopicEnd::ScriptUsedUp);
     for (int t = 0; t <= 360; ++t) {
         ASSERT_EQ(screen().at(200 + t, static_cast<int>(std::lround(curveY(t)))), inkBlue) << "point " << t;
     }
@@ -224,7 +212,7 @@ TEST_F(GeneratorTest, TheFinishedSinglePhaseRevolution) {
 }
 
 TEST_F(GeneratorTest, TheFinishedThreePhaseRevolution) {
-    ASSERT_EQ(run(runThreePhaseGenerator), Ended::ScriptUsedUp);
+    ASSERT_EQ(run(runThreePhaseGenerator), TopicEnd::ScriptUsedUp);
     // L1 right, L3 up-left (120 degrees), L2 down-left (240 degrees).
     EXPECT_EQ(countPixels(inkYellow, 91, 120, 165, 120), 75);
     EXPECT_TRUE(near(screen(), 60, 68, inkMagenta));
@@ -278,12 +266,12 @@ TEST_F(GeneratorTest, TheMagnetTurnsWithoutLeavingTraces) {
 
 TEST_F(GeneratorTest, FixedColoursStayInTheBlackOnWhiteScheme) {
     applyColourScheme(ColourScheme::BlackOnWhite);
-    ASSERT_EQ(run(runSinglePhaseGenerator), Ended::ScriptUsedUp);
+    ASSERT_EQ(run(runSinglePhaseGenerator), TopicEnd::ScriptUsedUp);
     EXPECT_EQ(screen().at(140, 360), 14);  // the winding
     EXPECT_EQ(screen().at(105, 360), 12);  // the magnet's halves
     EXPECT_EQ(screen().at(75, 360), 10);
     EXPECT_EQ(screen().at(90, 358), 6);    // the axle
-    ASSERT_EQ(run(runThreePhaseGenerator), Ended::ScriptUsedUp);
+    ASSERT_EQ(run(runThreePhaseGenerator), TopicEnd::ScriptUsedUp);
     EXPECT_EQ(screen().at(140, 360), 14);  // windings L1, L2, L3
     EXPECT_EQ(screen().at(65, 320), 2);
     EXPECT_EQ(screen().at(65, 400), 5);

@@ -8,7 +8,7 @@
 
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 

@@ -4,7 +4,7 @@
 #include "platform/run/clock.h"
 #include "platform/keys/input_number.h"
 #include "platform/text/text_cells.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

@@ -12,8 +12,7 @@ source "${BASH_SOURCE%/*}/needs_tools.sh"
 needs_tools "install test" desktop-file-validate appstreamcli appstream-util /usr/bin/identify /usr/bin/convert
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 id=org.tarnivel.tarnivel
 source_root=${BASH_SOURCE%/*}/..
 version=$(sed -n 's/^project(tarnivel VERSION \([0-9.]*\) .*/\1/p' "$source_root/CMakeLists.txt")
@@ -76,5 +75,4 @@ check_tree "$dir/stage/usr"
 cmake --install "$build" --prefix "$dir/opt/tarnivel" >"$dir/log" 2>&1 || fail "install to a prefix: $(cat "$dir/log")"
 check_tree "$dir/opt/tarnivel"
 
-[ "$failures" -eq 0 ] && echo "install: all checks passed"
-exit $((failures > 0))
+finish_checks "install"

@@ -25,16 +25,13 @@
 #include "platform/run/runtime.h"
 #include "platform/outputs/trace.h"
 #include "shell/startup.h"
-#include "scheduled_presses_window.h"
-#include "test_support.h"
+#include "tests/support/scheduled_presses_window.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::readFile;
 
 // The key lines of a trace, with or without their ticks.
 std::vector<std::string> keyLines(const std::string& trace, bool withTicks) {

@@ -7,7 +7,7 @@
 #include "platform/run/run_end.h"
 #include "platform/keys/key_queue.h"
 #include "platform/keys/keyboard.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

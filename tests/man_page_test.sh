@@ -7,8 +7,7 @@ program=$1
 page="${program%/*}/packaging/tarnivel.1"
 source "${BASH_SOURCE%/*}/needs_tools.sh"
 needs_tools "man page test" groff
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 
 warnings=$(groff -man -ww -z -K utf8 "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff: $warnings"
@@ -27,5 +26,4 @@ done
 statuses=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$man" | grep -oE '^ +[0-9]+ ' | tr -d ' ' | tr '\n' ' ')
 [ "$statuses" = "0 1 2 3 " ] || fail "exit statuses in the man page: '$statuses'"
 
-[ "$failures" -eq 0 ] && echo "man page: all checks passed"
-exit $((failures > 0))
+finish_checks "man page"

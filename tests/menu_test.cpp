@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "page_layout_support.h"
+#include "tests/support/page_layout.h"
 #include "platform/page/screen.h"
-#include "shell_test_support.h"
-#include "test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {
@@ -18,12 +18,8 @@ using testing::kMenuTitle;
 using testing::layoutFaults;
 using testing::occurrences;
 using testing::runTarnivelHeadless;
+using testing::textLine;
 using testing::traceAfter;
-
-std::string textLine(int x, int y, int font, int colour, const std::string& text) {
-    return "text x=" + std::to_string(x) + " y=" + std::to_string(y) + " font=" + std::to_string(font) +
-           " colour=" + std::to_string(colour) + " spacing=1 \"" + text + "\"";
-}
 
 const std::string kSinglePhaseTitle = "Erzeugung der sinusförmigen Wechselspannung   <<<<<";
 const std::string kThreePhaseTitle = "Erzeugung der Dreiphasen-Wechselspannung   <<<<<";
@@ -62,12 +58,12 @@ TEST(MenuPage, DrawsEveryLineAndKeyTextAtItsPlace) {
     const auto run = runTarnivelHeadless("");
     ASSERT_TRUE(run.contains(kMenuTitle));
     for (const Line& line : lines) {
-        EXPECT_TRUE(run.contains(textLine(line.x, line.y, line.font, 8, line.text))) << line.text;
+        EXPECT_TRUE(run.contains(textLine(line.x, line.y, line.font, 8, 1, line.text))) << line.text;
         if (!line.key.empty()) {
-            EXPECT_TRUE(run.contains(textLine(500, line.y, 31, 8, line.key))) << line.key;
+            EXPECT_TRUE(run.contains(textLine(500, line.y, 31, 8, 1, line.key))) << line.key;
         }
     }
-    EXPECT_TRUE(run.contains(textLine(222, 466, 31, 8, "ein »Nortavo♪« -Programm")));
+    EXPECT_TRUE(run.contains(textLine(222, 466, 31, 8, 1, "ein »Nortavo♪« -Programm")));
     EXPECT_TRUE(run.contains(R"(print row=9 col=69 colour=6 "Auswahl")"));
 }
 
@@ -92,7 +88,7 @@ TEST(MenuDispatch, OpensWhatEachKeyNames) {
         {"f", "* Farbdarstellung in vollen Farben"},
         {"1", kSinglePhaseTitle},
         {"2", kThreePhaseTitle},
-        {"3", textLine(350, 96, 35, 8, "= a")},
+        {"3", textLine(350, 96, 35, 8, 1, "= a")},
         {"<Enter>", "Wollen Sie das Programm wirklich verlassen"},
         {"F", kAskedAgain},  // case-sensitive: only "f" opens the colour selection
     };

@@ -8,8 +8,7 @@ program=$1
 tests=${BASH_SOURCE%/*}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 
 # A PATH of every program on the usual one but TOOL.
 path_without() {  # tool
@@ -39,5 +38,4 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
     fail "$test without $tool where all is installed: status $status, '$out' (wanted a failure naming $tool)"
 done
 
-[ "$failures" -eq 0 ] && echo "missing tools: all checks passed"
-exit $((failures > 0))
+finish_checks "missing tools"

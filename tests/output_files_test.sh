@@ -8,8 +8,7 @@ set -u
 program=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 cd "$dir" || exit 1
 
 # A reader that stops early: one line of ours, status 1, the PNG still written.
@@ -84,5 +83,4 @@ out=$(timeout 20 "$program" $'--\x1b[31m' 2>&1)
 out=$(timeout 20 "$program" --headless --keys "3 a" --record /dev/full 2>&1)
 [[ "$out" == *"No space left on device"* ]] || fail "a full recording names no reason: '$out'"
 
-[ "$failures" -eq 0 ] && echo "output files: all checks passed"
-exit $((failures > 0))
+finish_checks "output files"

@@ -13,46 +13,36 @@
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "tests/page_layout_support.h"
-#include "tests/test_support.h"
+#include "tests/support/page_layout.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel {
 
 namespace {
 
 using testing::countPixels;
+using testing::lastTextAt;
 using testing::ProgramRun;
+using testing::repeatedKey;
 using testing::runTarnivelHeadless;
-
-// The key n times, each after a blank.
-std::string repeated(const std::string& key, int times) { return std::string(" ").append(testing::repeatedKey(key, times)); }
 
 // The rightmost column a traced text sets a pixel in.
 int rightmostInk(const testing::TracedText& t) {
-    const Font& font = fontForSlot(t.font);
-    int x = t.x;
     int rightmost = -1;
-    for (unsigned char code : t.codes) {
-        const Glyph& glyph = font.glyph(code);
-        for (int gx = 0; gx < 32; ++gx) {
-            for (int gy = 0; gy < glyph.height(); ++gy) {
-                if (glyph.ink(gx, gy)) rightmost = std::max(rightmost, x + gx);
-            }
-        }
-        x += glyph.width + t.spacing;
-    }
+    for (const testing::PagePixel& p : testing::inkPixels(t)) rightmost = std::max(rightmost, p.x);
     return rightmost;
 }
 
 // Every page, and the series page swept over its whole frequency range with the
 // largest and smallest L and C (values of every size).
 TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
-    const std::string sweep = " u" + repeated("<Up>", 300) + repeated("<Left>", 300) + repeated("<Right>", 1000);
+    const std::string sweep = " u" + repeatedKey("<Up>", 300) + repeatedKey("<Left>", 300) + repeatedKey("<Right>", 1000);
     for (const std::string& keys : {std::string("1 n"), std::string("2 n"), std::string("3 a x"), std::string("3 b x"),
                                     std::string("3 c"), std::string("4 x"), std::string("5 a x"), std::string("5 b x"),
                                     std::string("8 x"), "5 c x" + sweep,
-                                    "5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + sweep,
-                                    "5 c x" + repeated("<F5>", 80) + repeated("<F8>", 100) + sweep}) {
+                                    "5 c x" + repeatedKey("<F6>", 80) + repeatedKey("<F7>", 100) + sweep,
+                                    "5 c x" + repeatedKey("<F5>", 80) + repeatedKey("<F8>", 100) + sweep}) {
         const ProgramRun run = runTarnivelHeadless(keys);
         for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
             EXPECT_LE(rightmostInk(t), 638) << keys << ": \"" << cp437ToUtf8(t.codes) << "\" at x=" << t.x;
@@ -92,7 +82,7 @@ TEST(PageMarks, WavelengthPageErasesTheWavesItDrew) {
     runTarnivelHeadless("f w 3 c");
     const Screen start = screen();
     for (int steps : {24, 48}) {
-        runTarnivelHeadless("f w 3 c" + repeated("<Right>", steps));
+        runTarnivelHeadless("f w 3 c" + repeatedKey("<Right>", steps));
         for (int y = 55; y <= 125; ++y) {
             for (int x = 440; x <= 619; ++x) ASSERT_EQ(screen().at(x, y), start.at(x, y)) << x << "," << y << " after " << steps;
         }
@@ -102,9 +92,9 @@ TEST(PageMarks, WavelengthPageErasesTheWavesItDrew) {
 // Erasing the labels of the step before takes no points of the new waves: 3 and 27
 // steps show the same waves, with the labels elsewhere.
 TEST(PageMarks, WaveLabelsMoveWithoutTakingPointsOfTheWaves) {
-    runTarnivelHeadless("f w 3 c" + repeated("<Right>", 3));  // labels at x 97 ... 114
+    runTarnivelHeadless("f w 3 c" + repeatedKey("<Right>", 3));  // labels at x 97 ... 114
     const Screen three = screen();
-    runTarnivelHeadless("f w 3 c" + repeated("<Right>", 27));  // labels at x 457 ... 474
+    runTarnivelHeadless("f w 3 c" + repeatedKey("<Right>", 27));  // labels at x 457 ... 474
     for (int y = 55; y <= 125; ++y) {
         for (int x = 21; x <= 619; ++x) {
             if ((x >= 96 && x <= 116) || (x >= 456 && x <= 476)) continue;
@@ -115,7 +105,7 @@ TEST(PageMarks, WaveLabelsMoveWithoutTakingPointsOfTheWaves) {
 
 TEST(PageMarks, FieldLinesLeaveTheRightFrameLineWhole) {
     for (int steps : {5, 13, 30, 60}) {
-        runTarnivelHeadless("3 c" + repeated("<Right>", steps));
+        runTarnivelHeadless("3 c" + repeatedKey("<Right>", steps));
         EXPECT_EQ(countPixels(inkWhite, 639, 0, 639, 479), 480) << steps;
     }
 }
@@ -125,9 +115,9 @@ TEST(PageStatements, WavelengthLegendAndCableSpeeds) {
     EXPECT_TRUE(run.contains("\"Wellen laufen lassen: -> um je 30° weiter mit\""));
     EXPECT_TRUE(run.contains("(=Koaxialleitungen) ca. 200000km/s .... 260000km/s.\""));
     // Twelve steps of 30° are one wavelength: the waves stand as at the start again.
-    runTarnivelHeadless("3 c" + repeated("<Right>", 12));
+    runTarnivelHeadless("3 c" + repeatedKey("<Right>", 12));
     const Screen twelve = screen();
-    runTarnivelHeadless("3 c" + repeated("<Right>", 24));
+    runTarnivelHeadless("3 c" + repeatedKey("<Right>", 24));
     for (int x = 440; x <= 619; ++x) ASSERT_EQ(screen().at(x, 90 - 35), twelve.at(x, 90 - 35)) << x;
 }
 
@@ -149,20 +139,11 @@ TEST(PageStatements, GeneratorMagnetFacesTheWindingWhereTheVoltageIsZero) {
     }
 }
 
-// The last text drawn at (x, y).
-std::string lastTextAt(const std::string& trace, int x, int y) {
-    const std::string place = "text x=" + std::to_string(x) + " y=" + std::to_string(y) + " ";
-    const size_t at = trace.rfind(place);
-    if (at == std::string::npos) return "";
-    const size_t open = trace.find('"', at);
-    return trace.substr(open + 1, trace.find('\n', at) - open - 2);
-}
-
 // With a low frequency and a large XL the reactance line ends on the top edge of its box:
 // nothing of it above y 240, right of the phasor panel.
 TEST(ReactanceBounds, SteepXLLineStaysInItsBox) {
-    runTarnivelHeadless("5 a x" + repeated("<Down>", 186) + repeated("<F6>", 80) + repeated("<Up>", 185) + " i" +
-                        repeated("<Down>", 185) + " <Up>");
+    runTarnivelHeadless("5 a x" + repeatedKey("<Down>", 186) + repeatedKey("<F6>", 80) + repeatedKey("<Up>", 185) + " i" +
+                        repeatedKey("<Down>", 185) + " <Up>");
     EXPECT_EQ(countPixels(inkLightGreen, 97, 0, 639, 239), 0);
     EXPECT_GT(countPixels(inkLightGreen, 16, 240, 414, 241), 0);
 }
@@ -175,18 +156,18 @@ TEST(ReactanceBounds, LargestValuesFitTheirFields) {
         int x, y;
         const char* text;
     };
-    const std::string highXL = " i" + repeated("<Down>", 200);  // 100 V / 10 mA
-    const std::string lowXL = " u" + repeated("<Down>", 200) + " i" + repeated("<Up>", 200);
+    const std::string highXL = " i" + repeatedKey("<Down>", 200);  // 100 V / 10 mA
+    const std::string lowXL = " u" + repeatedKey("<Down>", 200) + " i" + repeatedKey("<Up>", 200);
     for (const FieldCase& c : {
-             FieldCase{"5 a x" + highXL + repeated("<F5>", 200), 428, 77, "= 53.1kHz"},
-             FieldCase{"5 a x" + lowXL + repeated("<F6>", 100) + highXL + " u" + repeated("<Up>", 200), 580, 77,
+             FieldCase{"5 a x" + highXL + repeatedKey("<F5>", 200), 428, 77, "= 53.1kHz"},
+             FieldCase{"5 a x" + lowXL + repeatedKey("<F6>", 100) + highXL + " u" + repeatedKey("<Up>", 200), 580, 77,
                        "=80.000H"},
-             FieldCase{"5 b x" + highXL + repeated("<F8>", 100) + lowXL, 580, 77, "=80.000µF"},
-             FieldCase{"5 b x" + lowXL + repeated("<F7>", 200), 428, 77, "= 53.1kHz"},
-             FieldCase{"5 c x" + repeated("<F5>", 100) + repeated("<F7>", 100) + repeated("<Right>", 600), 584, 42,
+             FieldCase{"5 b x" + highXL + repeatedKey("<F8>", 100) + lowXL, 580, 77, "=80.000µF"},
+             FieldCase{"5 b x" + lowXL + repeatedKey("<F7>", 200), 428, 77, "= 53.1kHz"},
+             FieldCase{"5 c x" + repeatedKey("<F5>", 100) + repeatedKey("<F7>", 100) + repeatedKey("<Right>", 600), 584, 42,
                        "10.00kHz"},
-             FieldCase{"5 c x" + repeated("<F6>", 80) + repeated("<F7>", 100) + " u" + repeated("<Up>", 300) +
-                           repeated("<Left>", 200),
+             FieldCase{"5 c x" + repeatedKey("<F6>", 80) + repeatedKey("<F7>", 100) + " u" + repeatedKey("<Up>", 300) +
+                           repeatedKey("<Left>", 200),
                        474, 195, "= 0.48kΩ -55.56kΩ =-55.1kΩ"},
          }) {
         const ProgramRun run = runTarnivelHeadless(c.keys);
@@ -204,10 +185,10 @@ TEST(ReactanceBounds, AKeyAtItsLimitLeavesTheValue) {
         const char* text;
     };
     for (const LimitCase& c : {
-             LimitCase{"5 a x" + repeated("<F6>", 80) + " <Left>", 428, 77, "= 0.20kHz"},
-             LimitCase{"5 a x i" + repeated("<Down>", 200) + " <F6>", 580, 77, "=1591.5mH"},
-             LimitCase{"5 b x i" + repeated("<Down>", 200) + " <F7>", 580, 77, "=  15.9nF"},
-             LimitCase{"5 b x u" + repeated("<Down>", 200) + repeated("<F7>", 200) + " <Right>", 428, 77,
+             LimitCase{"5 a x" + repeatedKey("<F6>", 80) + " <Left>", 428, 77, "= 0.20kHz"},
+             LimitCase{"5 a x i" + repeatedKey("<Down>", 200) + " <F6>", 580, 77, "=1591.5mH"},
+             LimitCase{"5 b x i" + repeatedKey("<Down>", 200) + " <F7>", 580, 77, "=  15.9nF"},
+             LimitCase{"5 b x u" + repeatedKey("<Down>", 200) + repeatedKey("<F7>", 200) + " <Right>", 428, 77,
                        "= 53.1kHz"},
          }) {
         EXPECT_EQ(lastTextAt(runTarnivelHeadless(c.keys).trace, c.x, c.y), c.text) << c.keys;
@@ -217,8 +198,8 @@ TEST(ReactanceBounds, AKeyAtItsLimitLeavesTheValue) {
 // The phasor column of the series page stops under the title line and above the footer
 // line, also with the longest XL and Xc phasors.
 TEST(ReactanceBounds, SeriesPhasorsStayBetweenTheFrameLines) {
-    for (const std::string& keys : {"5 c x" + repeated("<F6>", 80) + repeated("<F8>", 80) + repeated("<Right>", 100),
-                                    "5 c x" + repeated("<Left>", 100)}) {
+    for (const std::string& keys : {"5 c x" + repeatedKey("<F6>", 80) + repeatedKey("<F8>", 80) + repeatedKey("<Right>", 100),
+                                    "5 c x" + repeatedKey("<Left>", 100)}) {
         runTarnivelHeadless(keys);
         EXPECT_EQ(countPixels(inkWhite, 424, 16, 464, 16), 41) << keys;
         EXPECT_EQ(countPixels(inkWhite, 424, 463, 464, 463), 41) << keys;

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel {
 
@@ -112,8 +113,7 @@ std::vector<HistoryCase> historyCases() {
 
 // The texts of the last redraw, without their ticks.
 std::string lastRedrawTexts(const std::string& trace) {
-    const size_t lastKey = trace.rfind(" key ");
-    std::istringstream in(trace.substr(lastKey == std::string::npos ? 0 : lastKey));
+    std::istringstream in(testing::traceAfterLastKey(trace));
     std::string texts;
     for (std::string line; std::getline(in, line);) {
         const size_t text = line.find(" text ");

@@ -19,19 +19,13 @@
 #include "platform/outputs/page_picture.h"
 #include "platform/outputs/png_writer.h"
 #include "platform/run/runtime.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::readFile;
 
 void writeFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -127,7 +121,7 @@ TEST_F(PagePictureTest, WritesThePagePixelsIntoANewFolder) {
     ASSERT_TRUE(file) << error;
     EXPECT_EQ(*file, folder / "tarnivel-001.png");
     ASSERT_EQ(writePng((home_ / "reference.png").string(), screen()), "");
-    EXPECT_EQ(contents(*file), contents(home_ / "reference.png"));
+    EXPECT_EQ(readFile(*file), readFile(home_ / "reference.png"));
 }
 
 TEST_F(PagePictureTest, NumbersOneAboveTheHighestAndOverwritesNothing) {
@@ -139,7 +133,7 @@ TEST_F(PagePictureTest, NumbersOneAboveTheHighestAndOverwritesNothing) {
     std::string error;
     EXPECT_EQ(savePagePictureIn(folder, screen(), error), folder / "tarnivel-008.png") << error;
     EXPECT_EQ(savePagePictureIn(folder, screen(), error), folder / "tarnivel-009.png") << error;
-    EXPECT_EQ(contents(folder / "tarnivel-007.png"), "tarnivel-007.png");
+    EXPECT_EQ(readFile(folder / "tarnivel-007.png"), "tarnivel-007.png");
 }
 
 TEST_F(PagePictureTest, SavingConfirmsWithARisingTonePair) {
@@ -216,7 +210,7 @@ TEST_F(PagePictureTest, ThePictureKeyNeverReachesThePage) {
     EXPECT_FALSE(key_queue::hasWaitingKey());
     EXPECT_FALSE(key_queue::pressedSinceClear());
     EXPECT_EQ(screen().pixels, before.pixels);
-    EXPECT_EQ(contents(home_ / "Pictures/tarnivel-001.png"), contents(home_ / "Pictures/tarnivel-002.png"));
+    EXPECT_EQ(readFile(home_ / "Pictures/tarnivel-001.png"), readFile(home_ / "Pictures/tarnivel-002.png"));
     EXPECT_EQ(window.tonesHz.size(), 4u);
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 #include "topics/circuits/circuit_values.h"
 #include "topics/circuits/parallel_triangles.h"
 
@@ -14,13 +15,6 @@ namespace {
 using circuits::CircuitKind;
 
 bool shows(const ProgramRun& run, const std::string& text) { return run.contains("\"" + text + "\""); }
-
-int menuEntries(const ProgramRun& run) {
-    const std::string title = "\">>>>>         Tarnivel         <<<<<\"";
-    int count = 0;
-    for (auto at = run.trace.find(title); at != std::string::npos; at = run.trace.find(title, at + 1)) ++count;
-    return count;
-}
 
 // "x" ends the first wait, after which the value keys act.
 ProgramRun runPage(const std::string& keys) { return runTarnivelHeadless("7 x " + keys); }
@@ -64,7 +58,7 @@ TEST(ParallelCircuitsPage, LargestCurrentFitsItsField) {
     const ProgramRun run =
         runPage(testing::repeatedKey("<Up>", 50) + testing::repeatedKey("<F3>", 50) + testing::repeatedKey("<Left>", 90) + testing::repeatedKey("<F5>", 17) + "<Up>");
     EXPECT_TRUE(shows(run, "Iges=7963mA"));
-    EXPECT_EQ(menuEntries(run), 1);
+    EXPECT_EQ(occurrences(run.trace, kMenuTitle), 1);
 }
 
 TEST(ParallelCircuitsPage, StartsFromTheDefaultsAfterTheSeriesPage) {
@@ -89,13 +83,13 @@ TEST(ParallelCircuitsPage, LowerHalfIsCompleteAtEntryAndAfterTheText) {
     EXPECT_TRUE(shows(overlay, "die Spannung U dem Strom Iges nacheilt,also bei RC."));
     EXPECT_EQ(lowerPanelEndPixels(), atEntry);
     EXPECT_EQ(countPixels(inkWhite, 441, 241, 442, 462), 0);  // the text reaches past x 440
-    EXPECT_EQ(menuEntries(overlay), 1);
+    EXPECT_EQ(occurrences(overlay.trace, kMenuTitle), 1);
 }
 
 TEST(ParallelCircuitsPage, LeavingThePage) {
-    EXPECT_EQ(menuEntries(runTarnivelHeadless("7 <Enter>")), 2);
-    EXPECT_EQ(menuEntries(runTarnivelHeadless("7 <F10> <Enter> <Enter>")), 2);
-    EXPECT_EQ(menuEntries(runTarnivelHeadless("7 x <wait:0> x")), 2);
+    EXPECT_EQ(occurrences(runTarnivelHeadless("7 <Enter>").trace, kMenuTitle), 2);
+    EXPECT_EQ(occurrences(runTarnivelHeadless("7 <F10> <Enter> <Enter>").trace, kMenuTitle), 2);
+    EXPECT_EQ(occurrences(runTarnivelHeadless("7 x <wait:0> x").trace, kMenuTitle), 2);
 }
 
 TEST(ParallelCircuitsPage, TrianglesAtTheDefaults) {

@@ -9,20 +9,11 @@
 #include "platform/text/cp437.h"
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "page_layout_support.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel::testing {
 namespace {
-
-// The last text the run drew with its left edge at (x, y).
-std::optional<std::string> lastTextAt(const std::string& trace, int x, int y) {
-    std::optional<std::string> last;
-    for (const TracedText& t : tracedTexts(trace)) {
-        if (t.x == x && t.y == y) last = cp437ToUtf8(t.codes);
-    }
-    return last;
-}
 
 // The page with the keys after its first wait, which a key without a meaning ends.
 ProgramRun runPage(const std::string& keys) { return runTarnivelHeadless("8 x " + keys); }
@@ -139,10 +130,9 @@ TEST(AcPower, TheLargestNegativePhaseDifferenceIsDrawn) {
 TEST(AcPower, EnterGoesBackToTheMenu) {
     const ProgramRun run = runPage("<Enter>");
     EXPECT_EQ(run.exitStatus, 0);
-    const std::string menuTitle = ">>>>>         Tarnivel         <<<<<";
     const std::size_t page = run.trace.find("Wechselstromleistungen: Wirkleistung");
     ASSERT_NE(page, std::string::npos);
-    EXPECT_NE(run.trace.find(menuTitle, page), std::string::npos);
+    EXPECT_NE(run.trace.find(kMenuTitle, page), std::string::npos);
 }
 
 }  // namespace

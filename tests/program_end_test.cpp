@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell_test_support.h"
-#include "test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

@@ -4,20 +4,15 @@
 #include <string>
 
 #include "platform/page/screen.h"
-#include "quantities_test_support.h"
+#include "tests/support/quantities_topic.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel::testing {
 namespace {
 
 using PageA = QuantitiesTest;
-
-std::string repeated(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
 
 TEST_F(PageA, FirstDisplayShowsTheValuesPhasorsAndPeriodMarker) {
     EXPECT_EQ(runTopic("a"), TopicEnd::ScriptUsedUp);
@@ -56,7 +51,7 @@ TEST_F(PageA, TheSelectedPhaseWrapsAtItsLimits) {
         {"<Left>", 270, "phi(U1)= 0°"},
     };
     for (const Case& c : cases) {
-        runTopic("a x " + repeated(c.key, c.presses));
+        runTopic("a x " + repeatedKey(c.key, c.presses));
         EXPECT_EQ(lastTextAt(10, 222), c.shown) << c.key << " x " << c.presses;
     }
 }
@@ -72,12 +67,12 @@ TEST_F(PageA, SelectingIMakesTheKeysTurnAndScaleTheCurrent) {
 // At 270 degrees the marker starts at a negative peak at the plot's left edge; above
 // 270 at the next positive peak, with the ticks above the plot.
 TEST_F(PageA, ThePeriodMarkerChangesSidesAbove270Degrees) {
-    runTopic("a x " + repeated("<Left>", 180));
+    runTopic("a x " + repeatedKey("<Left>", 180));
     EXPECT_EQ(countPixels(inkBrown, 190, 202, 190, 218), 17);
-    runTopic("a x " + repeated("<Left>", 181));
+    runTopic("a x " + repeatedKey("<Left>", 181));
     EXPECT_EQ(countPixels(inkBrown, 309, 23, 309, 38), 16);  // 190 + 179 / 1.5
     EXPECT_EQ(countPixels(inkBrown, 190, 202, 630, 218), 0);
-    runTopic("a x " + repeated("<Right>", 100));  // -10 degrees
+    runTopic("a x " + repeatedKey("<Right>", 100));  // -10 degrees
     EXPECT_EQ(countPixels(inkBrown, 257, 23, 257, 38), 16);  // 190 + 100 / 1.5
 }
 
@@ -87,14 +82,14 @@ TEST_F(PageA, DegreeLabelsShowOnlyWhileTheFrequencyFactorRoundsToOne) {
 }
 
 TEST_F(PageA, AtTheLowestFrequencyOnlyTheFirstTickOfTheMarkerIsOnThePage) {
-    runTopic("a x " + repeated("<F5>", 9));  // 0.3 after seven presses
+    runTopic("a x " + repeatedKey("<F5>", 9));  // 0.3 after seven presses
     EXPECT_EQ(countPixels(inkBrown, 590, 202, 590, 218), 17);  // 190 + 180 / (1.5 x 0.3)
     EXPECT_EQ(countPixels(inkBrown, 190, 17, 639, 228), 17);  // no trace of the earlier markers
 }
 
 // At 0.9 and about 30 degrees the second tick falls between the plot and the page frame.
 TEST_F(PageA, AMarkerRightOfThePlotLeavesNoTraceAndKeepsTheFrame) {
-    runTopic("a x <F5> " + repeated("<Right>", 61));  // 29 degrees
+    runTopic("a x <F5> " + repeatedKey("<Right>", 61));  // 29 degrees
     EXPECT_EQ(countPixels(inkBrown, 631, 202, 638, 218), 17);  // the tick at 635 alone, not the one at 634
     EXPECT_EQ(countPixels(inkWhite, 639, 17, 639, 228), 212);
 }
@@ -120,10 +115,9 @@ TEST(QuantitiesFromTheMenu, KeyThreeOffersThePagesAndTheTopicReturnsToTheMenu) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(run.contains("\"= a\""));
     EXPECT_TRUE(run.contains("\"U1=100V\""));
-    const std::string title = ">>>>>         Tarnivel         <<<<<";
-    const auto first = run.trace.find(title);
+    const auto first = run.trace.find(kMenuTitle);
     ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(run.trace.find(title, run.trace.find("beep")), std::string::npos);  // the menu again
+    EXPECT_NE(run.trace.find(kMenuTitle, run.trace.find("beep")), std::string::npos);  // the menu again
 }
 
 }  // namespace

@@ -4,20 +4,15 @@
 #include <string>
 
 #include "platform/page/screen.h"
-#include "quantities_test_support.h"
+#include "tests/support/quantities_topic.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel::testing {
 namespace {
 
 using PageB = QuantitiesTest;
-
-std::string repeated(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
 
 TEST_F(PageB, FirstDisplayShowsPeakInstantaneousAndEffectiveValues) {
     EXPECT_EQ(runTopic("b"), TopicEnd::ScriptUsedUp);
@@ -59,7 +54,7 @@ TEST_F(PageB, TheTimePointWrapsAt0And366) {
         {"<Right>", 322, 77, " bei 0.00ms  Ñ 0°"},
     };
     for (const Case& c : cases) {
-        runTopic("b x " + repeated(c.key, c.presses));
+        runTopic("b x " + repeatedKey(c.key, c.presses));
         EXPECT_EQ(lastTextAt(c.labelX, 225), c.shown) << c.key << " x " << c.presses;
     }
 }
@@ -72,7 +67,7 @@ TEST_F(PageB, AfterEOnlyTheLowerHalfFollowsTheAmplitudeKeys) {
 }
 
 TEST_F(PageB, AtAmplitudeZeroBothLevelsLieOnTheZeroLineAndTheValuesAreZero) {
-    runTopic("b x e " + repeated("<Down>", 100));
+    runTopic("b x e " + repeatedKey("<Down>", 100));
     EXPECT_EQ(lastTextAt(165, 245), "Pmax = 0.00W");
     EXPECT_EQ(lastTextAt(477, 334), "Ueff = 0.000V");
     EXPECT_EQ(countPixels(inkYellow, 21, 259, 370, 339), 0);  // right of it the dotted pointer to Peff

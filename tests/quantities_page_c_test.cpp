@@ -4,20 +4,14 @@
 #include <string>
 
 #include "platform/page/screen.h"
-#include "quantities_test_support.h"
+#include "tests/support/quantities_topic.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 namespace {
 
 using PageC = QuantitiesTest;
-
-std::string steps(int n) {
-    std::string script;
-    for (int i = 0; i < n; ++i) script += "<Right> ";
-    return script;
-}
 
 // The third λ mark: a line of 180 pixels at y 130 from x1 - offset.
 void expectFinishMark(int left) {
@@ -47,15 +41,15 @@ TEST_F(PageC, TheThirdLambdaMarkFollowsTheMovingMarks) {
         {15, 86 + 82 + 2},  // 446 is beyond 440: the marks start again at 86
     };
     for (const Case& c : cases) {
-        runTopic("c " + steps(c.steps) + "<Enter>");
+        runTopic("c " + repeatedKey("<Right>", c.steps) + "<Enter>");
         expectFinishMark(c.left);
     }
 }
 
 TEST_F(PageC, TheWaveLabelsMoveOnAndReturnTo185) {
-    runTopic("c " + steps(31));
+    runTopic("c " + repeatedKey("<Right>", 31));
     EXPECT_EQ(lastTextAt(528, 62), "U");
-    runTopic("c " + steps(32));
+    runTopic("c " + repeatedKey("<Right>", 32));
     EXPECT_TRUE(drewText(185, 62, inkBlue, "U"));
     EXPECT_TRUE(drewText(528, 62, colBackground, "U"));  // the old label erased
 }
@@ -74,7 +68,7 @@ TEST_F(PageC, PressesFasterThanThePageDrawsLeaveNoOldWave) {
 
 // fieldStep runs up to 585 and goes on with 60: every pass still finds its field update.
 TEST_F(PageC, ManyStepsKeepThePictureGoing) {
-    EXPECT_EQ(runTopic("c " + steps(45) + "<Enter>"), TopicEnd::ScriptUsedUp);
+    EXPECT_EQ(runTopic("c " + repeatedKey("<Right>", 45) + "<Enter>"), TopicEnd::ScriptUsedUp);
     EXPECT_GT(countPixels(inkMagenta, 0, 180, 639, 340), 0);
 }
 

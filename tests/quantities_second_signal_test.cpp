@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/page/screen.h"
-#include "quantities_test_support.h"
+#include "tests/support/quantities_topic.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 namespace {

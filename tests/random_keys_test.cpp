@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "test_support.h"
+#include "tests/support/test_support.h"
 #include "tools/random_key_script.h"
 
 namespace tarnivel {

@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "platform/page/screen.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 #include "topics/common/lc_keys.h"
 #include "topics/reactance/frequency_response.h"
 #include "topics/reactance/reactance_topic.h"
@@ -21,19 +22,8 @@ using reactance::cursorFreq;
 namespace {
 
 using testing::ProgramRun;
+using testing::repeatedKey;
 using testing::runTarnivelHeadless;
-
-std::string repeated(const std::string& key, int times) {
-    std::string keys;
-    for (int n = 0; n < times; ++n) keys += " " + key;
-    return keys;
-}
-
-size_t countOf(const std::string& text, const std::string& fragment) {
-    size_t count = 0;
-    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
-    return count;
-}
 
 TEST(ReactancePages, FirstDisplayShowsTheValuesOfTheStartState) {
     const ProgramRun a = runTarnivelHeadless("5 a");
@@ -75,14 +65,14 @@ struct ScaleCase {
 };
 
 TEST(ReactancePages, FrequencyResponseChoosesItsFullScales) {
-    const std::string lowXc = "5 b <Right> u" + repeated("<Down>", 180) + " i <Up>" + repeated("<Left>", 70);
+    const std::string lowXc = "5 b <Right> u" + repeatedKey("<Down>", 180) + " i <Up>" + repeatedKey("<Left>", 70);
     for (const ScaleCase& c : {
              ScaleCase{"5 a", 1000, 2000},
              ScaleCase{"5 a <Right> <Right>", 2000, 2000},  // 1010 Hz
              ScaleCase{"5 b", 1000, 10000},
              ScaleCase{lowXc, 1000, 1000},  // U 10 V, I 100 mA, 300 Hz: Xc(100 Hz) = 300 Ω
              ScaleCase{"5 c", 1000, 5000},
-             ScaleCase{"5 c <F5>" + repeated("<F5>", 50) + repeated("<F7>", 50), 10000, 5000},  // about 5.3 kHz
+             ScaleCase{"5 c <F5>" + repeatedKey("<F5>", 50) + repeatedKey("<F7>", 50), 10000, 5000},  // about 5.3 kHz
          }) {
         runTarnivelHeadless(c.keys);
         EXPECT_EQ(reactance::fMax, c.fMax) << c.keys;
@@ -93,21 +83,21 @@ TEST(ReactancePages, FrequencyResponseChoosesItsFullScales) {
 }
 
 TEST(ReactancePages, KeysStopAtTheirLimits) {
-    const ProgramRun down = runTarnivelHeadless("5 a u" + repeated("<Down>", 200));
+    const ProgramRun down = runTarnivelHeadless("5 a u" + repeatedKey("<Down>", 200));
     EXPECT_TRUE(down.contains("\"UL= 10.0V\""));
     EXPECT_FALSE(down.contains("\"UL=  9.6V\""));
-    runTarnivelHeadless("5 a <Up>" + repeated("<Up>", 3));
+    runTarnivelHeadless("5 a <Up>" + repeatedKey("<Up>", 3));
     EXPECT_FLOAT_EQ(reactance::xL, 1000);
-    const ProgramRun lowL = runTarnivelHeadless("5 a <F5>" + repeated("<F5>", 20));
+    const ProgramRun lowL = runTarnivelHeadless("5 a <F5>" + repeatedKey("<F5>", 20));
     EXPECT_TRUE(lowL.contains("\"=  30.0mH\""));
     EXPECT_NEAR(indL, 0.03, 1e-6);
-    runTarnivelHeadless("5 a <Left>" + repeated("<Left>", 80));
+    runTarnivelHeadless("5 a <Left>" + repeatedKey("<Left>", 80));
     EXPECT_FLOAT_EQ(reactance::freq, 300);
-    const ProgramRun highC = runTarnivelHeadless("5 b <F8>" + repeated("<F8>", 70));
+    const ProgramRun highC = runTarnivelHeadless("5 b <F8>" + repeatedKey("<F8>", 70));
     EXPECT_TRUE(highC.contains("\"= 800.0nF\""));
-    runTarnivelHeadless("5 c <Right>" + repeated("<Right>", 80));
+    runTarnivelHeadless("5 c <Right>" + repeatedKey("<Right>", 80));
     EXPECT_FLOAT_EQ(cursorFreq, reactance::fMax);
-    runTarnivelHeadless("5 c <Left>" + repeated("<Left>", 40));
+    runTarnivelHeadless("5 c <Left>" + repeatedKey("<Left>", 40));
     EXPECT_FLOAT_EQ(cursorFreq, reactance::fStart);
     const ProgramRun oneStep = runTarnivelHeadless("5 b <F8> <F8>");
     EXPECT_TRUE(oneStep.contains("\"= 169.2nF\""));
@@ -119,10 +109,10 @@ TEST(ReactancePages, KeysStopAtTheirLimits) {
 TEST(ReactancePages, DegreeLabelsOnlyAtOneKilohertz) {
     const std::string label360 = "x=349 y=121 font=32";
     for (const auto& [keys, shown] : std::initializer_list<std::pair<std::string, bool>>{
-             {"5 a x" + repeated("<Left>", 4), true},    // 960 Hz
-             {"5 a x" + repeated("<Right>", 4), true},   // 1040 Hz
-             {"5 a x" + repeated("<Left>", 6), false},   // 940 Hz
-             {"5 b x" + repeated("<Right>", 6), false},  // 1060 Hz
+             {"5 a x" + repeatedKey("<Left>", 4), true},    // 960 Hz
+             {"5 a x" + repeatedKey("<Right>", 4), true},   // 1040 Hz
+             {"5 a x" + repeatedKey("<Left>", 6), false},   // 940 Hz
+             {"5 b x" + repeatedKey("<Right>", 6), false},  // 1060 Hz
          }) {
         const ProgramRun run = runTarnivelHeadless(keys);
         const std::string lastPass = run.trace.substr(run.trace.rfind("key "));
@@ -131,11 +121,10 @@ TEST(ReactancePages, DegreeLabelsOnlyAtOneKilohertz) {
 }
 
 TEST(ReactanceTopic, EnterLeadsToTheMenuAndOtherExitsRestart) {
-    const std::string menuTitle = "Tarnivel";
     for (const char* keys : {"5 <Enter>", "5 a <Enter>", "5 b <Enter>", "5 x y"}) {
         const ProgramRun run = runTarnivelHeadless(keys);
         EXPECT_EQ(run.exitStatus, 0) << keys;
-        EXPECT_EQ(countOf(run.trace, menuTitle), 2u) << keys;
+        EXPECT_EQ(testing::occurrences(run.trace, testing::kMenuTitle), 2) << keys;
     }
     EXPECT_TRUE(runTarnivelHeadless("5 x").contains("x=350 y=167 font=31"));
     // The restart brings back the default scheme; the way back to the menu keeps it.

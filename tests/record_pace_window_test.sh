@@ -20,14 +20,13 @@ cases=(
 )
 shots=5
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 for case in "${cases[@]}"; do
   read -r gap keys <<<"$case"
   rm -f "$dir"/*.png "$dir/recorded.keys"
   "$program" --scale 1 --record "$dir/recorded.keys" 2>"$dir/err.txt" &
   app=$!
-  wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+  wid=$(program_window)
   [ -n "$wid" ] || { fail "no window appeared: $(cat "$dir/err.txt")"; break; }
   xdotool windowfocus --sync "$wid"
   sleep 1
@@ -60,5 +59,4 @@ for case in "${cases[@]}"; do
   taken=$(wc -l <"$dir/recorded.keys")
   [ "$taken" -ge 1 ] || fail "\"$case\": no key recorded"
 done
-[ "$failures" -eq 0 ] && echo "record pace window: all checks passed"
-exit $((failures > 0))
+finish_checks "record pace window"

@@ -11,7 +11,7 @@ start_virtual_display /usr/bin/import /usr/bin/compare /usr/bin/convert
 
 "$program" --scale 1 --record "$dir/recorded.keys" --trace "$dir/trace.txt" 2>"$dir/err.txt" &
 app=$!
-wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+wid=$(program_window)
 [ -n "$wid" ] || { echo "FAIL: no window appeared: $(cat "$dir/err.txt")"; exit 1; }
 xdotool windowfocus --sync "$wid"
 sleep 1
@@ -29,8 +29,7 @@ kill -TERM "$app"
 wait "$app"
 app=
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 [ "$(head -n 1 "$dir/recorded.keys")" = "1" ] || fail "the menu key is not recorded plain: $(head -n 1 "$dir/recorded.keys")"
 [ "$(grep -c '^<wait:[0-9.]*> <Right>$' "$dir/recorded.keys")" -eq 7 ] || fail "the Right presses during the animation are not recorded with their waits: $(cat "$dir/recorded.keys")"
 grep -q '^<wait:[0-9.]*> <Left>$' "$dir/recorded.keys" || fail "the Left press is not recorded"
@@ -45,5 +44,4 @@ if [ "$differing" != "0" ]; then
   cp "$dir/diff.png" /tmp/record-window-test-diff.png; cp "$dir/recorded.keys" /tmp/record-window-test.keys
   fail "window and replay differ in $differing pixels (see /tmp/record-window-test-*)"
 fi
-[ "$failures" -eq 0 ] && echo "record window: all checks passed"
-exit $((failures > 0))
+finish_checks "record window"

@@ -5,7 +5,8 @@
 
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel::testing {
 namespace {
@@ -15,18 +16,6 @@ constexpr int kRowR = 100;
 constexpr int kRowL = 243;
 constexpr int kRowC = 386;
 constexpr int kCentreX = 65;
-
-std::string repeated(const std::string& key, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += key + " ";
-    return script;
-}
-
-int occurrences(const std::string& trace, const std::string& fragment) {
-    int count = 0;
-    for (auto at = trace.find(fragment); at != std::string::npos; at = trace.find(fragment, at + 1)) ++count;
-    return count;
-}
 
 // The page entered from the menu; "x" (no meaning here) ends the first wait, after
 // which the page keys act.
@@ -86,7 +75,7 @@ TEST(RlcPage, TheAmplitudeKeysChangeAllThreeCurrentsOrVoltages) {
     EXPECT_EQ(reach(inkBlue, kRowL, Towards::Up), 60);
     EXPECT_EQ(countPixels(inkBlue, 145, kRowR - 61, 460, kRowR - 61), 0);
 
-    runPage("i " + repeated("<Down>", 10));
+    runPage("i " + repeatedKey("<Down>", 10));
     EXPECT_EQ(reach(inkRed, kRowL, Towards::Right), 30);
     EXPECT_EQ(reach(inkRed, kRowC, Towards::Right), 30);
     EXPECT_EQ(screen().at(kCentreX + 35, kRowR), inkBlue);  // U shows beyond the shorter I
@@ -104,7 +93,7 @@ TEST(RlcPage, TurningKeepsThePhaseRelationsAndWrapsAround) {
     runTarnivelHeadless("4");
     const Screen firstDisplay = screen();
     for (const std::string key : {"<Left>", "<Right>"}) {
-        runPage(repeated(key, 360));
+        runPage(repeatedKey(key, 360));
         EXPECT_TRUE(screen().pixels == firstDisplay.pixels) << key;
     }
     // The first press of a page key only ends the first wait.
@@ -117,9 +106,9 @@ TEST(RlcPage, TurningKeepsThePhaseRelationsAndWrapsAround) {
         Towards uR, uL, uC, current;
     };
     const Case cases[] = {
-        {"90 x Right", repeated("<Right>", 90), Towards::Down, Towards::Right, Towards::Left, Towards::Down},
-        {"90 x Left", repeated("<Left>", 90), Towards::Up, Towards::Left, Towards::Right, Towards::Up},
-        {"180 x Right, 90 x Left", repeated("<Right>", 180) + repeated("<Left>", 90), Towards::Down, Towards::Right, Towards::Left, Towards::Down},
+        {"90 x Right", repeatedKey("<Right>", 90), Towards::Down, Towards::Right, Towards::Left, Towards::Down},
+        {"90 x Left", repeatedKey("<Left>", 90), Towards::Up, Towards::Left, Towards::Right, Towards::Up},
+        {"180 x Right, 90 x Left", repeatedKey("<Right>", 180) + repeatedKey("<Left>", 90), Towards::Down, Towards::Right, Towards::Left, Towards::Down},
     };
     for (const Case& c : cases) {
         runPage(c.keys);
@@ -136,9 +125,9 @@ TEST(RlcPage, TheTimeLabelsShowOnlyAtTheReferenceFrequency) {
     EXPECT_EQ(occurrences(runPage("<F6>").trace, "\"T/4\""), shown);
     EXPECT_EQ(occurrences(runPage("<F6> <F5>").trace, "\"T/4\""), shown + 1);
     // Seven presses of F5 reach the lowest factor 0.3; more leave it there.
-    runPage(repeated("<F5>", 7));
+    runPage(repeatedKey("<F5>", 7));
     const Screen lowest = screen();
-    runPage(repeated("<F5>", 9));
+    runPage(repeatedKey("<F5>", 9));
     EXPECT_TRUE(screen().pixels == lowest.pixels);
 }
 
@@ -162,10 +151,10 @@ TEST(RlcPage, EnterShowsTheRuleAndTheNextKeyGoesBackToTheMenu) {
     EXPECT_TRUE(run.contains("x=20 y=449 font=35 colour=" + std::to_string(inkYellow) +
                              " spacing=0 \"Merke: Die Phasenlage gibt immer die Phase der Spannung U bezogen auf den Strom I an.\""));
     EXPECT_EQ(countPixels(colFooterText, 1, 464, 221, 478), 0);  // the legend is gone
-    EXPECT_EQ(occurrences(run.trace, ">>>>>         Tarnivel         <<<<<"), 1);  // still on the page
+    EXPECT_EQ(occurrences(run.trace, kMenuTitle), 1);  // still on the page
 
     run = runTarnivelHeadless("4 <Enter> x");
-    EXPECT_EQ(occurrences(run.trace, ">>>>>         Tarnivel         <<<<<"), 2);
+    EXPECT_EQ(occurrences(run.trace, kMenuTitle), 2);
     EXPECT_EQ(run.exitStatus, 0);
 }
 

@@ -8,8 +8,7 @@ set -u
 program=$1
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "${BASH_SOURCE%/*}/checks.sh"
 
 # A PNG ends with its IEND chunk; a trace and a recording end at a whole line.
 png_whole() { [ "$(tail -c 8 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 49454e44ae426082 ]; }
@@ -54,5 +53,4 @@ start_run headless "$out"
 kill -KILL "$app"; wait "$app" 2>/dev/null; app=
 [ "$(ls -A "$out")" = "$(printf 'err\nr')" ] || fail "SIGKILL: the folder holds $(ls -A "$out" | tr '\n' ' ')"
 
-[ "$failures" -eq 0 ] && echo "stop signals: all checks passed"
-exit $((failures > 0))
+finish_checks "stop signals"

@@ -11,7 +11,7 @@
 #include "platform/page/screen.h"
 #include "platform/text/text_out.h"
 #include "platform/outputs/trace.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

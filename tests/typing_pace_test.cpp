@@ -23,11 +23,16 @@
 #include "platform/run/runtime.h"
 #include "platform/outputs/trace.h"
 #include "shell/startup.h"
-#include "scheduled_presses_window.h"
-#include "test_support.h"
+#include "tests/support/scheduled_presses_window.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {
+
+using testing::occurrences;
+using testing::readFile;
 
 // A window whose clock runs while the page draws: each frame shown costs drawing time,
 // and keys are pressed at fixed moments of that clock, whatever the program does.
@@ -134,19 +139,13 @@ TEST(TypingPace, KeysTypedAheadReplayFromTheRecordingAndTheLink) {
     }
 }
 
-int countOf(const std::string& text, const std::string& token) {
-    int n = 0;
-    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + 1)) ++n;
-    return n;
-}
-
 // Arrows typed while the menu still blinks after "1" wait in the buffer; the generator's
 // traps take them when it starts to turn: none is lost.
 TEST(TypingPace, ArrowsTypedAheadOfTheGeneratorAreTakenByItsTraps) {
     for (const double gap : {0.05, 0.1, 0.2, 0.3, 0.45, 0.6}) {
         const WindowRun window = typeInAWindow("1 <Right> <Right> <Left>", gap, 0.3);
-        EXPECT_EQ(countOf(window.recording, "<Right>"), 2) << "every " << gap << " s:\n" << window.recording;
-        EXPECT_EQ(countOf(window.recording, "<Left>"), 1) << "every " << gap << " s:\n" << window.recording;
+        EXPECT_EQ(occurrences(window.recording, "<Right>"), 2) << "every " << gap << " s:\n" << window.recording;
+        EXPECT_EQ(occurrences(window.recording, "<Left>"), 1) << "every " << gap << " s:\n" << window.recording;
         EXPECT_TRUE(headlessPage(window.recording + kLongAfterTheLastKey) == window.page) << window.recording;
     }
 }
@@ -206,11 +205,6 @@ TEST(TypingPace, AScriptHasPlayedWhereTheProgramNextWaitsForTheLearnerOrItsLastW
     ASSERT_EQ(wait.playedAt.size(), 1u);
     EXPECT_GE(wait.playedAt.front(), ticksFor(10));
     EXPECT_LT(wait.playedAt.front(), 12 * kTicksPerSecond);
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The generator turns; the window is closed in the middle of the animation: the link at

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: a virtual X display (1024 x 768, or $virtual_screen) of their own, a scratch
 # folder $dir, and a clean-up at exit that ends the program under test ($app) and the
-# display. Usage: start_virtual_display [more tools the test needs...]
+# display. Usage: start_virtual_display [more tools the test needs...]; program_window
+# gives the window of the program under test.
 source "${BASH_SOURCE%/*}/needs_tools.sh"
 start_virtual_display() {
   local tool
@@ -19,3 +20,6 @@ start_virtual_display() {
   export DISPLAY=$display SDL_AUDIODRIVER=dummy
   for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
+
+# The program's window once it is there ("" after 10 s without one).
+program_window() { timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1; }

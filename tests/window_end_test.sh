@@ -8,14 +8,14 @@ set -u
 program=$1
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display
-failures=0
+source "${BASH_SOURCE%/*}/checks.sh"
 
 start() {  # name, options...
   local name=$1; shift
   "$program" "$@" --trace "$dir/$name.trace" 2>"$dir/$name.err" &
   app=$!
   wid=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
-  [ -n "$wid" ] || { echo "FAIL: $name: no window appeared: $(cat "$dir/$name.err")"; failures=$((failures + 1)); }
+  [ -n "$wid" ] || fail "$name: no window appeared: $(cat "$dir/$name.err")"
   sleep 0.5
 }
 
@@ -24,16 +24,16 @@ finish() {  # name, expected standard error
   for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$app" 2>/dev/null && { echo "FAIL: $name: still running"; kill "$app"; }
   wait "$app"; status=$?; app=
-  [ "$status" -eq 0 ] || { echo "FAIL: $name: status $status"; failures=$((failures + 1)); }
+  [ "$status" -eq 0 ] || fail "$name: status $status"
   [ "$(cat "$dir/$name.err")" = "$expected" ] ||
-    { echo "FAIL: $name: standard error '$(cat "$dir/$name.err")', wanted '$expected'"; failures=$((failures + 1)); }
+    fail "$name: standard error '$(cat "$dir/$name.err")', wanted '$expected'"
   grep -q '^@0 text x=70 y=0 font=34 ' "$dir/$name.trace" ||
-    { echo "FAIL: $name: no whole trace"; failures=$((failures + 1)); }
+    fail "$name: no whole trace"
 }
 
 start too-large --scale 9
 size=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
-[ "$size" = "640x480" ] || { echo "FAIL: --scale 9 gave a window of $size"; failures=$((failures + 1)); }
+[ "$size" = "640x480" ] || fail "--scale 9 gave a window of $size"
 xdotool windowclose "$wid"
 finish too-large "tarnivel: --scale 9 does not fit the screen; using --scale 1"
 
@@ -41,6 +41,5 @@ start killed --scale 1
 xdotool windowkill "$wid"
 finish killed ""
 
-[ "$(ls "$dir" | grep -c partial)" -eq 0 ] || { echo "FAIL: partial files left: $(ls "$dir")"; failures=$((failures + 1)); }
-[ "$failures" -eq 0 ] && echo "window ends: all checks passed"
-exit $((failures > 0))
+[ "$(ls "$dir" | grep -c partial)" -eq 0 ] || fail "partial files left: $(ls "$dir")"
+finish_checks "window ends"

@@ -13,7 +13,7 @@ start_virtual_display /usr/bin/import /usr/bin/compare /usr/bin/convert
 
 "$program" --scale 1 --trace "$dir/trace.txt" 2>"$dir/err.txt" &
 app=$!
-wid=$(timeout 10 xdotool search --sync --classname '^tarnivel$' | head -n 1)
+wid=$(program_window)
 [ -n "$wid" ] || { echo "FAIL: no window appeared: $(cat "$dir/err.txt")"; exit 1; }
 xdotool windowfocus --sync "$wid"
 sleep 1
@@ -33,15 +33,13 @@ wait "$app"
 status=$?
 app=
 
-failures=0
+source "${BASH_SOURCE%/*}/checks.sh"
 if [ "$differing" != "0" ]; then
   cp "$dir/window.png" /tmp/window-test-window.png; cp "$dir/headless.png" /tmp/window-test-headless.png
   cp "$dir/diff.png" /tmp/window-test-diff.png
-  echo "FAIL: window and headless pictures differ in $differing pixels (see /tmp/window-test-*.png)"
-  failures=$((failures + 1))
+  fail "window and headless pictures differ in $differing pixels (see /tmp/window-test-*.png)"
 fi
-[ "$status" -eq 0 ] || { echo "FAIL: SIGTERM ended the program with status $status"; failures=$((failures + 1)); }
+[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
 grep -q ' key f$' "$dir/trace.txt" && grep -q ' key <F1>$' "$dir/trace.txt" ||
-  { echo "FAIL: the typed keys are not in the trace"; failures=$((failures + 1)); }
-[ "$failures" -eq 0 ] && echo "window: all checks passed"
-exit $((failures > 0))
+  fail "the typed keys are not in the trace"
+finish_checks "window"

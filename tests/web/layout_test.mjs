@@ -30,11 +30,7 @@ async function openSized({width, height, ratio = 1, touch = false}, link) {
 // then sampled linearly at each screen pixel's centre.
 function layoutHelpers() {
   window.viewAgainst = async (pngBase64, slack, mask) => {
-    const blob = await (await fetch(`data:image/png;base64,${pngBase64}`)).blob();
-    const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
-    const scratch = new OffscreenCanvas(640, 480).getContext('2d');
-    scratch.drawImage(bitmap, 0, 0);
-    const page = scratch.getImageData(0, 0, 640, 480).data;
+    const page = await window.decodePicture(pngBase64);
     const view = document.getElementById('view');
     const {width, height} = view;
     const shown = view.getContext('2d').getImageData(0, 0, width, height).data;

@@ -99,6 +99,7 @@ export function pageHelpers() {
     return putImageData.apply(this, arguments);
   };
 
+  // A 640 x 480 PNG as RGBA pixels, as it stands in the file.
   const decode = async (pngBase64) => {
     const blob = await (await fetch(`data:image/png;base64,${pngBase64}`)).blob();
     const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
@@ -106,6 +107,7 @@ export function pageHelpers() {
     scratch.drawImage(bitmap, 0, 0);
     return scratch.getImageData(0, 0, 640, 480).data;
   };
+  window.decodePicture = decode;
   // The pixels that differ outside the masked rectangles, and the box around them.
   const compare = (have, want, masks) => {
     const masked = (x, y) => masks.some(([x0, y0, x1, y1]) => x >= x0 && x <= x1 && y >= y0 && y <= y1);

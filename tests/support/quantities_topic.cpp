@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers of the topic "3" tests (kept in a *_test.cpp file so the test binary picks it up).
+// Helpers of the topic "3" tests: the topic run headless and its texts read back.
 #include "platform/text/cp437.h"
-#include "platform/run/run_end.h"
 #include "platform/page/drawing.h"
 #include "platform/text/text_layer.h"
 #include "platform/outputs/trace.h"
-#include "page_layout_support.h"
-#include "quantities_test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/quantities_topic.h"
 #include "shell/colours.h"
-#include "shell/control_flow.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 #include "topics/topics.h"
 
 namespace tarnivel::testing {
@@ -45,21 +43,11 @@ TopicEnd QuantitiesTest::runTopic(const std::string& script) {
     setColours(inkWhite, colBackground);  // as the menu page leaves them
     trace_.str("");
     trace::open(&trace_);
-    try {
-        runCharacteristicQuantities();
-    } catch (const ScriptFinished&) {
-        return TopicEnd::ScriptUsedUp;
-    } catch (const BackToMenu&) {
-    }
-    return TopicEnd::BackToMenu;
+    return runTopicEntry(runCharacteristicQuantities);
 }
 
 std::optional<std::string> QuantitiesTest::lastTextAt(int x, int y) const {
-    std::optional<std::string> found;
-    forEachText(trace(), [&](const TextLine& t) {
-        if (t.x == x && t.y == y) found = t.text;
-    });
-    return found;
+    return testing::lastTextAt(trace(), x, y);
 }
 
 int QuantitiesTest::textCount(int x, int y, int font, int colour, const std::string& text) const {

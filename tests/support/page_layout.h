@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/trace_reading.h"
+
 namespace tarnivel::testing {
 
-// A text line of the trace: where, in what, and its code page 437 codes.
-struct TracedText {
-    int x = 0, y = 0, font = 0, colour = 0, spacing = 0;
-    std::string codes;
+// The page pixels a traced text sets, character by character and row by row.
+struct PagePixel {
+    int x, y;
 };
-
-// The text lines of a trace, in the order drawn.
-std::vector<TracedText> tracedTexts(const std::string& trace);
+std::vector<PagePixel> inkPixels(const TracedText& text);
 
 // What is wrong with the texts of the page on screen(), drawn as the trace lists them
 // from the last line that contains `firstText` on ("": all). A text drawn where a later

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-namespace tarnivel::testing {
+#include "tests/support/test_support.h"
 
-enum class TopicEnd { ScriptUsedUp, BackToMenu };
+namespace tarnivel::testing {
 
 class QuantitiesTest : public ::testing::Test {
 protected:

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared test helpers (kept in a *_test.cpp file so the test binary picks it up).
+// Helpers shared by the tests: a fresh page and run, the whole program headless, and
+// the page paths.
+#include "tests/support/test_support.h"
+
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/page/drawing.h"
@@ -9,7 +16,11 @@
 #include "platform/keys/key_script.h"
 #include "platform/run/runtime.h"
 #include "platform/outputs/trace.h"
-#include "test_support.h"
+#include "platform/run/run_end.h"
+#include "shell/colours.h"
+#include "shell/control_flow.h"
+#include "shell/startup.h"
+#include "platform/run/app.h"
 
 namespace tarnivel::testing {
 
@@ -50,17 +61,22 @@ int countPixels(int attribute, int x1, int y1, int x2, int y2) {
     return n;
 }
 
-}  // namespace tarnivel::testing
+bool isBackground(int attribute) { return attribute == 0 || attribute == (colBackground & 15); }
 
-#include <sstream>
-#include <vector>
+TopicEnd runTopicEntry(void (*entry)()) {
+    try {
+        entry();
+    } catch (const ScriptFinished&) {
+        return TopicEnd::ScriptUsedUp;
+    } catch (const BackToMenu&) {
+    }
+    return TopicEnd::BackToMenu;
+}
 
-#include "platform/run/app.h"
-#include "platform/page/screen.h"
-#include "platform/outputs/trace.h"
-#include "shell/startup.h"
-
-namespace tarnivel::testing {
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 ProgramRun runTarnivelHeadless(const std::string& keys) {
     Options options;
@@ -75,7 +91,7 @@ ProgramRun runTarnivelHeadless(const std::string& keys) {
 }
 
 std::string repeatedKey(const std::string& key, int times) {
-    std::string keys;
+    std::string keys = " ";
     for (int n = 0; n < times; ++n) keys += key + " ";
     return keys;
 }

@@ -16,7 +16,7 @@
 #include "platform/access/spoken_text.h"
 #include "platform/text/text_out.h"
 #include "shell/startup.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel {
 namespace {

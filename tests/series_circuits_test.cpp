@@ -7,7 +7,8 @@
 #include "platform/text/numbers.h"
 #include "platform/page/screen.h"
 #include "shell/colours.h"
-#include "test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 #include "topics/circuits/circuit_values.h"
 #include "topics/circuits/series_triangles.h"
 #include "topics/common/lc_keys.h"
@@ -24,24 +25,6 @@ using common::kLowestCapacitanceF;
 namespace {
 
 using circuits::CircuitKind;
-
-int occurrences(const std::string& trace, const std::string& fragment) {
-    int count = 0;
-    for (auto at = trace.find(fragment); at != std::string::npos; at = trace.find(fragment, at + 1)) ++count;
-    return count;
-}
-
-// The text of the last trace line drawn at (x, y), without its quotes.
-std::string lastTextAt(const std::string& trace, int x, int y) {
-    const std::string place = " x=" + std::to_string(x) + " y=" + std::to_string(y) + " ";
-    const auto line = trace.rfind(place);
-    if (line == std::string::npos) return "";
-    const auto open = trace.find('"', line);
-    const auto close = trace.find('\n', open);
-    return trace.substr(open + 1, close - open - 2);
-}
-
-const std::string kMenuTitle = "\">>>>>         Tarnivel         <<<<<\"";
 
 // "x" ends the first wait, after which the value keys act.
 ProgramRun runPage(const std::string& keys) { return runTarnivelHeadless("6 x " + keys); }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Helpers shared by the tests: a fresh page and run, and pixel checks that report the
-// first difference.
+// Helpers shared by the tests: a fresh page and run, the whole program headless, pixel
+// checks that report the first difference, files and key scripts.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,19 @@ void endRun();
 
 // The number of pixels of the attribute in the rectangle (inclusive).
 int countPixels(int attribute, int x1, int y1, int x2, int y2);
+
+// The page background: attribute 0 where the page was cleared, and the attribute an
+// erasing fill with colBackground leaves (its low four bits), which the scheme shows in
+// the same colour.
+bool isBackground(int attribute);
+
+// How a topic's entry ended: it went back to the menu, or it waits for a key the script
+// no longer has.
+enum class TopicEnd { ScriptUsedUp, BackToMenu };
+TopicEnd runTopicEntry(void (*entry)());
+
+// The whole file, "" if it cannot be read.
+std::string readFile(const std::filesystem::path& file);
 
 class PageTest : public ::testing::Test {
 protected:
@@ -48,7 +62,7 @@ struct ProgramRun {
 };
 ProgramRun runTarnivelHeadless(const std::string& keys);
 
-// The key the given number of times, each followed by a blank.
+// The key the given number of times, each between blanks, so that it joins any script.
 std::string repeatedKey(const std::string& key, int times);
 
 // Seeded random walks of keys: from a pool, or of every kind a learner presses, with
