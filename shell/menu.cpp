@@ -4,6 +4,9 @@
 // leaves the menu page however it found it.
 #include "shell/menu.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/page/drawing.h"
 #include "platform/keys/key_recording.h"
 #include "platform/keys/keyboard.h"
@@ -14,7 +17,6 @@
 #include "shell/colour_selection.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
-#include "shell/information_pages.h"
 #include "shell/key_echo.h"
 #include "shell/menu_dispatch.h"
 #include "shell/page_conventions.h"
@@ -23,35 +25,8 @@ namespace tarnivel {
 
 namespace {
 
-struct MenuLine {
-    int y, x, font;
-    const char* text;
-    const char* key;  // the key text at x 500, or nullptr
-};
-
-constexpr MenuLine kMenuLines[] = {
-    {30, 30, 31, "* Entstehung einer sinusförmigen Wechselspannung  ", "= 1"},
-    {42, 50, 35, "  Sinusförmige Darstellung und Zeigerdarstellung", nullptr},
-    {57, 30, 31, "* Entstehung einer 3-Phasen Wechselspannung  ", "= 2"},
-    {69, 50, 35, "  Sinusförmige Darstellung und Zeigerdarstellung", nullptr},
-    {84, 30, 31, "* Wechselstromkenngrößen", "= 3"},
-    {96, 50, 35, "  Amplitude - Frequenz - Phasenlage", nullptr},
-    {108, 50, 35, "  Scheitelwert - Effektivwert - Spitze-Spitze-Wert   ", nullptr},
-    {120, 50, 35, "  Frequenz - Periodendauer - Wellenlänge", nullptr},
-    {135, 30, 31, "* Strom und Spannung bei R - L - C  mit Zeigerbildern", "= 4"},
-    {155, 30, 31, "* Blindwiderstände XL/XC:", "= 5"},
-    {155, 200, 35, "  Entstehung - Abhängigkeiten - Frequenzgang", nullptr},
-    {187, 30, 31, "* Reihenschaltung R - XL   und   R - XC   Scheinwiderstand Z ", "= 6"},
-    {202, 30, 31, "* Parallelschaltung R - XL   und   R - XC   Scheinleitwert Y ", "= 7"},
-    {217, 30, 31, "* Wechselstromleistungen - Darstellungen", "= 8"},
-    {229, 50, 35, "  Wirkleistung P  -  Blindleistung Q  -  Scheinleistung S", nullptr},
-    {249, 30, 31, "* Berechnungen zu RL/RC und zur Wechselstromleistung", "= 9"},
-    {277, 30, 31, "* Allgemeines:", nullptr},
-    {277, 200, 31, "  Farbauswahl          ", "= f"},
-    {289, 200, 31, "  Hinweise zum Programm", "= F1"},
-    {301, 200, 31, "  Hinweise zum Drucken ", "= F2"},
-    {313, 200, 31, "  Programmende         ", "= <─┘"},
-};
+// The heading of the general entries, beside the first of them.
+constexpr MenuLine kGeneralHeading = {277, 30, 31, "* Allgemeines:"};
 
 constexpr int kKeyColumnX = 500;
 
@@ -64,11 +39,25 @@ constexpr int kAgainColumn = 52;
 constexpr int kAgainPromptColumn = 61;
 constexpr char kAgainCells[] = "          ";  // "Auswahl", the gap and the prompt cell
 
+// The trap of a choice that opens while the prompt blinks.
+int trapOf(const MenuChoice& choice) { return keyNumberOf(*keys::fromScriptName(choice.key)); }
+
+// The choices that open while the prompt blinks have their keys trapped, or set free.
+void trapPromptChoices(bool trapped) {
+    for (const MenuChoice& choice : generalChoices()) {
+        if (choice.opens != MenuOpens::whilePromptBlinks) continue;
+        if (trapped) {
+            enableKeyTrap(trapOf(choice));
+        } else {
+            disableKeyTrap(trapOf(choice));
+        }
+    }
+}
+
 // F1 and F2 open their pages while the prompt blinks; every other key a topic may have
 // left trapped is set free, so the menu reads it.
 void setMenuKeyTraps() {
-    enableKeyTrap(KeyF1);
-    enableKeyTrap(KeyF2);
+    trapPromptChoices(true);
     for (int number = KeyF3; number <= KeyCursorDown; ++number) disableKeyTrap(number);
     disableKeyTrap(KeyF12);
 }
@@ -91,24 +80,42 @@ void drawMenuFrame() {
     drawLine(0, 341, 639, 341, inkWhite);
 }
 
-void drawMenuList() {
-    for (const MenuLine& line : kMenuLines) {
-        TextOut(line.y, line.x, inkWhite, line.font, 1, line.text);
-        if (line.key) TextOut(line.y, kKeyColumnX, inkWhite, 31, 1, line.key);
+// A key as its cap in the menu shows it: Enter as its arrow, a function key without
+// its brackets.
+std::string keyCap(std::string_view key) {
+    if (key == "<Enter>") return "<─┘";
+    if (key.starts_with("<F")) return std::string(key.substr(1, key.size() - 2));
+    return std::string(key);
+}
+
+void drawMenuLine(const MenuLine& line) { TextOut(line.y, line.x, inkWhite, line.font, 1, line.text); }
+
+// A choice's lines, its key beside the first.
+void drawChoice(const MenuChoice& choice) {
+    for (const MenuLine& line : choice.lines) {
+        drawMenuLine(line);
+        if (&line == &choice.lines.front()) TextOut(line.y, kKeyColumnX, inkWhite, 31, 1, "= " + keyCap(choice.key));
     }
 }
 
+void drawMenuList() {
+    for (const MenuChoice& choice : topicChoices()) drawChoice(choice);
+    drawMenuLine(kGeneralHeading);
+    for (const MenuChoice& choice : generalChoices()) drawChoice(choice);
+}
+
 // An information page names the window while it is open.
-void openInformationPage(std::string_view pageName, void (*show)()) {
-    showPageName(pageName);
-    show();
+void openInformationPage(const MenuChoice& choice) {
+    showPageName(choice.pageName);
+    choice.action();
     showPageName(kMenuPageName);
 }
 
 void setInformationPageKeys() {
     setColours(inkYellow);
-    setKeyHandler(KeyF1, [] { openInformationPage("Hinweise zum Programm", showProgramHints); });
-    setKeyHandler(KeyF2, [] { openInformationPage("Hinweise zum Drucken", showPrintingHints); });
+    for (const MenuChoice& choice : generalChoices()) {
+        if (choice.opens == MenuOpens::whilePromptBlinks) setKeyHandler(trapOf(choice), [&choice] { openInformationPage(choice); });
+    }
 }
 
 void drawChoiceLabel() {
@@ -120,8 +127,7 @@ void drawChoiceLabel() {
 Key promptForChoice() {
     const Key key = cellPrompt(kPromptRow, kPromptColumn);
     echoKey(kPromptRow, kPromptColumn, key);
-    disableKeyTrap(KeyF1);
-    disableKeyTrap(KeyF2);
+    trapPromptChoices(false);
     return key;
 }
 
@@ -143,14 +149,13 @@ Key askAgain() {
 void resumeChoicePrompt() {
     setTextCursor(kAgainRow, kAgainColumn);
     printText(kAgainCells);
-    enableKeyTrap(KeyF1);
-    enableKeyTrap(KeyF2);
+    trapPromptChoices(true);
 }
 
-MenuChoice takeChoice() {
+const MenuChoice& takeChoice() {
     for (;;) {
-        if (const auto choice = menuChoiceFor(promptForChoice())) return *choice;
-        if (const auto choice = menuChoiceFor(askAgain())) return *choice;
+        if (const MenuChoice* choice = menuChoiceFor(promptForChoice())) return *choice;
+        if (const MenuChoice* choice = menuChoiceFor(askAgain())) return *choice;
         resumeChoicePrompt();
     }
 }
@@ -170,7 +175,7 @@ void runMenu() {
     drawMenuList();
     setInformationPageKeys();
     drawChoiceLabel();
-    const MenuChoice choice = takeChoice();
+    const MenuChoice& choice = takeChoice();
     showPageName(choice.pageName);
     page_announcer::setDrawing(choice.drawing);
     choice.action();

@@ -1,31 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/menu_dispatch.h"
 
-#include <map>
-
 #include "shell/colour_selection.h"
+#include "shell/information_pages.h"
 #include "shell/program_end.h"
-#include "topics/topics.h"
 
 namespace tarnivel {
 
-std::optional<MenuChoice> menuChoiceFor(const Key& key) {
-    static const std::map<Key, MenuChoice> choices = {
-        {kColourSelectionKey, {runColourSelection, "Farbauswahl"}},
-        {"1", {runSinglePhaseGenerator, "Entstehung einer sinusförmigen Wechselspannung"}},
-        {"2", {runThreePhaseGenerator, "Entstehung einer 3-Phasen Wechselspannung"}},
-        {"3", {runCharacteristicQuantities, "Wechselstromkenngrößen", "Zeiger und Sinuskurven"}},
-        {"4", {runCurrentAndVoltageAtRLC, "Strom und Spannung bei R - L - C", "Zeiger und Sinuskurven von Spannung und Strom"}},
-        {"5", {runReactances, "Blindwiderstände XL/XC", "Zeiger und Kurven"}},
-        {"6", {runSeriesCircuits, "Reihenschaltung R - XL und R - XC", "Zeigerdreiecke"}},
-        {"7", {runParallelCircuits, "Parallelschaltung R - XL und R - XC", "Zeigerdreiecke"}},
-        {"8", {runAcPower, "Wechselstromleistungen", "Leistungskurven und Zeiger"}},
-        {"9", {runCalculationExercises, "Berechnungen zu RL/RC und zur Wechselstromleistung"}},
-        {keys::kEnter, {runProgramEnd, "Programmende"}},
+std::span<const MenuChoice> generalChoices() {
+    static const MenuChoice choices[] = {
+        {kColourSelectionKey, runColourSelection, "Farbauswahl", {}, {"s w f c <Enter>"}, {"f"},
+         {{277, 200, 31, "  Farbauswahl          "}}},
+        {"<F1>", showProgramHints, "Hinweise zum Programm", {}, {"<Enter>"}, {"<F1>"},
+         {{289, 200, 31, "  Hinweise zum Programm"}}, MenuOpens::whilePromptBlinks},
+        {"<F2>", showPrintingHints, "Hinweise zum Drucken", {}, {"<Enter>"}, {"<F2>"},
+         {{301, 200, 31, "  Hinweise zum Drucken "}}, MenuOpens::whilePromptBlinks},
+        {"<Enter>", runProgramEnd, "Programmende", {}, {"j n <Enter>"}, {"<Enter>"},
+         {{313, 200, 31, "  Programmende         "}}},
     };
-    const auto it = choices.find(key);
-    if (it == choices.end()) return std::nullopt;
-    return it->second;
+    return choices;
+}
+
+const std::vector<MenuChoice>& menuChoices() {
+    static const std::vector<MenuChoice> choices = [] {
+        std::vector<MenuChoice> all(topicChoices().begin(), topicChoices().end());
+        all.insert(all.end(), generalChoices().begin(), generalChoices().end());
+        return all;
+    }();
+    return choices;
+}
+
+const MenuChoice* menuChoiceFor(const Key& key) {
+    const std::string name = keys::scriptName(key);
+    for (const MenuChoice& choice : menuChoices()) {
+        if (choice.opens == MenuOpens::byChoice && choice.key == name) return &choice;
+    }
+    return nullptr;
 }
 
 }  // namespace tarnivel

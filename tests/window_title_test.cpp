@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/run/run_end.h"
 #include "platform/keys/key_queue.h"
 #include "platform/keys/key_script.h"
 #include "platform/run/runtime.h"
+#include "shell/menu_dispatch.h"
 #include "shell/startup.h"
 
 namespace tarnivel {
@@ -50,6 +52,17 @@ std::vector<std::string> titlesOf(const std::string& keys) {
     }
     runtime::install(nullptr, nullptr);
     return titles;
+}
+
+// Every page of a menu choice has the choice's page name in the title.
+TEST(WindowTitle, NamesThePageOfEveryMenuChoice) {
+    for (const MenuChoice& choice : menuChoices()) {
+        for (const std::string_view path : choice.pages) {
+            const auto titles = titlesOf(std::string(path));
+            ASSERT_FALSE(titles.empty()) << path;
+            EXPECT_EQ(titles.back(), "Tarnivel – " + std::string(choice.pageName)) << "keys: " << path;
+        }
+    }
 }
 
 TEST(WindowTitle, NamesTheProgramAndThePage) {

@@ -26,6 +26,7 @@
 
 #include "platform/run/app.h"
 #include "platform/outputs/trace.h"
+#include "shell/menu_dispatch.h"
 #include "shell/startup.h"
 #include "tools/random_key_script.h"
 
@@ -36,12 +37,13 @@ constexpr int kKeysPerRun = 400;
 constexpr unsigned kHangSeconds = 60;
 constexpr int kMostFailures = 10;  // then no new runs are started
 
-// Every page of the program, reached by its keys from the menu.
-const std::vector<std::string> kStartingPages = {
-    "",      "<F1>", "<F2>",       "f",   "<Enter>", "1",   "2",           "3 a", "3 a x <F10>", "3 b",
-    "3 c",   "4",    "5 a",        "5 b", "5 c",     "6",   "6 x <F10>",   "7",   "8",           "9 a",
-    "9 a 1", "9 a 2", "9 a 3",     "9 a 4", "9 b",   "9 c",
-};
+// Every page of the program, reached by its keys from the menu: the menu itself, then
+// the pages of its choices.
+const std::vector<std::string> kStartingPages = [] {
+    std::vector<std::string> pages = {""};
+    for (const MenuChoice& choice : menuChoices()) pages.insert(pages.end(), choice.pages.begin(), choice.pages.end());
+    return pages;
+}();
 
 struct Child {
     pid_t pid = 0;

@@ -12,6 +12,7 @@
 #include "platform/backends/web/web_page.h"
 #include "platform/run/command_line.h"
 #include "platform/keys/key_script.h"
+#include "shell/page_keys.h"
 #include "shell/startup.h"
 
 namespace {
@@ -46,6 +47,16 @@ std::string badLinkNote(std::string_view script) {
     return "Die Tasten des Links wurden nicht abgespielt: " + why + ". Das Programm startet normal.";
 }
 
+// The touch keys under a title "Tarnivel – <page>" (as showPageName gives it): the
+// page's own first.
+std::string touchKeysOfTitle(const std::string& title) {
+    constexpr std::string_view kProgram = "Tarnivel – ";
+    const std::string_view page = title.starts_with(kProgram) ? std::string_view(title).substr(kProgram.size()) : "";
+    std::string names;
+    for (const std::string& key : tarnivel::touchKeysOf(page)) names += (names.empty() ? "" : " ") + key;
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +67,7 @@ int main(int argc, char** argv) {
         tarnivel_web_note(badLinkNote(*options.keys).c_str());
         options.keys.reset();
     }
+    setTouchKeysOfTitle(touchKeysOfTitle);
     const int status = runProgram(options, makeWebBackend, runTarnivel);
     tarnivel_web_ended(status);
     return status;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keys for touch screens: the keys of the page on screen first, as its key legend
-// names them, then the other keys the program's pages use, "-" and "," for typed
-// numbers among them. A key held down repeats as a held key does on a keyboard; a key
+// Keys for touch screens, in the order the program gives them for the page on screen
+// (Module.onPageKeys): the page's own first, as its key legend names them, then the
+// other keys the program's pages use, "-" and "," for typed numbers among them. A key held down repeats as a held key does on a keyboard; a key
 // activated without a pointer (from the keyboard, a switch) presses once. Each key is
 // sent by its key-script name through Module.pressKey. A full-screen key for touch
 // screens comes last.
@@ -18,29 +18,6 @@
     '<Backspace>': ['←', 'Rücktaste'], '<Enter>': ['Enter ↵', 'Eingabe'], '<Esc>': ['Esc', 'Escape'],
   };
   const label = (name) => NAMED[name] || (/^<F\d+>$/.test(name) ? [name.slice(1, -1), name.slice(1, -1)] : [name, name]);
-
-  const ARROWS = '<Up> <Down> <Left> <Right>';
-  const NUMBER_ENTRY = '0 1 2 3 4 5 6 7 8 9 - , . <Backspace>';
-  // The keys of each page, by the page's name in the tab's title.
-  const PAGE_KEYS = {
-    'Hauptmenü': '1 2 3 4 5 6 7 8 9 f <F1> <F2> <Enter>',
-    'Farbauswahl': 's w f c <Enter>',
-    'Hinweise zum Programm': '<Enter>',
-    'Hinweise zum Drucken': '<Enter>',
-    'Entstehung einer sinusförmigen Wechselspannung': `n j ${ARROWS} <Enter>`,
-    'Entstehung einer 3-Phasen Wechselspannung': `n j ${ARROWS} <Enter>`,
-    'Wechselstromkenngrößen': `a b c x u i e ${ARROWS} <F5> <F6> <F10> <Enter> ${NUMBER_ENTRY}`,
-    'Strom und Spannung bei R - L - C': `x u i ${ARROWS} <F5> <F6> <Enter>`,
-    'Blindwiderstände XL/XC': `a b c x u i ${ARROWS} <F5> <F6> <F7> <F8> <Enter>`,
-    'Reihenschaltung R - XL und R - XC': `x 1 2 ${ARROWS} <F3> <F4> <F5> <F6> <F7> <F8> <F10> <Enter> ${NUMBER_ENTRY}`,
-    'Parallelschaltung R - XL und R - XC': `x 1 2 ${ARROWS} <F3> <F4> <F5> <F6> <F7> <F8> <F10> <Enter> ${NUMBER_ENTRY}`,
-    'Wechselstromleistungen': `x u i ${ARROWS} <F5> <F6> <Enter>`,
-    'Berechnungen zu RL/RC und zur Wechselstromleistung': `a b c 1 2 3 4 k m n p <Enter> ${NUMBER_ENTRY}`,
-    'Programmende': 'j n <Enter>',
-  };
-  const split = (keys) => keys.split(' ').filter(Boolean);
-  // Every key some page uses, in the order of the pages above.
-  const ALL_KEYS = [...new Set(Object.values(PAGE_KEYS).flatMap(split))];
 
   const row = document.getElementById('touch-keys');
   const buttons = new Map();
@@ -59,16 +36,10 @@
     return button;
   }
 
-  // The page's keys first; the others after them.
-  function orderFor(title) {
-    const pageName = title.replace(/^Tarnivel – /, '');
-    const first = split(PAGE_KEYS[pageName] || '');
-    return [...first, ...ALL_KEYS.filter((k) => !first.includes(k))];
-  }
-
-  // A key moved in the page loses the focus: the focused key gets it back.
-  function arrange() {
-    const order = orderFor(document.title);
+  // The keys in the program's order, each made when first named. A key moved in the
+  // page loses the focus: the focused key gets it back.
+  function arrange(order) {
+    for (const name of order) if (!buttons.has(name)) buttons.set(name, makeKey(name));
     const shown = [...row.querySelectorAll('button[data-key]')].map((b) => b.dataset.key);
     if (shown.join(' ') === order.join(' ')) return;
     const focused = row.contains(document.activeElement) ? document.activeElement : null;
@@ -112,8 +83,6 @@
   }
 
   function build() {
-    for (const name of ALL_KEYS) buttons.set(name, makeKey(name));
-    row.append(...buttons.values());
     if (document.documentElement.requestFullscreen) row.append(fullScreenKey());
     row.addEventListener('pointerdown', (event) => {
       const button = event.target.closest('button[data-key]');
@@ -131,9 +100,7 @@
       press(button.dataset.key);
     });
     row.addEventListener('contextmenu', (event) => event.preventDefault());  // a long press is no menu
-    arrange();
-    const title = document.querySelector('title');
-    if (title) new MutationObserver(arrange).observe(title, {childList: true, characterData: true, subtree: true});
+    window.Module.onPageKeys = arrange;
   }
 
   build();

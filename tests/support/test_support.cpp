@@ -19,6 +19,7 @@
 #include "platform/run/run_end.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
+#include "shell/menu_dispatch.h"
 #include "shell/startup.h"
 #include "platform/run/app.h"
 
@@ -117,7 +118,10 @@ std::string repeatedKey(const std::string& key, int times) {
     return ::testing::AssertionSuccess();
 }
 
-const std::vector<std::string> kPagePaths = {"1", "2", "3 a", "3 b", "3 c", "3 a x <F10>", "4", "5 a",
-                                             "5 b", "5 c", "6", "6 x <F10>", "7", "8", "9 a", "f"};
+const std::vector<std::string> kPagePaths = [] {
+    std::vector<std::string> paths;
+    for (const MenuChoice& choice : menuChoices()) paths.insert(paths.end(), choice.pages.begin(), choice.pages.end());
+    return paths;
+}();
 
 }  // namespace tarnivel::testing

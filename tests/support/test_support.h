@@ -76,7 +76,7 @@ using tarnivel::randomKeyWalk;
 ::testing::AssertionResult samePageWithAndWithoutHistory(const std::string& entry, const std::string& history,
                                                          const std::string& forcing);
 
-// Key paths from the menu that open every page.
+// Key paths from the menu that open every page of every menu choice, in the menu's order.
 extern const std::vector<std::string> kPagePaths;
 
 }  // namespace tarnivel::testing

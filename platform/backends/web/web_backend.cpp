@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/backends/web/web_display.h"
 #include "platform/backends/web/web_page.h"
@@ -43,6 +44,17 @@ std::optional<Key> keyOfPageName(std::string_view name) {
     return std::nullopt;
 }
 
+std::function<std::string(const std::string&)>& touchKeysOfTitle() {
+    static std::function<std::string(const std::string&)> keysOf;
+    return keysOf;
+}
+
+// The tab's title, with the keys the page offers under it.
+void showTitle(const std::string& title) {
+    if (touchKeysOfTitle()) tarnivel_web_page_keys(touchKeysOfTitle()(title).c_str());
+    tarnivel_web_title(title.c_str());
+}
+
 // A link's keys play at once, on a virtual clock as in a headless run, with nothing
 // shown until they have played; then the clock goes on in real time from the tick the
 // keys reached, so that an animation the link leads into goes on from there.
@@ -50,6 +62,7 @@ class WebBackend final : public Backend {
 public:
     explicit WebBackend(bool playScriptAtOnce) : atOnce_(playScriptAtOnce) {
         tarnivel_web_open();
+        if (touchKeysOfTitle()) tarnivel_web_page_keys(touchKeysOfTitle()("").c_str());
         tellPageTextToBrowser();
         start_ = emscripten_get_now();
         lastYield_ = start_;
@@ -81,7 +94,7 @@ public:
         atOnce_ = false;
         start_ = emscripten_get_now() - virtualTicks_ * kMillisecondsPerTick;
         tarnivel_web_played();
-        if (unshownTitle_) tarnivel_web_title(unshownTitle_->c_str());
+        if (unshownTitle_) showTitle(*unshownTitle_);
         if (unshown_) display_.setPage(*unshown_);
         display_.show();
     }
@@ -125,7 +138,7 @@ public:
         if (atOnce_) {
             unshownTitle_ = title;
         } else {
-            tarnivel_web_title(title.c_str());
+            showTitle(title);
         }
     }
 
@@ -156,6 +169,10 @@ private:
 
 std::unique_ptr<Backend> makeWebBackend(const Options& options, std::string&) {
     return std::make_unique<WebBackend>(options.keys.has_value());
+}
+
+void setTouchKeysOfTitle(std::function<std::string(const std::string& title)> keysOf) {
+    touchKeysOfTitle() = std::move(keysOf);
 }
 
 }  // namespace tarnivel

@@ -3,6 +3,7 @@
 // Web Audio. Built with Emscripten; every wait yields the tab to the browser.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,5 +13,9 @@
 namespace tarnivel {
 
 std::unique_ptr<Backend> makeWebBackend(const Options& options, std::string& error);
+
+// The keys a touch screen offers under a tab's title, blank-separated script names:
+// handed to the page with each title, and before the first (for a title of "").
+void setTouchKeysOfTitle(std::function<std::string(const std::string& title)> keysOf);
 
 }  // namespace tarnivel

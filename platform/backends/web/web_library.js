@@ -175,6 +175,10 @@ var LibraryTarnivelWeb = {
     document.title = UTF8ToString(text);
   },
 
+  tarnivel_web_page_keys: function(names) {
+    if (Module.onPageKeys) Module.onPageKeys(UTF8ToString(names).split(' ').filter(Boolean));
+  },
+
   tarnivel_web_note: function(text) {
     if (Module.showNote) Module.showNote(UTF8ToString(text));
   },
