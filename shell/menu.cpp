@@ -32,7 +32,7 @@ struct MenuLine {
 constexpr MenuLine kMenuLines[] = {
     {30, 30, 31, "* Entstehung einer sinusförmigen Wechselspannung  ", "= 1"},
     {42, 50, 35, "  Sinusförmige Darstellung und Zeigerdarstellung", nullptr},
-    {57, 30, 31, "* Entstehung einer 3-Phasen Wechselspannung  ", "= 2"},
+    {57, 30, 31, "* Entstehung einer 3-Phasen-Wechselspannung  ", "= 2"},
     {69, 50, 35, "  Sinusförmige Darstellung und Zeigerdarstellung", nullptr},
     {84, 30, 31, "* Wechselstromkenngrößen", "= 3"},
     {96, 50, 35, "  Amplitude - Frequenz - Phasenlage", nullptr},

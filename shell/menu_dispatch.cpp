@@ -13,7 +13,7 @@ std::optional<MenuChoice> menuChoiceFor(const Key& key) {
     static const std::map<Key, MenuChoice> choices = {
         {kColourSelectionKey, {runColourSelection, "Farbauswahl"}},
         {"1", {runSinglePhaseGenerator, "Entstehung einer sinusförmigen Wechselspannung"}},
-        {"2", {runThreePhaseGenerator, "Entstehung einer 3-Phasen Wechselspannung"}},
+        {"2", {runThreePhaseGenerator, "Entstehung einer 3-Phasen-Wechselspannung"}},
         {"3", {runCharacteristicQuantities, "Wechselstromkenngrößen", "Zeiger und Sinuskurven"}},
         {"4", {runCurrentAndVoltageAtRLC, "Strom und Spannung bei R - L - C", "Zeiger und Sinuskurven von Spannung und Strom"}},
         {"5", {runReactances, "Blindwiderstände XL/XC", "Zeiger und Kurven"}},

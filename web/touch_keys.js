@@ -28,7 +28,7 @@
     'Hinweise zum Programm': '<Enter>',
     'Hinweise zum Drucken': '<Enter>',
     'Entstehung einer sinusförmigen Wechselspannung': `n j ${ARROWS} <Enter>`,
-    'Entstehung einer 3-Phasen Wechselspannung': `n j ${ARROWS} <Enter>`,
+    'Entstehung einer 3-Phasen-Wechselspannung': `n j ${ARROWS} <Enter>`,
     'Wechselstromkenngrößen': `a b c x u i e ${ARROWS} <F5> <F6> <F10> <Enter> ${NUMBER_ENTRY}`,
     'Strom und Spannung bei R - L - C': `x u i ${ARROWS} <F5> <F6> <Enter>`,
     'Blindwiderstände XL/XC': `a b c x u i ${ARROWS} <F5> <F6> <F7> <F8> <Enter>`,
