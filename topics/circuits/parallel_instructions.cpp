@@ -30,8 +30,8 @@ constexpr const char* kInstructionLines[] = {
     "kann man die Leitwertzeiger mit gleichen Phasen ",
     "und mit proportionalen Werten zeichnen. Aus den",
     "Zeigerdreiecken leitet man die Formeln ab.",
-    "Merke auch: phi wird immer negativ gesetzt, wenn",
-    "die Spannung U dem Strom Iges nacheilt, also bei RC.",
+    "Merke auch: phi wird immer negativ gesetzt, wenn U",
+    "dem Strom Iges nacheilt, also bei RC.",
 };
 
 }  // namespace

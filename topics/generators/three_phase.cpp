@@ -70,7 +70,7 @@ void drawGenerator() {
 // A note on the star connection of the windings.
 void drawFootnote() {
     TextOut(432, 500, inkYellow, 35, 1, "*)");
-    TextOut(447, 200, inkYellow, 35, 1, "*) Stern: Leiterspannung = √3 ∙ Strangspannung");
+    TextOut(447, 200, inkYellow, 35, 1, "*) Stern: Leiterspannung = 1,73 mal Strangspannung");
 }
 
 void eraseFootnote() {

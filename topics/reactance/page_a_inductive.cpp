@@ -65,9 +65,9 @@ void drawCoilTexts() {
     writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("UL", "XL", "IL");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des XL von f und L:", 426, 253, 618);
-    writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist, umso");
-    writeAt(427, 267, inkWhite, 35, "  größer ist auch die Induktionsspan-");
-    writeAt(427, 279, inkWhite, 35, "  nung und damit XL.");
+    writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,");
+    writeAt(427, 267, inkWhite, 35, "  umso größer ist auch die Induk-");
+    writeAt(427, 279, inkWhite, 35, "  tionsspannung und damit XL.");
     writeAt(427, 291, inkWhite, 35, "* Je größer die Frequenz f ist, umso");
     writeAt(427, 303, inkWhite, 35, "  schneller ändert sich der Strom,");
     writeAt(427, 315, inkWhite, 35, "  damit wird die Induktionsspannung");

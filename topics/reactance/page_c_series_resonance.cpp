@@ -126,11 +126,11 @@ void drawSeriesTexts() {
     writeAt(470, 343, inkYellow, 35, "-> sog. Resonanzfrequenz");
     writeAt(470, 355, inkWhite, 35, "Der Strom und damit auch die");
     writeAt(470, 367, inkWhite, 35, "Spannungsabfälle UL und Uc");
-    writeAt(470, 379, inkWhite, 35, "werden sehr groß, theoretisch");
-    writeAt(470, 391, inkWhite, 35, "unendlich und in der Praxis nur");
     // Within the column, which ends at the frame line x 639.
-    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände");
-    writeAt(470, 415, inkWhite, 35, "Rv von L und C begrenzt.");
+    writeAt(470, 379, inkWhite, 35, "werden sehr groß, theore-");
+    writeAt(470, 391, inkWhite, 35, "tisch unendlich. Die Verlust-");
+    writeAt(470, 403, inkWhite, 35, "widerstände Rv von L und C");
+    writeAt(470, 415, inkWhite, 35, "begrenzen sie in der Praxis.");
     writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
     // Shortened: the column has no room for one more line, and in full the line would
     // reach the frame line.
