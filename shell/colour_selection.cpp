@@ -25,9 +25,9 @@ void drawSchemeList() {
     constexpr int x = 30;
     TextOut(360, x, inkWhite, 31, 1, "* Farbdarstellung in vollen Farben                        ");
     TextOut(375, x, inkWhite, 31, 1, "* Druckfarben Schwarz auf Weiß -  einfarbig               ");
-    TextOut(390, x, inkWhite, 31, 1, "* Druckfarben Weiß auf schwarz -  einfarbig               ");
-    TextOut(405, x, inkWhite, 31, 1, "* Hintergrund schwarz, sonst farbig für DOS-Farbdruck     ");
-    TextOut(420, x, inkWhite, 31, 1, "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ");
+    TextOut(390, x, inkWhite, 31, 1, "* Druckfarben Weiß auf Schwarz -  einfarbig               ");
+    TextOut(405, x, inkWhite, 31, 1, "* Hintergrund schwarz, sonst farbig für den Bildschirm   ");
+    TextOut(420, x, inkWhite, 31, 1, "* Hintergrund weiß,    sonst farbig für Farbdruck auf Weiß");
 }
 
 void drawSchemeKeys() {

@@ -12,7 +12,7 @@ namespace {
 
 void clearInformationArea() { fillBox(1, 342, 638, 462, colBackground); }
 
-void drawAnyKeyHint() { TextOut(466, 5, inkYellow, 31, 0, "-> Weiter mit beliebiger Taste !"); }
+void drawAnyKeyHint() { TextOut(466, 5, inkYellow, 31, 0, "-> Weiter mit beliebiger Taste!"); }
 
 // Only the hint's part of the bottom bar: the maker banner begins at x 222.
 void clearAnyKeyHint() { fillBox(1, 464, 200, 478, colFooterBar); }

@@ -20,7 +20,7 @@ void writeLine(int y, int colour, const char* text) { TextOut(y, kTextX, colour,
 
 void drawIntroduction() {
     writeLine(343, inkWhite,
-              "Die Auflösung der Programme ist VGA (640*480Pixel).  Ausdrucken einer Bildschirmseite: die Seite als PNG-Bild speichern und");
+              "Die Auflösung des Programms ist VGA (640*480 Pixel).  Ausdrucken einer Bildschirmseite: die Seite als PNG-Bild speichern und");
     writeLine(353, inkWhite,
               "dann das Bild drucken. Das Programm speichert jede Seite genau so, wie sie zu sehen ist, mit 640*480 Pixeln.");
 }
@@ -56,7 +56,7 @@ void drawPrinting() {
 
 void drawColourTip() {
     writeLine(453, inkYellow,
-              "Tipp: Für den Ausdruck vorher im Menü mit 'f' die Druckfarben wählen: 's' = Schwarz auf Weiß, 'w' = Weiß auf Schwarz.");
+              "Tipp: Für den Ausdruck vorher im Menü mit 'f' die Druckfarben wählen: 's' = Schwarz auf Weiß oder 'c' = farbig auf Weiß.");
 }
 
 void drawPrintingHints() {

@@ -19,13 +19,13 @@ void drawProgramHints() {
     TextOut(364, x, inkWhite, 35, 1,
             "  Blindwiderstandes und der Abhängigkeiten wird erklärt und grafisch dargestellt.    ");
     TextOut(375, x, inkWhite, 35, 1,
-            "* Das Programm ist interaktiv, d.h. die Werte U - I - f - phi - L - C  lassen sich nach der Darstellung und den");
+            "* Das Programm ist interaktiv, d.h. die Werte U - I - f - phi - R - L - C  lassen sich nach der Darstellung und");
     TextOut(386, x, inkWhite, 35, 1,
-            "  Berechnungen noch verändern, um damit die Zusammenhänge noch besser begreifen zu können.    ");
+            "  den Berechnungen noch verändern, um damit die Zusammenhänge noch besser begreifen zu können.");
     TextOut(397, x, inkWhite, 35, 1,
             "* Berechnungen zur Reihen- und Parallelschaltung von R-L und R-C werden erklärt und durchgeführt.    ");
     TextOut(408, x, inkWhite, 35, 1,
-            "* Auch die Wechselstromleistungen Wirk- Blind- und Scheinleistung werden dargestellt und berechnet.");
+            "* Auch die Wechselstromleistungen Wirk-, Blind- und Scheinleistung werden dargestellt und berechnet.");
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TEST(ColourSelection, ListsTheSchemesWithTheirKeysAndAsksInRedAndGreen) {
     for (const std::string line : {
              R"(text x=30 y=360 font=31 colour=8 spacing=1 "* Farbdarstellung in vollen Farben                        ")",
              R"(text x=30 y=375 font=31 colour=8 spacing=1 "* Druckfarben Schwarz auf Weiß -  einfarbig               ")",
-             R"(text x=30 y=390 font=31 colour=8 spacing=1 "* Druckfarben Weiß auf schwarz -  einfarbig               ")",
-             R"(text x=30 y=405 font=31 colour=8 spacing=1 "* Hintergrund schwarz, sonst farbig für DOS-Farbdruck     ")",
-             R"(text x=30 y=420 font=31 colour=8 spacing=1 "* Hintergrund weiß,    sonst farbig für Windows-Farbdruck ")",
+             R"(text x=30 y=390 font=31 colour=8 spacing=1 "* Druckfarben Weiß auf Schwarz -  einfarbig               ")",
+             R"(text x=30 y=405 font=31 colour=8 spacing=1 "* Hintergrund schwarz, sonst farbig für den Bildschirm   ")",
+             R"(text x=30 y=420 font=31 colour=8 spacing=1 "* Hintergrund weiß,    sonst farbig für Farbdruck auf Weiß")",
              R"(text x=470 y=360 font=31 colour=8 spacing=1 "=  RETURN = ")",
              R"(text x=558 y=363 font=31 colour=8 spacing=1 "•")",
              R"(text x=562 y=360 font=31 colour=8 spacing=1 "─")",

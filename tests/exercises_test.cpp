@@ -81,15 +81,15 @@ TEST(ExerciseOverview, ShowsTheFourExercisesWithTheirKeysAndTheFooter) {
         textLine(60, 2, 31, inkBlue, 1, kOverviewHeading),
         textLine(3, 20, 32, inkWhite, 0,
                  "1.  Die Induktivität einer Spule soll bestimmt werden.  Dazu hat man den ohmschen Widerstand"),
-        textLine(17, 75, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '1'  !"),
+        textLine(17, 75, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '1'!"),
         textLine(3, 94, 32, inkWhite, 0,
                  "2. In einer Hochpass-Schaltung sind ein Widerstand von 1kΩ mit einer Spule von 15mH"),
-        textLine(18, 167, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '2'  !"),
+        textLine(18, 167, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '2'!"),
         textLine(3, 190, 32, inkWhite, 0,
                  "3. Am Eingang einer Spannungsverstärkerschaltung mit einem N-Kanal-MOS-FET"),
-        textLine(18, 260, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '3'  !"),
+        textLine(18, 260, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '3'!"),
         textLine(18, 385, 32, inkWhite, 0, "Xc die Vorschalt-Kapazität Cv."),
-        textLine(18, 415, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '4'  !"),
+        textLine(18, 415, 32, inkYellow, 1, "Zur Berechnung wählen Sie die '4'!"),
         textLine(470, 20, 32, inkDarkGrey, 1, "Ersatzschaltbild einer Spule"),
         textLine(490, 94, 32, inkDarkGrey, 1, "RL-Glied als Hochpass"),
         textLine(451, 189, 32, inkDarkGrey, 0, "kapazitive Einkopplung über Ck - Rg"),
@@ -112,7 +112,7 @@ TEST(ExerciseOverview, StatementsShowTheFormattedData) {
           textLine(17, 40, 32, inkWhite, 0,
                    "Legt man die Spule an  50Hz-Wechselspannung, so fließt bei  10V ein Strom von  82mA."),
           textLine(17, 60, 32, inkWhite, 0,
-                   "Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (δ) .")})
+                   "Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (δ).")})
         EXPECT_TRUE(run.contains(line)) << line;
 }
 
@@ -145,7 +145,7 @@ TEST(ExerciseSolutions, ExerciseOneWorksOutInductanceAndLossAngle) {
     for (const auto& line : {
              textLine(160, 135, 32, inkWhite, 1, "= 122Ω"),
              textLine(285, 155, 32, inkWhite, 1, " = 113Ω"),
-             textLine(55, 179, 32, inkWhite, 1, "L = XL/(2∙π∙f) = 113Ω/(2∙π∙ 50Hz) = 361mH"),
+             textLine(55, 179, 32, inkWhite, 1, "L = XL/(2∙π∙f) = 113Ω/(2∙π∙ 50Hz) = 360mH"),
              textLine(55, 191, 32, inkWhite, 1, "δ = arctan(RL/XL) = arctan( 45Ω/113Ω) = 21.7°"),
              textLine(60, 2, 31, inkBlue, 1,
                       ">>>>            Induktivität und Verlustwiderstand einer Spule           <<<<"),
@@ -159,12 +159,12 @@ TEST(ExerciseSolutions, ExerciseTwoWorksOutBothFrequencies) {
     const ProgramRun run = runTarnivelHeadless("9 a 2");
     for (const auto& line : {
              textLine(165, 119, 32, inkWhite, 1, "2∙π∙ 5kHz∙ 15mH = 0.47kΩ"),
-             textLine(168, 131, 32, inkWhite, 1, "1kΩ²+0.47kΩ² = 1.11kΩ"),
+             textLine(168, 131, 32, inkWhite, 1, "(1kΩ)²+(0.47kΩ)² = 1.10kΩ"),
              textLine(190, 143, 32, inkWhite, 1, "arctan(0.47kΩ/1kΩ) = 25.2°"),
              textLine(162, 155, 32, inkWhite, 1, "90° - 25.2° = 64.8°"),
              textLine(190, 167, 32, inkWhite, 1, "10Vss∙sin(25.2°) = 4.3Vss"),
              textLine(165, 185, 32, inkWhite, 1, "2∙π∙15kHz∙ 15mH = 1.41kΩ"),
-             textLine(168, 197, 32, inkWhite, 1, "1kΩ²+1.41kΩ² = 1.73kΩ"),
+             textLine(168, 197, 32, inkWhite, 1, "(1kΩ)²+(1.41kΩ)² = 1.73kΩ"),
              textLine(162, 221, 32, inkWhite, 1, "90° - 54.7° = 35.3°"),
              textLine(190, 233, 32, inkWhite, 1, "10Vss∙sin(54.7°) = 8.2Vss"),
              textLine(55, 255, 32, inkWhite, 0,
@@ -202,6 +202,13 @@ std::string threeDigits(double value, const std::string& unit, int digits = 3) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - before), mantissa);
     return text + std::string(prefixes[group + 4]) + unit;
+}
+
+// The value as a learner reads it back from its shown significant digits, to work the
+// next step out from.
+double asShown(double value, int digits = 3) {
+    const double place = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - digits + 1);
+    return std::round(value / place) * place;
 }
 
 std::string degrees(double radians) {
@@ -265,19 +272,16 @@ TEST(ExerciseSolutions, ExerciseThreeWorksOutTheCouplingAtBothFrequencies) {
     const double c = 33e-9, rg = 220e3, u1 = 1;
     std::vector<ShownResult> results;
     for (const auto& [f, y] : std::vector<std::pair<double, int>>{{20, 109}, {1000, 179}}) {
-        const double xc = 1 / (2 * kPi * f * c), z = std::hypot(rg, xc), ug = u1 * rg / z;
-        // Z next to Rg gets enough digits that u1∙Rg/Z, worked out from the shown Z, gives
-        // the shown Ug, which would otherwise read 1Vss∙220kΩ/220kΩ
-        const int zDigits = threeDigits(z, "Ω") == threeDigits(rg, "Ω") ? 5 : 3, ugDigits = zDigits == 5 ? 4 : 3;
-        if (zDigits == 5) {
-            const double shownZ = std::stod(threeDigits(z / 1e3, "", zDigits)) * 1e3;
-            EXPECT_EQ(threeDigits(u1 * rg / shownZ, "Vss", ugDigits), threeDigits(ug, "Vss", ugDigits)) << f;
-        }
+        // each step from the shown values before it; Z with a digit more than the results,
+        // and next to Rg with two, so that Ug does not read 1Vss∙220kΩ/220kΩ
+        const double xc = asShown(1 / (2 * kPi * f * c)), exactZ = std::hypot(rg, xc);
+        const int zDigits = threeDigits(exactZ, "Ω") == threeDigits(rg, "Ω") ? 5 : 4, ugDigits = zDigits == 5 ? 4 : 3;
+        const double z = asShown(exactZ, zDigits), ug = asShown(u1 * rg / z, ugDigits);
         results.push_back({210, y, threeDigits(xc, "Ω")});
         results.push_back({218, y + 16, threeDigits(z, "Ω", zDigits)});
         results.push_back({210, y + 28, threeDigits(ug, "Vss", ugDigits)});
         results.push_back({210, y + 40, threeDigits(ug / 2, "V", ugDigits)});  // the amplitude
-        results.push_back({210, y + 52, degrees(std::acos(rg / z))});
+        results.push_back({210, y + 52, degrees(std::atan(xc / rg))});
     }
     results.push_back({210, 249, threeDigits(1 / (2 * kPi * rg * c), "Hz")});
     expectResults("9 a 3", results);
@@ -290,8 +294,8 @@ TEST(ExerciseSolutions, ExerciseThreeWorksOutTheCouplingAtBothFrequencies) {
 
 TEST(ExerciseSolutions, ExerciseFourWorksOutTheSeriesCapacitor) {
     const double u = 230, p1 = 70, p2 = 20, f = 50;
-    const double r = u * u / p1, i = std::sqrt(p2 / r), ur = i * r, uc = std::sqrt(u * u - ur * ur);
-    const double xc = uc / i;
+    const double r = asShown(u * u / p1), ur = asShown(std::sqrt(p2 * r)), i = asShown(ur / r);
+    const double uc = asShown(std::sqrt(u * u - ur * ur)), xc = asShown(uc / i);
     expectResults("9 a 4", {{190, 109, threeDigits(r, "Ω")},
                             {198, 125, threeDigits(ur, "V")},
                             {190, 137, threeDigits(i, "A")},
@@ -299,16 +303,16 @@ TEST(ExerciseSolutions, ExerciseFourWorksOutTheSeriesCapacitor) {
                             {190, 165, threeDigits(xc, "Ω")},
                             {190, 177, threeDigits(1 / (2 * kPi * f * xc), "F")},
                             {190, 189, threeDigits(u / i, "Ω")},
-                            {190, 201, degrees(std::acos(ur / u))}});
+                            {190, 201, degrees(std::atan(xc / r))}});
 }
 
 // A series resistor in place of Cv that gives the winding the same 20W: what it turns
 // into heat and what the mains then supply, instead of a "Differenzleistung" P1 - P2.
 TEST(ExerciseSolutions, ExerciseFourComparesTheCapacitorWithASeriesResistor) {
     const double u = 230, p1 = 70, p2 = 20;
-    const double r = u * u / p1, i = std::sqrt(p2 / r);
-    const double rv = u / i - r;  // the whole circuit is resistive: U/I = R + Rv
-    const double heat = i * i * rv;
+    const double r = asShown(u * u / p1), ur = asShown(std::sqrt(p2 * r)), i = asShown(ur / r);
+    const double rv = (u - ur) / i;  // Rv takes the rest of U at the same I
+    const double heat = asShown((u - ur) * i);
     const ProgramRun run = runTarnivelHeadless("9 a 4");
     EXPECT_TRUE(run.contains(textLine(104, 243, 32, inkWhite, 0,
                                       "Der Kondensator selbst setzt keine Wirkleistung um. Ein Vorwiderstand "
@@ -317,10 +321,11 @@ TEST(ExerciseSolutions, ExerciseFourComparesTheCapacitorWithASeriesResistor) {
                                       "gäbe der Heizwicklung zwar auch 20W, setzte aber selbst (U-UR)∙I = " +
                                           threeDigits(heat, "W") + " in Wärme um:")));
     EXPECT_TRUE(run.contains(textLine(104, 267, 32, inkWhite, 0,
-                                      "Das Netz müsste dann " + threeDigits(p2 + heat, "W") +
+                                      "Das Netz müsste dann 20W + " + threeDigits(heat, "W") + " = " +
+                                          threeDigits(p2 + heat, "W") +
                                           " liefern, mit Cv nur 20W.")));
     EXPECT_EQ(threeDigits(rv, "Ω") + " " + threeDigits(heat, "W") + " " + threeDigits(p2 + heat, "W"),
-              "658Ω 17.4W 37.4W");
+              "656Ω 17.4W 37.4W");
     EXPECT_FALSE(run.contains("Differenzleistung"));
 }
 
@@ -332,13 +337,13 @@ TEST(ExerciseSolutions, ParallelExercisesWorkOutBranchCurrentsTotalCurrentAndPha
     };
     for (const Case& c : {Case{"9 b 1", 470, 230, 2 * kPi * 50 * 0.5, "dem Netz"},
                           Case{"9 b 2", 10e3, 10, 1 / (2 * kPi * 1e3 * 10e-9), "der Quelle"}}) {
-        const double ir = c.u / c.r, ix = c.u / c.x, i = std::hypot(ir, ix);
-        expectResults(c.script, {{185, 94, threeDigits(c.x, "Ω")},
+        const double x = asShown(c.x), ir = asShown(c.u / c.r), ix = asShown(c.u / x), i = asShown(std::hypot(ir, ix));
+        expectResults(c.script, {{185, 94, threeDigits(x, "Ω")},
                                  {185, 106, threeDigits(ir, "A")},
                                  {185, 118, threeDigits(ix, "A")},
                                  {193, 134, threeDigits(i, "A")},
                                  {185, 146, threeDigits(c.u / i, "Ω")},
-                                 {185, 158, degrees(std::acos(ir / i))}});
+                                 {185, 158, degrees(std::atan(ix / ir))}});
         const ProgramRun run = runTarnivelHeadless(c.script);
         EXPECT_NE(textAt(run, 55, 188).find("Ergebnis: Aus " + c.supply + " fließen " + threeDigits(i, "A") + "."),
                   std::string::npos)
@@ -352,12 +357,12 @@ TEST(ExerciseSolutions, ParallelExercisesUseOnePrefixInsideARootAndAnArctan) {
         std::string script, root, arctan;
     };
     for (const Case& c : {Case{"9 b 1", "(0.489A)²+(1.46A)² = 1.54A", "arctan(1.46A/0.489A) = 71.5°"},
-                          Case{"9 b 2", "(1.00mA)²+(0.628mA)² = 1.18mA", "arctan(0.628mA/1.00mA) = 32.1°"}}) {
+                          Case{"9 b 2", "(1.00mA)²+(0.629mA)² = 1.18mA", "arctan(0.629mA/1.00mA) = 32.2°"}}) {
         const ProgramRun run = runTarnivelHeadless(c.script);
         EXPECT_EQ(textAt(run, 193, 134), c.root) << c.script;
         EXPECT_EQ(textAt(run, 185, 158), c.arctan) << c.script;
     }
-    EXPECT_EQ(textAt(runTarnivelHeadless("9 a 4"), 190, 201), "arctan(1.19kΩ/0.756kΩ) = 57.7°");
+    EXPECT_EQ(textAt(runTarnivelHeadless("9 a 4"), 190, 201), "arctan(1.19kΩ/0.756kΩ) = 57.6°");
 }
 
 TEST(ExerciseSolutions, MotorPowersAndTheirCompensation) {
@@ -368,10 +373,12 @@ TEST(ExerciseSolutions, MotorPowersAndTheirCompensation) {
                             {205, 118, degrees(std::acos(cosPhi))},
                             {205, 130, threeDigits(q, "var")},
                             {213, 163, threeDigits(std::hypot(p, q), "VA")}});
-    // After the compensation S' = P / cos phi' and Q' = sqrt(S'^2 - P^2); the capacitor
-    // at U takes Qc = U^2 / Xc.
+    // After the compensation Q' = P∙tan phi' from the shown phi'; the capacitor at U takes
+    // Qc = U^2 / Xc.
     const double sCompensated = p / cosPhiCompensated;
-    const double qLeft = std::sqrt(sCompensated * sCompensated - p * p), qc = q - qLeft, xc = u * u / qc;
+    const double phiCompensated = asShown(std::acos(cosPhiCompensated) * 180 / kPi);
+    const double qLeft = asShown(p * std::tan(phiCompensated * kPi / 180)), qc = asShown(asShown(q) - qLeft);
+    const double xc = asShown(u * u / qc);
     expectResults("9 c 2", {{215, 94, degrees(std::acos(cosPhi))},
                             {215, 106, threeDigits(p, "W")},
                             {215, 118, threeDigits(q, "var")},
@@ -379,7 +386,7 @@ TEST(ExerciseSolutions, MotorPowersAndTheirCompensation) {
                             {215, 142, threeDigits(qLeft, "var")},
                             {215, 154, threeDigits(qc, "var")},
                             {215, 178, threeDigits(xc, "Ω")},
-                            {215, 190, threeDigits(qc / (u * u * 2 * kPi * f), "F")},
+                            {215, 190, threeDigits(1 / (2 * kPi * f * xc), "F")},
                             {215, 202, threeDigits(sCompensated / u, "A")}});
 }
 
@@ -422,7 +429,7 @@ TEST(ExerciseSets, DigitsOpenTheSolutionsOfASetAndEnterLeadsBackToTheMenu) {
         EXPECT_TRUE(overview.contains(textLine(5, 466, 31, colFooterText, 1, set.prompt))) << entry;
         for (std::size_t i = 0; i < set.solutions.size(); ++i) {
             const std::string digit = std::to_string(i + 1);
-            EXPECT_TRUE(overview.contains("Zur Berechnung wählen Sie die '" + digit + "'  !")) << entry;
+            EXPECT_TRUE(overview.contains("Zur Berechnung wählen Sie die '" + digit + "'!")) << entry;
             const ProgramRun solution = runTarnivelHeadless(entry + " " + digit);
             EXPECT_NE(traceAfterLastKey(solution.trace).find(set.solutions[i]), std::string::npos) << entry << digit;
             EXPECT_NE(traceAfterLastKey(solution.trace).find("<┘=zurück"), std::string::npos) << entry << digit;

@@ -24,7 +24,7 @@ using testing::traceAfter;
 const std::string kSinglePhaseTitle = "Erzeugung der sinusförmigen Wechselspannung   <<<<<";
 const std::string kThreePhaseTitle = "Erzeugung der Dreiphasen-Wechselspannung   <<<<<";
 const std::string kProgramHints = "* Das Programm erklärt die Entstehung von Wechselspannungen";
-const std::string kPrintingHints = "Die Auflösung der Programme ist VGA (640*480Pixel).";
+const std::string kPrintingHints = "Die Auflösung des Programms ist VGA (640*480 Pixel).";
 const std::string kAskedAgain = R"(print row=4 col=52 colour=8 "Auswahl")";
 
 TEST(MenuPage, DrawsEveryLineAndKeyTextAtItsPlace) {
@@ -35,7 +35,7 @@ TEST(MenuPage, DrawsEveryLineAndKeyTextAtItsPlace) {
     const Line lines[] = {
         {30, 30, 31, "* Entstehung einer sinusförmigen Wechselspannung  ", "= 1"},
         {42, 50, 35, "  Sinusförmige Darstellung und Zeigerdarstellung", ""},
-        {57, 30, 31, "* Entstehung einer 3-Phasen Wechselspannung  ", "= 2"},
+        {57, 30, 31, "* Entstehung einer 3-Phasen-Wechselspannung  ", "= 2"},
         {69, 50, 35, "  Sinusförmige Darstellung und Zeigerdarstellung", ""},
         {84, 30, 31, "* Wechselstromkenngrößen", "= 3"},
         {96, 50, 35, "  Amplitude - Frequenz - Phasenlage", ""},
@@ -135,7 +135,7 @@ TEST(InformationPages, OpenDuringThePromptAndTakeTheirClosingKey) {
         // "1" closes the page and is not a menu choice; the menu then answers "2".
         const auto run = runTarnivelHeadless(c.key + " 1 2");
         EXPECT_TRUE(run.contains(c.firstLine)) << c.key;
-        EXPECT_TRUE(run.contains(R"(text x=5 y=466 font=31 colour=6 spacing=0 "-> Weiter mit beliebiger Taste !")"));
+        EXPECT_TRUE(run.contains(R"(text x=5 y=466 font=31 colour=6 spacing=0 "-> Weiter mit beliebiger Taste!")"));
         EXPECT_FALSE(run.contains(kSinglePhaseTitle)) << c.key;
         EXPECT_TRUE(run.contains(kThreePhaseTitle)) << c.key;
         EXPECT_EQ(occurrences(run.trace, kMenuTitle), 1) << "the page opened on the menu, which stayed";

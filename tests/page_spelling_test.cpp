@@ -17,7 +17,7 @@ struct PageLine {
 };
 
 constexpr PageLine kMendedLines[] = {
-    {"<F1>", "\"* Auch die Wechselstromleistungen Wirk- Blind- und Scheinleistung werden"},
+    {"<F1>", "\"* Auch die Wechselstromleistungen Wirk-, Blind- und Scheinleistung werden"},
     {"2 n", "\"  Dreieck zusammengeschaltet werden.                    \""},
     {"3 b x", "\"Spannungswert bei einem be-\""},
     {"3 c", "\"Im Funkfeld ist die Wellenlänge der Abstand gleicher Feldzustände im Raum.\""},

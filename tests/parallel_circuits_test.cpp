@@ -80,7 +80,7 @@ TEST(ParallelCircuitsPage, LowerHalfIsCompleteAtEntryAndAfterTheText) {
     const ProgramRun overlay = runTarnivelHeadless("7 <F10> <Enter>");
     EXPECT_TRUE(overlay.contains("x=230 y=452 font=32 colour=" + std::to_string(inkYellow) +
                                  " spacing=1 \"--> weiter mit RETURN <┘ \""));
-    EXPECT_TRUE(shows(overlay, "die Spannung U dem Strom Iges nacheilt,also bei RC."));
+    EXPECT_TRUE(shows(overlay, "dem Strom Iges nacheilt, also bei RC."));
     EXPECT_EQ(lowerPanelEndPixels(), atEntry);
     EXPECT_EQ(countPixels(inkWhite, 441, 241, 442, 462), 0);  // the text reaches past x 440
     EXPECT_EQ(occurrences(overlay.trace, kMenuTitle), 1);

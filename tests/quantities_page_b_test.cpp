@@ -18,7 +18,7 @@ TEST_F(PageB, FirstDisplayShowsPeakInstantaneousAndEffectiveValues) {
     EXPECT_EQ(runTopic("b"), TopicEnd::ScriptUsedUp);
     EXPECT_EQ(textCount(60, 25, 35, inkBlue, "+û = 100V"), 1);
     EXPECT_EQ(textCount(290, 25, 35, inkBlue, "Uss = 200V"), 1);
-    EXPECT_EQ(textCount(180, 205, 35, inkBlue, "-û = 100V"), 1);
+    EXPECT_EQ(textCount(180, 205, 35, inkBlue, "-û = -100V"), 1);
     EXPECT_EQ(textCount(25, 223, 35, inkBlue, "u(t) =  70.7V"), 1);  // marker at x 50, label 25 left of it
     EXPECT_EQ(textCount(100, 225, 32, inkYellow, " bei 0.13ms  Ñ 45°"), 1);
     EXPECT_EQ(textCount(60, 245, 35, inkBlue, "+û = 1.00V"), 1);

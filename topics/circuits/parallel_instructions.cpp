@@ -25,13 +25,13 @@ constexpr const char* kInstructionLines[] = {
     "spitzen angesetzt. Die Verbindung des ursprüng-",
     "lichen Nullpunktes mit der letzten Zeigerspitze,",
     "hier IL, ist dann die geometrische Summe Iges.",
-    "Es entsteht das sog. Stromdreieck. Nachdem sich",
+    "Es entsteht das sog. Stromdreieck. Da sich",
     "die Ströme wie die zugehörigen Leitwerte verhalten, ",
     "kann man die Leitwertzeiger mit gleichen Phasen ",
     "und mit proportionalen Werten zeichnen. Aus den",
     "Zeigerdreiecken leitet man die Formeln ab.",
-    "Merke auch: phi wird immer negativ gesetzt, wenn",
-    "die Spannung U dem Strom Iges nacheilt,also bei RC.",
+    "Merke auch: phi wird immer negativ gesetzt, wenn U",
+    "dem Strom Iges nacheilt, also bei RC.",
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr const char* kInstructionLines[] = {
     "vorangehenden Zeigerspitzen angesetzt.     ",
     "Die Verbindung des ursprünglichen Nullpunktes",
     "mit der letzten Zeigerspitze, hier UL, ist dann",
-    "die geometrische Summe Uges = 'UR+UL' .",
+    "die geometrische Summe Uges = 'UR+UL'.",
     "Es ergibt sich das sog. Spannungsdreieck. Nun",
     "verhalten sich aber die Spannungsabfälle immer",
     "wie die zugehörigen Widerstände R, XL und Z.",

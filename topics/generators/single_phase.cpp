@@ -56,7 +56,7 @@ void drawDescription() {
     TextOut(377, 185, inkWhite, 35, 1,
             "  einer Zeitachse aufträgt (siehe Simulation).  1 Umdrehung = 1 Periodendauer T");
     TextOut(389, 185, inkWhite, 35, 1,
-            "* Weil die sinusförmige Darstellung recht aufwendig ist und, weil die Sinuskurve");
+            "* Weil die sinusförmige Darstellung recht aufwendig ist und weil die Sinuskurve");
     TextOut(401, 185, inkWhite, 35, 1, "  aus einem sich drehenden Zeiger abgeleitet werden kann, begnügt man sich");
     TextOut(413, 185, inkWhite, 35, 1, "  häufig mit der sog. Zeigerdarstellung. Dabei bedeuten:");
     drawLine(300, 425, 400, 425, inkWhite);  // underlines "Zeigerdarstellung" above

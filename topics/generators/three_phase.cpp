@@ -67,10 +67,10 @@ void drawGenerator() {
     TextOut(378, 47, inkMagenta, 32, 1, "W2");
 }
 
-// A pointer to the program about star and delta connection.
+// A note on the star connection of the windings.
 void drawFootnote() {
     TextOut(432, 500, inkYellow, 35, 1, "*)");
-    TextOut(447, 200, inkYellow, 35, 1, "*) siehe dazu das Programm -> 'Pelvanto.exe'");
+    TextOut(447, 200, inkYellow, 35, 1, "*) Stern: Leiterspannung = 1,73 mal Strangspannung");
 }
 
 void eraseFootnote() {
@@ -82,11 +82,11 @@ void drawDescription() {
     static constexpr std::array<const char*, 12> kLines = {
         "* Über den Umfang des Generators sind 3 Spulen im Winkel",
         "  von je 120° verteilt.                                 ",
-        "* Der rotierende Ankermagnet induziert 3 um jeweils 120°",
+        "* Das rotierende Polrad induziert 3 um jeweils 120°     ",
         "  phasenverschobene Sinusspannungen in L1 - L2 - L3.    ",
-        "* Die Leiterspannung in L2 eilt um 120° der Leiterspan- ",
-        "  nung in L1 nach, und die Leiterspannung in L3 eilt um ",
-        "  120° der Leiterspannung in L2 nach.                   ",
+        "* Die Strangspannung in L2 eilt um 120° der Strangspan- ",
+        "  nung in L1 nach, und die Strangspannung in L3 eilt um ",
+        "  120° der Strangspannung in L2 nach.                   ",
         "* Die Wicklung L1 ist mit U1 und U2 bezeichnet.         ",
         "  Die Wicklung L2 ist mit V1 und V2 bezeichnet.         ",
         "  Die Wicklung L3 ist mit W1 und W2 bezeichnet.         ",

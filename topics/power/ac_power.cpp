@@ -271,7 +271,7 @@ void drawPowerValues() {
     TextOut(427, 50, inkDarkGrey, 32, 1, "phi(S)=" + angleText + "°");
     fillBox(270, 427, 635, 461, colBackground);
     TextOut(439, 10, inkWhite, 32, 1, "Werte aus der Darstellung:    =>");
-    TextOut(451, 10, inkWhite, 32, 1, "umgerechnet in Effektivwerte !");
+    TextOut(451, 10, inkWhite, 32, 1, "umgerechnet in Effektivwerte!");
     TextOut(427, 210, inkGreen, 32, 1, "S = U * I = " + uText + "V * " + iText + "mA = " + sText + "VA");
     TextOut(439, 210, inkBrown, 32, 1,
             "P = S * cos(phiS) = " + sText + "VA * cos" + angleText + "° = " + sText + "VA * " + cosText + " = " + pText + "W");

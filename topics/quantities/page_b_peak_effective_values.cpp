@@ -152,8 +152,8 @@ void drawPeakTexts() {
     TextOut(33, 465, ink, 35, 1, "Es gibt einen positiven und");
     TextOut(45, 465, ink, 35, 1, "einen negativen Maximalwert");
     TextOut(57, 485, ink, 35, 1, "+û oder +Umax und");
-    TextOut(70, 485, ink, 35, 1, "-û oder -Umax .");
-    TextOut(83, 465, ink, 35, 1, "û heisst auch Amplitude . ");
+    TextOut(70, 485, ink, 35, 1, "-û oder -Umax.");
+    TextOut(83, 465, ink, 35, 1, "û heißt auch Amplitude. ");
     TextOut(101, 465, ink, 35, 1, "Die Summe der Scheitel-Werte");
     TextOut(114, 465, ink, 35, 1, "ist der Spitze-Spitze-Wert Uss");
     TextOut(127, 465, ink, 35, 1, "oder Upp (peak to peak). Das");
@@ -184,7 +184,7 @@ void drawPeakValues() {
         formatNumber("####.#", s.amplitudeU * std::sin(2 * pi * s.frequencyFactor * instantAngle / 360));
     TextOut(25, 60, inkBlue, 35, 1, "+û = " + peak + "V");
     TextOut(25, 290, inkBlue, 35, 1, "Uss = " + peakToPeak + "V");
-    TextOut(205, 180, inkBlue, 35, 1, "-û = " + peak + "V");
+    TextOut(205, 180, inkBlue, 35, 1, "-û = " + formatNumber("####", -s.amplitudeU) + "V");
     drawLine(xm, 38, xm, 223, inkYellow, LineStyle::Dotted);
     TextOut(223, std::round(xl), inkBlue, 35, 1, "u(t) =" + instant + "V");
     TextOut(225, std::round(xl + 75), inkYellow, 32, 1,

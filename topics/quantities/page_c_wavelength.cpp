@@ -150,9 +150,9 @@ void drawPageKeyLegend() {
 void drawExplanation() {
     const int ink = inkWhite;
     TextOut(19, 5, ink, 35, 1,
-            "Dargestellt sind jeweils ein Momentanzustand der Spannungswelle und der Stromwelle, die über die Leitung lau-");
+            "Dargestellt ist jeweils ein Momentanzustand der Spannungswelle und der Stromwelle, die über die Leitung lau-");
     TextOut(31, 5, ink, 35, 1,
-            "fen. positive Halbwellen = Elektronenverdünnungen, negative Halbwellen = Elektronenverdichtungen");
+            "fen. Positive Halbwellen = Elektronenverdünnungen, negative Halbwellen = Elektronenverdichtungen");
     TextOut(165, 5, ink, 35, 1,
             "Dargestellt sind im Funkfeld die Feldlinien des elektrischen Feldes, die sich mit Lichtgeschwindigkeit von der");
     TextOut(177, 5, ink, 35, 1, "Antenne weg ausbreiten.");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The frequency-response diagrams of the reactance pages ("Bode-Diagramm" on the
-// pages, with linear axes): 400 pixels span 0 ... fMax, 200 pixels 0 ... xScale. Both
+// The frequency-response diagrams of the reactance pages ("Frequenzgang", with linear
+// axes): 400 pixels span 0 ... fMax, 200 pixels 0 ... xScale. Both
 // full scales are chosen afresh on every drawing from the component values, so that
 // the curve always fills a readable part of the box. Each drawing erases its own area.
 #pragma once

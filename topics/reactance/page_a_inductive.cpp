@@ -52,7 +52,7 @@ void drawCoilTexts() {
     writeAt(10, 2, inkBlue, 31,
             ">>>>  Der induktive Blindwiderstand XL  - Entstehung - Abhängigkeiten - Frequenzgang  <<<<");
     writeUnderlined(100, 18, inkWhite, "Zeigerbild und sinusförmige Darstellung", 99, 30, 321);
-    writeUnderlined(90, 222, inkWhite, "Frequenzgang  XL = f(f)   <- Bode-Diagramm", 89, 234, 340);
+    writeUnderlined(90, 222, inkWhite, "Frequenzgang  XL = f(f)", 89, 234, 224);
     writeUnderlined(427, 18, inkWhite, "Schaltung mit Werten:", 426, 30, 550);
     writeUnderlined(427, 96, inkWhite, "Wie entsteht der XL ?", 426, 108, 550);
     writeAt(427, 110, inkWhite, 35, "Die induktive Spannung UL wirkt der");
@@ -60,14 +60,14 @@ void drawCoilTexts() {
     writeAt(427, 134, inkWhite, 35, "hemmt den Strom wie ein ohmscher ");
     writeAt(427, 146, inkWhite, 35, "Widerstand, allerdings ohne Reibung,");
     writeAt(427, 158, inkWhite, 35, "daher ohne Wärmewirkung.");
-    writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
+    writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heißt");
     writeAt(427, 182, inkYellow, 35, "induktiver Blindwiderstand XL.    ");
     writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("UL", "XL", "IL");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des XL von f und L:", 426, 253, 618);
-    writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,umso");
-    writeAt(427, 267, inkWhite, 35, "  größer ist auch die Induktionsspan-");
-    writeAt(427, 279, inkWhite, 35, "  nung und damit XL.");
+    writeAt(427, 255, inkWhite, 35, "* Je größer die Induktivität L ist,");
+    writeAt(427, 267, inkWhite, 35, "  umso größer ist auch die Induk-");
+    writeAt(427, 279, inkWhite, 35, "  tionsspannung und damit XL.");
     writeAt(427, 291, inkWhite, 35, "* Je größer die Frequenz f ist, umso");
     writeAt(427, 303, inkWhite, 35, "  schneller ändert sich der Strom,");
     writeAt(427, 315, inkWhite, 35, "  damit wird die Induktionsspannung");

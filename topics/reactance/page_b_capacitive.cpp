@@ -52,7 +52,7 @@ void drawCapacitorTexts() {
     writeAt(10, 2, inkBlue, 31,
             ">>>>  Der kapazitive Blindwiderstand Xc  - Entstehung - Abhängigkeiten - Frequenzgang  <<<<");
     writeUnderlined(100, 18, inkWhite, "Zeigerbild und sinusförmige Darstellung", 99, 30, 321);
-    writeUnderlined(90, 445, inkWhite, "Frequenzgang  Xc = f(f)   <- Bode-Diagramm", 89, 457, 340);
+    writeUnderlined(90, 445, inkWhite, "Frequenzgang  Xc = f(f)", 89, 457, 224);
     writeUnderlined(427, 18, inkWhite, "Schaltung mit Werten:", 426, 30, 550);
     writeUnderlined(427, 96, inkWhite, "Wie entsteht der Xc ?", 426, 108, 550);
     writeAt(427, 110, inkWhite, 35, "Beim Laden und Umladen baut der");
@@ -60,12 +60,12 @@ void drawCapacitorTexts() {
     writeAt(427, 134, inkWhite, 35, "der angelegten Spannung gleich-");
     writeAt(427, 146, inkWhite, 35, "gerichtet ist und damit dem Strom");
     writeAt(427, 158, inkWhite, 35, "entgegenwirkt, ohne Wärmewirkung.");
-    writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heisst");
+    writeAt(427, 170, inkWhite, 35, "Diese Hemmung des Stromes heißt");
     writeAt(427, 182, inkYellow, 35, "kapazitiver Blindwiderstand Xc.    ");
     writeAt(427, 194, inkWhite, 35, "Auch hier gilt das ohmsche Gesetz:");
     drawOhmsLawBox("Uc", "Xc", "Ic");
     writeUnderlined(427, 241, inkWhite, "Abhängigkeit des Xc von f und C:", 426, 253, 618);
-    writeAt(427, 255, inkWhite, 35, "* Je größer die Kapazität C ist,umso");
+    writeAt(427, 255, inkWhite, 35, "* Je größer die Kapazität C ist, umso");
     writeAt(427, 267, inkWhite, 35, "  größer ist auch der Lade-/Umlade- ");
     writeAt(427, 279, inkWhite, 35, "  Strom, d.h. umso kleiner ist Xc.");
     writeAt(427, 291, inkWhite, 35, "* Je größer die Frequenz f ist, umso");

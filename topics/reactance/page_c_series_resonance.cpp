@@ -118,7 +118,7 @@ void drawSumFormulaBox() {
 void drawSeriesTexts() {
     writeAt(10, 2, inkBlue, 31,
             ">>>>   Die Reihenschaltung eines induktiven und eines kapazitiven Blindwiderstandes   <<<<");
-    writeUnderlined(80, 18, inkWhite, "Frequenzgang  XL,Xc,XLc = f(f)   <- Bode-Diagramm", 79, 30, 378);
+    writeUnderlined(80, 18, inkWhite, "Frequenzgang  XL,Xc,XLc = f(f)", 79, 30, 262);
     writeUnderlined(470, 18, inkWhite, "Schaltung:", 469, 30, 527);
     writeUnderlined(470, 122, inkWhite, "Zeigerbild und Werte:", 469, 134, 592);
     writeAt(470, 137, inkWhite, 35, "Sie sind dargestellt für die");
@@ -132,18 +132,18 @@ void drawSeriesTexts() {
     writeAt(469, 233, inkDarkGrey, 32, "UL=ILc∙XL");
     writeAt(469, 257, inkDarkGrey, 32, "Uc=ILc∙Xc");
     writeUnderlined(470, 280, inkWhite, "Erkenntnisse:", 471, 292, 545);
-    writeAt(470, 295, inkWhite, 35, "Nachdem XL und Xc umge-");
-    writeAt(470, 307, inkWhite, 35, "kehrte Phasenlage haben,ist");
+    writeAt(470, 295, inkWhite, 35, "Da XL und Xc umge-");
+    writeAt(470, 307, inkWhite, 35, "kehrte Phasenlage haben, ist");
     writeAt(470, 319, inkWhite, 35, "bei einer bestimmten Fre-");
-    writeAt(470, 331, inkWhite, 35, "quenz XL + Xc = 0 .");
+    writeAt(470, 331, inkWhite, 35, "quenz XL + Xc = 0.");
     writeAt(470, 343, inkYellow, 35, "-> sog. Resonanzfrequenz");
     writeAt(470, 355, inkWhite, 35, "Der Strom und damit auch die");
     writeAt(470, 367, inkWhite, 35, "Spannungsabfälle UL und Uc");
-    writeAt(470, 379, inkWhite, 35, "werden sehr groß,theoretisch");
-    writeAt(470, 391, inkWhite, 35, "unendlich und i.d.Praxis nur");
     // Within the column, which ends at the frame line x 639.
-    writeAt(470, 403, inkWhite, 35, "durch die Verlustwiderstände");
-    writeAt(470, 415, inkWhite, 35, "Rv von L und C begrenzt.");
+    writeAt(470, 379, inkWhite, 35, "werden sehr groß, theore-");
+    writeAt(470, 391, inkWhite, 35, "tisch unendlich. Die Verlust-");
+    writeAt(470, 403, inkWhite, 35, "widerstände Rv von L und C");
+    writeAt(470, 415, inkWhite, 35, "begrenzen sie in der Praxis.");
     writeAt(470, 427, inkWhite, 35, "Energietechnik: -> Gefahr!");
     // Shortened: the column has no room for one more line, and in full the line would
     // reach the frame line.

@@ -254,11 +254,12 @@ void drawExplanationC() {
     const int ink = inkDarkGrey;
     TextOut(324, 465, ink, 35, 1, "Kondensator an U~:");
     drawLine(465, 336, 578, 336, ink);
-    TextOut(396, 465, ink, 35, 1, "Zuerst muss Strom fließen,bis");
+    TextOut(396, 465, ink, 35, 1, "Zuerst muss Strom fließen, bis");
     TextOut(408, 465, ink, 35, 1, "sich auf dem Kondensator die");
     TextOut(420, 465, ink, 35, 1, "Spannung Uc aufbauen kann.");
-    TextOut(432, 465, inkYellow, 35, 1, "Uc eilt dem Ic um 90° nach.");
-    TextOut(433, 580, inkYellow, 32, 1, "°");  // as in the coil's text, a learner reads "90°"
+    // the small "°" after "90" needs the room of the blank after it as well
+    TextOut(432, 465, inkYellow, 35, 1, "Uc eilt dem Ic um 90°  nach.");
+    TextOut(433, 580, inkYellow, 32, 1, "°");
     TextOut(444, 559, inkYellow, 35, 1, "phi(C) = -90");
     TextOut(445, 629, inkYellow, 32, 1, "°");
 }

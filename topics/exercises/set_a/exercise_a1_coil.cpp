@@ -19,10 +19,10 @@ void drawExercise1Statement(double yBase) {
     drawStatementLine(17, yBase, 2,
                       "Legt man die Spule an " + data.frequency + "-Wechselspannung, so fließt bei " + data.voltage +
                           " ein Strom von " + data.current + ".");
-    drawStatementLine(17, yBase, 3, "Zeichnen Sie zunächst die Zeigerbilder !");
+    drawStatementLine(17, yBase, 3, "Zeichnen Sie zunächst die Zeigerbilder!");
     drawStatementLine(17, yBase, 4,
                       std::string("Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (") + kDelta +
-                          ") .");
+                          ").");
 }
 
 void drawCoilEquivalentCircuit(double yBase) {

@@ -19,7 +19,8 @@ namespace tarnivel::exercises {
 
 namespace {
 
-// The results, computed in single precision from the fixed data.
+// The results, computed in single precision from the fixed data, each step from the
+// values the steps before it show.
 struct CoilSolution {
     float impedanceOhm, reactanceOhm, inductanceH, lossAngleDeg;
 };
@@ -33,10 +34,13 @@ std::string hertzText(float hz) {
     return hz < kKilo ? formatNumber("###Hz", hz) : formatNumber("###kHz", hz / kKilo);
 }
 
+// Ohms as ohmText shows them: whole ohms, or whole kilohms from 1 kΩ on.
+float shownOhm(float ohm) { return ohm < kKilo ? std::round(ohm) : kKilo * std::round(ohm / kKilo); }
+
 CoilSolution solveCoil() {
     const auto rl = static_cast<float>(kCoilResistanceOhm);
-    const float z = static_cast<float>(kCoilVoltageV) / static_cast<float>(kCoilCurrentA);
-    const float xl = std::sqrt(z * z - rl * rl);
+    const float z = shownOhm(static_cast<float>(kCoilVoltageV) / static_cast<float>(kCoilCurrentA));
+    const float xl = shownOhm(std::sqrt(z * z - rl * rl));
     const float l = xl / (2 * pi * static_cast<float>(kCoilFrequencyHz));
     const float delta = std::atan(rl / xl);
     return {z, xl, l, 180 * delta / pi};
@@ -55,9 +59,9 @@ void drawGivenAndWanted(const CoilTexts& data) {
 }
 
 void drawMeasurementNote() {
-    drawSolutionText(55, 96, "Bei der Gleichstrommessung mit dem Multimeter ist XL=0. Man mißt also nur RL.", 0);
+    drawSolutionText(55, 96, "Bei der Gleichstrommessung mit dem Multimeter ist XL=0. Man misst also nur RL.", 0);
     drawSolutionText(55, 106, "Die Messung an Wechselspannung ergibt jedoch den gesamten Scheinwiderstand Z,", 0);
-    drawSolutionText(55, 116, "weil R und XL nicht zu trennen sind.", 0);
+    drawSolutionText(55, 116, "weil RL und XL nicht zu trennen sind.", 0);
 }
 
 void drawFormulaSkeleton() {
@@ -88,7 +92,7 @@ void drawWorkedValues(const CoilTexts& data, const CoilSolution& result) {
 void drawLossAngleNote() {
     drawSolutionText(55, 205, std::string("Merke: Der Verlustwinkel ") + kDelta +
                       " liegt dem Phasenverschiebungswinkel phi gegenüber.", 0);
-    drawSolutionText(55, 215, std::string("Je größer der Verlustwiderstand RL, umso größer ist auch ") + kDelta + " .", 0);
+    drawSolutionText(55, 215, std::string("Je größer der Verlustwiderstand RL, umso größer ist auch ") + kDelta + ".", 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
+#include "platform/text/font.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/set_a/phasor_sketch.h"
@@ -32,20 +33,22 @@ struct FrequencyBlock {
 };
 
 constexpr double kLabelRootBar = 50;
-constexpr double kValueRootBar = 78;
 
-// The results for one frequency, in single precision.
+// The results for one frequency, in single precision, each step from the values the
+// steps before it show: ohms in hundredths of a kilohm, angles in tenths of a degree.
 struct HighPassSolution {
     float reactanceOhm, impedanceOhm, phaseDeg, leadDeg, outputVpp;
 };
 
+float shownKiloOhm(float ohm) { return kKilo * std::round(ohm / kKilo * 100) / 100; }
+float shownTenth(float value) { return std::round(value * 10) / 10; }
+
 HighPassSolution solveHighPass(float frequencyHz) {
     const auto r = static_cast<float>(kHighPassResistanceOhm);
-    const float xl = 2 * pi * frequencyHz * static_cast<float>(kHighPassInductanceH);
-    const float z = std::sqrt(r * r + xl * xl);
-    const float phi = std::atan(xl / r);
-    const float phiDeg = 180 * phi / pi;
-    return {xl, z, phiDeg, 90 - phiDeg, std::sin(phi) * static_cast<float>(kHighPassInputVpp)};
+    const float xl = shownKiloOhm(2 * pi * frequencyHz * static_cast<float>(kHighPassInductanceH));
+    const float z = shownKiloOhm(std::sqrt(r * r + xl * xl));
+    const float phiDeg = shownTenth(180 * std::atan(xl / r) / pi);
+    return {xl, z, phiDeg, 90 - phiDeg, std::sin(phiDeg * pi / 180) * static_cast<float>(kHighPassInputVpp)};
 }
 
 void drawGivenAndWanted(const HighPassTexts& data) {
@@ -81,8 +84,9 @@ std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& da
     const std::string ul = formatNumber("#.#Vss", result.outputVpp);
     const double y = block.y;
     drawSolutionText(165, y, "2∙π∙" + block.frequencyText + "∙" + data.inductance + " = " + xl);
-    drawSolutionText(168, y + 12, data.resistance + "²+" + xl + "² = " + z);
-    drawRootSignAt(block.valueRootX, block.rootY, kValueRootBar);
+    const std::string radicand = "(" + data.resistance + ")²+(" + xl + ")²";
+    drawSolutionText(168, y + 12, radicand + " = " + z);
+    drawRootSignAt(block.valueRootX, block.rootY, textWidth(32, 1, radicand) + 1);
     drawSolutionText(190, y + 24, "arctan(" + xl + "/" + data.resistance + ") = " + phi);
     drawSolutionText(162, y + 36, "90° - " + phi + " = " + delta);
     drawSolutionText(190, y + 48, data.inputVoltage + "∙sin(" + phi + ") = " + ul);
@@ -93,9 +97,9 @@ void drawResultAndHint(const std::string& ul1, const std::string& ul2) {
     drawSolutionText(55, 255, "Ergebnis: Die Ausgangsspannung hat bei 5kHz " + ul1 + " und bei 15kHz " + ul2 +
                       ". Das zeigt den Hochpasscharakter.", 0);
     drawSolutionText(104, 267, "Die Ausgangsspannung eilt der Eingangsspannung um den Winkel δ vor.", 0);
-    drawSolutionText(55, 285, "Hinweis: Sie können die Werte 1kΩ und 15mH in das Filterprogramm 'Mirk.exe' (Menüpunkt 4) "
-                  "eingeben und die gesamte", 0);
-    drawSolutionText(55, 297, "Durchlasskurve von 10Hz bis 100kHz berechnen lassen und ansehen.", 0);
+    drawSolutionText(55, 285, "Hinweis: Berechnen Sie UL ebenso für weitere Frequenzen von 10Hz bis 100kHz und zeichnen Sie "
+                  "daraus die gesamte", 0);
+    drawSolutionText(55, 297, "Durchlasskurve des Hochpasses. Wie XL mit der Frequenz wächst, zeigt Menüpunkt 5, Seite a.", 0);
 }
 
 }  // namespace

@@ -19,20 +19,29 @@ namespace tarnivel::exercises {
 namespace {
 
 constexpr StepColumns kColumns{55, 210};
-// Where Z shows the same three digits as Rg, u1∙Rg/Z would read as u1∙Rg/Rg: Z then
-// gets two more digits and Ug one more, so that the shown quotient gives the shown Ug.
+// Z carries one digit more than the results, so that u1∙Rg/Z gives Ug to three digits.
+// Where Z rounds to the same three digits as Rg, Ug is all but u1: Z then gets two more
+// digits and Ug one more, so that the shown quotient tells Ug from u1.
+constexpr int kImpedanceDigits = kResultDigits + 1;
 constexpr int kCloseToRgDigits = kResultDigits + 2;
 constexpr double kPeakOfPeakToPeak = 0.5;  // the amplitude of a sine is half its Vss
 
-// The results at one frequency.
+// The results at one frequency, each step computed from the values the steps before it
+// show; the digits of Z and Ug with them.
 struct GateSolution {
-    double reactanceOhm, impedanceOhm, gateVpp, leadDeg;
+    double reactanceOhm, impedanceOhm, gateVpp, gatePeakV, leadDeg;
+    int impedanceDigits, gateDigits;
 };
 
 GateSolution solveGate(double frequencyHz) {
-    const double xc = 1 / (2 * pi * frequencyHz * kCouplingCapacitanceF);
-    const double z = std::sqrt(kGateResistanceOhm * kGateResistanceOhm + xc * xc);
-    return {xc, z, kGateInputVpp * kGateResistanceOhm / z, 180 / pi * std::atan(xc / kGateResistanceOhm)};
+    const double xc = shownValue(1 / (2 * pi * frequencyHz * kCouplingCapacitanceF));
+    const double exactZ = std::sqrt(kGateResistanceOhm * kGateResistanceOhm + xc * xc);
+    const bool closeToRg = shownValue(exactZ) == shownValue(kGateResistanceOhm);
+    const int zDigits = closeToRg ? kCloseToRgDigits : kImpedanceDigits;
+    const int ugDigits = closeToRg ? kResultDigits + 1 : kResultDigits;
+    const double z = shownValue(exactZ, zDigits);
+    const double ug = shownValue(kGateInputVpp * kGateResistanceOhm / z, ugDigits);
+    return {xc, z, ug, kPeakOfPeakToPeak * ug, 180 / pi * std::atan(xc / kGateResistanceOhm), zDigits, ugDigits};
 }
 
 double cutoffFrequencyHz() { return 1 / (2 * pi * kGateResistanceOhm * kCouplingCapacitanceF); }
@@ -42,19 +51,16 @@ double cutoffFrequencyHz() { return 1 / (2 * pi * kGateResistanceOhm * kCoupling
 void drawFrequencyBlock(const std::string& n, const std::string& frequency, double y, const GateTexts& data,
                         const GateSolution& result) {
     const std::string xc = quantityText(result.reactanceOhm, "Ω");
-    const bool closeToRg = quantityText(result.impedanceOhm, "Ω") == quantityText(kGateResistanceOhm, "Ω");
-    const int digits = closeToRg ? kCloseToRgDigits : kResultDigits;
-    const std::string z = quantityText(result.impedanceOhm, "Ω", digits);
+    const std::string z = quantityText(result.impedanceOhm, "Ω", result.impedanceDigits);
     drawStep(kColumns, y, "Xc" + n + " = 1/(2∙π∙f" + n + "∙Ck) =",
              "1/(2∙π∙" + frequency + "∙" + data.capacitance + ") = " + xc);
     drawRootStep(kColumns, y += kRootStepPitch, "Z" + n, "Rg²+Xc" + n + "²",
                  "(" + data.resistance + ")²+(" + xc + ")²", z);
-    const int gateDigits = closeToRg ? digits - 1 : kResultDigits;
-    const std::string ug = quantityText(result.gateVpp, "Vss", gateDigits);
+    const std::string ug = quantityText(result.gateVpp, "Vss", result.gateDigits);
     drawStep(kColumns, y += kStepPitch, "Ug" + n + " = u1∙Rg/Z" + n + " =",
              data.inputVoltage + "∙" + data.resistance + "/" + z + " = " + ug);
     drawStep(kColumns, y += kStepPitch, "ûg" + n + " = Ug" + n + "/2 =",
-             ug + "/2 = " + quantityText(kPeakOfPeakToPeak * result.gateVpp, "V", gateDigits));
+             ug + "/2 = " + quantityText(result.gatePeakV, "V", result.gateDigits));
     drawStep(kColumns, y += kStepPitch, "phi" + n + " = arctan(Xc" + n + "/Rg) =",
              "arctan(" + xc + "/" + data.resistance + ") = " + angleText(result.leadDeg));
 }
@@ -65,24 +71,27 @@ void drawCutoffStep(const GateTexts& data) {
     drawSolutionText(kColumns.formulaX, 261, "Bei fu ist Xc = Rg, Ug = 0.707∙u1 und phi = 45°.", 0);
 }
 
-// The voltage and the resistance triangle at f1, to scale; Uc and Xc lag and point down.
-void drawGateSketch(const GateTexts& data, const GateSolution& low) {
+// The voltage and the resistance triangle at f1, to scale from the exact values; Uc and
+// Xc lag and point down.
+void drawGateSketch(const GateTexts& data) {
+    const double xc = 1 / (2 * pi * kGateFrequency1Hz * kCouplingCapacitanceF);
+    const double z = std::sqrt(kGateResistanceOhm * kGateResistanceOhm + xc * xc);
     drawLabel(482, 176, "Zeigerbilder bei f1 = " + data.frequency1 + ":", inkDarkGrey);
     drawLabel(450, 190, "Spannungen", inkBlue);
     drawLabel(555, 190, "Widerstände", inkGreen);
-    const double base = kSketchSumPx * kGateResistanceOhm / low.impedanceOhm;
-    const double leg = -kSketchSumPx * low.reactanceOhm / low.impedanceOhm;
+    const double base = kSketchSumPx * kGateResistanceOhm / z;
+    const double leg = -kSketchSumPx * xc / z;
     drawPhasorTriangle({458, 220, base, leg, {"Ug", inkBlue}, {"Uc", inkBlue}, {"u1", inkLightBlue}});
     drawPhasorTriangle({560, 220, base, leg, {"Rg", inkBrown}, {"Xc", inkMagenta}, {"Z", inkLightGreen}});
 }
 
 void drawResult(const GateTexts& data, const GateSolution& low, const GateSolution& high) {
     drawSolutionText(55, 279,
-                     "Ergebnis: Bei " + data.frequency1 + " erreichen nur " + quantityText(low.gateVpp, "Vss") +
-                         " das Gate, um " + angleText(low.leadDeg) + " voreilend;",
+                     "Ergebnis: Bei " + data.frequency1 + " erreichen nur ûg1 = " +
+                         quantityText(low.gatePeakV, "V", low.gateDigits) + " das Gate, um " + angleText(low.leadDeg) + " voreilend;",
                      0);
     drawSolutionText(104, 291,
-                     "bei " + data.frequency2 + " sind es " + quantityText(high.gateVpp, "Vss") + " mit nur " +
+                     "bei " + data.frequency2 + " sind es ûg2 = " + quantityText(high.gatePeakV, "V", high.gateDigits) + " mit nur " +
                          angleText(high.leadDeg) + " Phasenverschiebung.",
                      0);
     drawSolutionText(104, 303, "Ck koppelt das Signal erst weit oberhalb von fu fast ohne Verlust ein.", 0);
@@ -105,7 +114,7 @@ void runExercise3Solution() {
     drawFrequencyBlock("1", data.frequency1, 109, data, low);
     drawFrequencyBlock("2", data.frequency2, 179, data, high);
     drawCutoffStep(data);
-    drawGateSketch(data, low);
+    drawGateSketch(data);
     drawResult(data, low, high);
     awaitAnyKey();
 }

@@ -31,19 +31,24 @@ struct SeriesResistorComparison {
     double resistanceOhm, heatW, supplyW;
 };
 
-HeatingSolution solveHeating() {
+// Each step from the values the steps before it show, or exactly.
+HeatingSolution solveHeating(Rounding rounding) {
+    const auto step = [rounding](double value) { return stepValue(value, rounding); };
     const double u = kHeatingVoltageV;
-    const double r = u * u / kHeatingRatedPowerW;
-    const double ur = std::sqrt(kHeatingReducedPowerW * r);
-    const double i = ur / r;
-    const double uc = std::sqrt(u * u - ur * ur);
-    const double xc = uc / i;
-    return {r, ur, i, uc, xc, 1 / (2 * pi * kMainsFrequencyHz * xc), u / i, 180 / pi * std::atan(xc / r)};
+    const double r = step(u * u / kHeatingRatedPowerW);
+    const double ur = step(std::sqrt(kHeatingReducedPowerW * r));
+    const double i = step(ur / r);
+    const double uc = step(std::sqrt(u * u - ur * ur));
+    const double xc = step(uc / i);
+    return {r, ur, i, uc, xc, step(1 / (2 * pi * kMainsFrequencyHz * xc)), step(u / i),
+            step(180 / pi * std::atan(xc / r))};
 }
 
+// The supply gives the winding's P2 and the resistor's heat.
 SeriesResistorComparison compareSeriesResistor(const HeatingSolution& s) {
     const double rest = kHeatingVoltageV - s.resistorV;
-    return {rest / s.currentA, rest * s.currentA, kHeatingVoltageV * s.currentA};
+    const double heat = shownValue(rest * s.currentA);
+    return {shownValue(rest / s.currentA), heat, kHeatingReducedPowerW + heat};
 }
 
 void drawResistorSteps(const HeatingTexts& data, const HeatingSolution& s) {
@@ -106,7 +111,8 @@ void drawResult(const HeatingTexts& data, const HeatingSolution& s) {
                          quantityText(rv.heatW, "W") + " in Wärme um:",
                      0);
     drawSolutionText(104, 267,
-                     "Das Netz müsste dann " + quantityText(rv.supplyW, "W") + " liefern, mit Cv nur " +
+                     "Das Netz müsste dann " + data.reducedPower + " + " + quantityText(rv.heatW, "W") + " = " +
+                         quantityText(rv.supplyW, "W") + " liefern, mit Cv nur " +
                          data.reducedPower + ".",
                      0);
 }
@@ -115,7 +121,7 @@ void drawResult(const HeatingTexts& data, const HeatingSolution& s) {
 
 void runExercise4Solution() {
     const HeatingTexts data = heatingTexts();
-    const HeatingSolution solution = solveHeating();
+    const HeatingSolution solution = solveHeating(Rounding::AsShown);
     drawExerciseFrame(">>>>                Vorschaltkapazität zur Leistungsminderung            <<<<");
     drawExercisePageFooter();
     drawExercise4Statement(20);
@@ -128,7 +134,7 @@ void runExercise4Solution() {
     drawResistorSteps(data, solution);
     drawCapacitorSteps(data, solution);
     drawImpedanceSteps(data, solution);
-    drawHeatingSketch(solution);
+    drawHeatingSketch(solveHeating(Rounding::Exact));
     drawResult(data, solution);
     awaitAnyKey();
 }

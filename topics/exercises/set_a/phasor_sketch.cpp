@@ -35,7 +35,10 @@ void drawVoltageTriangle() {
 
 void drawVoltageLabels(SketchVariant variant) {
     drawLabel(477, 170, "Uges", inkLightBlue);
-    drawLabel(500, 235, "UR", inkBlue);
+    if (variant == SketchVariant::Coil)
+        drawLabel(497, 235, "URL", inkBlue);  // the voltage at RL, named as in the circuit
+    else
+        drawLabel(500, 235, "UR", inkBlue);
     drawLabel(515, 170, "UL", inkBlue);
     drawLabel(535, 235, "I", inkRed);
     drawLabel(475, 242, "phi", inkYellow);

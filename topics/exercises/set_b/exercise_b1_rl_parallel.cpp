@@ -27,7 +27,7 @@ void drawParallelRlStatement(double yBase) {
     drawStatementLine(18, yBase, 1, "liegen parallel an U = " + data.voltage + ", f = " + data.frequency +
                                         ". Berechnen Sie den Blindwiderstand XL,");
     drawStatementLine(18, yBase, 2, "die Zweigströme IR und IL, den Gesamtstrom I, den Scheinwiderstand Z");
-    drawStatementLine(18, yBase, 3, "und den Phasenverschiebungswinkel phi. Zeichnen Sie das Stromdreieck !");
+    drawStatementLine(18, yBase, 3, "und den Phasenverschiebungswinkel phi. Zeichnen Sie das Stromdreieck!");
 }
 
 void runParallelRlSolution() { runParallelSolution(parallelRlExercise()); }

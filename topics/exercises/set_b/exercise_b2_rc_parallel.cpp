@@ -26,7 +26,7 @@ void drawParallelRcStatement(double yBase) {
     drawStatementLine(18, yBase, 1, "mit C = " + data.reactive + " an U = " + data.voltage + ", f = " + data.frequency +
                                         ". Berechnen Sie den Blindwiderstand Xc,");
     drawStatementLine(18, yBase, 2, "die Zweigströme IR und Ic, den Gesamtstrom I, den Scheinwiderstand Z");
-    drawStatementLine(18, yBase, 3, "und den Phasenverschiebungswinkel phi. Zeichnen Sie das Stromdreieck !");
+    drawStatementLine(18, yBase, 3, "und den Phasenverschiebungswinkel phi. Zeichnen Sie das Stromdreieck!");
 }
 
 void runParallelRcSolution() { runParallelSolution(parallelRcExercise()); }

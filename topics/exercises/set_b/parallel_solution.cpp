@@ -30,12 +30,14 @@ struct ParallelSolution {
     double reactanceOhm, resistorA, reactiveA, totalA, impedanceOhm, phaseDeg;
 };
 
-ParallelSolution solveParallel(const ParallelExercise& e) {
+// Each step from the values the steps before it show, or exactly.
+ParallelSolution solveParallel(const ParallelExercise& e, Rounding rounding) {
+    const auto step = [rounding](double value) { return stepValue(value, rounding); };
     const double omega = 2 * pi * e.frequencyHz;
-    const double x = e.branch == Branch::Coil ? omega * e.reactiveValue : 1 / (omega * e.reactiveValue);
-    const double ir = e.voltageV / e.resistanceOhm, ix = e.voltageV / x;
-    const double i = std::sqrt(ir * ir + ix * ix);
-    return {x, ir, ix, i, e.voltageV / i, 180 / pi * std::atan(ix / ir)};
+    const double x = step(e.branch == Branch::Coil ? omega * e.reactiveValue : 1 / (omega * e.reactiveValue));
+    const double ir = step(e.voltageV / e.resistanceOhm), ix = step(e.voltageV / x);
+    const double i = step(std::sqrt(ir * ir + ix * ix));
+    return {x, ir, ix, i, step(e.voltageV / i), step(180 / pi * std::atan(ix / ir))};
 }
 
 // "L" and "IL" beside the coil, "C" and "Ic" beside the capacitor.
@@ -107,7 +109,7 @@ void drawResult(const ParallelExercise& e, const ParallelSolution& s) {
 
 void runParallelSolution(const ParallelExercise& exercise) {
     const BranchNames names = branchNames(exercise.branch);
-    const ParallelSolution solution = solveParallel(exercise);
+    const ParallelSolution solution = solveParallel(exercise, Rounding::AsShown);
     drawExerciseFrame(exerciseHeading(exercise.branch == Branch::Coil ? "Widerstand und Spule parallel"
                                                                       : "Widerstand und Kondensator parallel"));
     drawExercisePageFooter();
@@ -123,7 +125,7 @@ void runParallelSolution(const ParallelExercise& exercise) {
                      names.reactance + " ; IR ; " + names.current + " ; I ; Z ; phi");
     drawReactanceStep(exercise, solution);
     drawCurrentSteps(exercise, names, solution);
-    drawCurrentSketch(exercise, names, solution);
+    drawCurrentSketch(exercise, names, solveParallel(exercise, Rounding::Exact));
     drawResult(exercise, solution);
     awaitAnyKey();
 }

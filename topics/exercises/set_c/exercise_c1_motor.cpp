@@ -28,7 +28,7 @@ void drawMotorStatement(double yBase) {
     drawStatementLine(18, yBase, 1, "Sein Leistungsfaktor beträgt cos phi = " + data.powerFactor +
                                         ". Berechnen Sie die Scheinleistung S,");
     drawStatementLine(18, yBase, 2, "die Wirkleistung P, die Blindleistung Q und den Phasenverschiebungswinkel phi.");
-    drawStatementLine(18, yBase, 3, "Zeichnen Sie das Leistungsdreieck !");
+    drawStatementLine(18, yBase, 3, "Zeichnen Sie das Leistungsdreieck!");
 }
 
 }  // namespace tarnivel::exercises

@@ -26,13 +26,15 @@ struct Compensation {
     double phaseDeg, remainingVar, capacitorVar, reactanceOhm, capacitanceF, supplyA;
 };
 
-Compensation compensate(const MotorPower& p) {
-    const double phi = std::acos(kCompensatedPowerFactor);
-    const double remaining = p.activeW * std::tan(phi);
-    const double qc = p.reactiveVar - remaining;
-    const double xc = kMotorVoltageV * kMotorVoltageV / qc;  // the capacitor lies at U
-    return {180 / pi * phi, remaining, qc, xc, 1 / (2 * pi * kMotorFrequencyHz * xc),
-            p.activeW / (kMotorVoltageV * kCompensatedPowerFactor)};
+// Each step from the values the steps before it show, or exactly.
+Compensation compensate(const MotorPower& p, Rounding rounding) {
+    const auto step = [rounding](double value) { return stepValue(value, rounding); };
+    const double phi = step(180 / pi * std::acos(kCompensatedPowerFactor));
+    const double remaining = step(step(p.activeW) * std::tan(phi * pi / 180));
+    const double qc = step(step(p.reactiveVar) - remaining);
+    const double xc = step(kMotorVoltageV * kMotorVoltageV / qc);  // the capacitor lies at U
+    return {phi, remaining, qc, xc, step(1 / (2 * pi * kMotorFrequencyHz * xc)),
+            step(step(p.activeW) / (kMotorVoltageV * kCompensatedPowerFactor))};
 }
 
 // phi from the power factor first: P and Q both follow from it.
@@ -93,7 +95,7 @@ void drawResult(const MotorTexts& data, const Compensation& c) {
 void runCompensationSolution() {
     const MotorTexts data = motorTexts();
     const MotorPower power = motorPower();
-    const Compensation compensation = compensate(power);
+    const Compensation compensation = compensate(power, Rounding::AsShown);
     drawExerciseFrame(exerciseHeading("Kompensation der Blindleistung"));
     drawExercisePageFooter();
     drawCompensationStatement(20);
@@ -105,7 +107,7 @@ void runCompensationSolution() {
                      "Q' ; Qc ; C ; I'");
     drawMotorSteps(data, power);
     drawCompensationSteps(data, power, compensation);
-    drawCompensationSketch(power, compensation);
+    drawCompensationSketch(power, compensate(power, Rounding::Exact));
     drawResult(data, compensation);
     awaitAnyKey();
 }

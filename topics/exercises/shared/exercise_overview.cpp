@@ -55,7 +55,7 @@ void runChosenExercise(const ExerciseSet& set) {
 }  // namespace
 
 void drawChooseHint(double x, double y, const char* key) {
-    TextOut(y, x, inkYellow, 32, 1, std::string("Zur Berechnung wählen Sie die '") + key + "'  !");
+    TextOut(y, x, inkYellow, 32, 1, std::string("Zur Berechnung wählen Sie die '") + key + "'!");
 }
 
 void drawShortExerciseBlock(const char* key, double yBase, void (*drawStatement)(double),

@@ -70,6 +70,13 @@ std::string quantityTextInPrefixOf(double value, double reference, std::string_v
     return textInGroup(value, unit, kResultDigits, prefixGroup(significant(reference, kResultDigits).exponent));
 }
 
+double shownValue(double value, int digits) {
+    if (value == 0) return 0;
+    const Significant s = significant(value, digits);
+    const double shown = static_cast<double>(s.digits) * std::pow(10.0, s.exponent - (digits - 1));
+    return value < 0 ? -shown : shown;
+}
+
 std::string angleText(double degrees) {
     if (degrees == 0) return "0°";
     const Significant s = significant(degrees, kResultDigits);

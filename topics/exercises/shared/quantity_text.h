@@ -18,6 +18,15 @@ std::string quantityText(double value, std::string_view unit, int digits = kResu
 // in one fraction or sum with one prefix: 0.489 beside 1.46 (A) gives "0.489A", 628e-6
 // beside 1e-3 "0.628mA".
 std::string quantityTextInPrefixOf(double value, double reference, std::string_view unit);
+// The value as the learner reads it in quantityText or angleText with `digits`
+// significant digits: the next step computes from it, so that the shown inputs give the
+// shown result. 241.144e3 gives 241e3.
+double shownValue(double value, int digits = kResultDigits);
+// Solutions compute their steps as shown (the texts) or exactly (sketches to scale).
+enum class Rounding { AsShown, Exact };
+inline double stepValue(double value, Rounding rounding) {
+    return rounding == Rounding::AsShown ? shownValue(value) : value;
+}
 // An angle in degrees with three significant digits: "47.6°", "1.26°", "90.0°".
 std::string angleText(double degrees);
 
