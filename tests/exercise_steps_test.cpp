@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "page_layout_support.h"
+#include "tests/support/page_layout.h"
 #include "platform/text/cp437.h"
-#include "shell_test_support.h"
-#include "test_support.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "page_layout_support.h"
-#include "shell_test_support.h"
-#include "test_support.h"
+#include "tests/support/page_layout.h"
+#include "tests/support/trace_reading.h"
+#include "tests/support/test_support.h"
 
 namespace tarnivel::testing {
 namespace {
