@@ -2,6 +2,7 @@
 #include "platform/keys/key_waits.h"
 
 #include "platform/keys/key_queue.h"
+#include "platform/run/idle_turns.h"
 #include "platform/run/runtime.h"
 
 namespace tarnivel {

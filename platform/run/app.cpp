@@ -17,6 +17,7 @@
 #include "platform/access/page_announcer.h"
 #include "platform/outputs/png_writer.h"
 #include "platform/outputs/recording_file.h"
+#include "platform/outputs/script_shots.h"
 #include "platform/run/runtime.h"
 #include "platform/run/stop_signals.h"
 #include "platform/outputs/trace.h"
@@ -148,7 +149,7 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
             reportError("the key recording names keys it has no token for by the nearest: " + keys);
         }
     }
-    if (runtime::shotFailed() && status == 0) status = kOutputFailure;
+    if (script_shots::failed() && status == 0) status = kOutputFailure;
     if (options.describe) page_announcer::listen({});
     backend->finish(letTonesSound);
     runtime::install(nullptr, nullptr);
