@@ -5,7 +5,7 @@
 
 #include "platform/text/cp437.h"
 #include "platform/page/drawing.h"
-#include "platform/outputs/trace.h"
+#include "platform/text/text_drawn.h"
 
 namespace tarnivel {
 
@@ -30,7 +30,8 @@ void homeTextCursor() { cursor() = {}; }
 void printText(std::string_view utf8) {
     const Cp437Text codes = toCp437(utf8);
     Cursor& at = cursor();
-    trace::print(at.row, at.column, currentColour(), codes);
+    text_drawn::tell({.kind = DrawnText::Kind::Cells, .row = at.row, .column = at.column, .colour = currentColour(),
+                      .cp437 = codes});
     for (unsigned char code : codes) {
         if (at.column > kTextColumns) break;
         drawCell(at.row, at.column, code, currentColour());
