@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         tarnivel_web_note(badLinkNote(*options.keys).c_str());
         options.keys.reset();
     }
-    const int status = runProgram(options, makeWebBackend, runTarnivel);
+    options.backend = kWebBackend;
+    const int status = runProgram(options, {{kWebBackend, makeWebBackend}}, runTarnivel);
     tarnivel_web_ended(status);
     return status;
 }

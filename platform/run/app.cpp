@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/access/describe_output.h"
-#include "platform/backends/headless/headless_backend.h"
 #include "platform/keys/key_queue.h"
 #include "platform/keys/key_script.h"
 #include "platform/outputs/output_paths.h"
@@ -29,7 +28,7 @@ int fail(const std::string& message, int status) {
 }
 }  // namespace
 
-int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program) {
+int runProgram(const Options& options, const BackendOffer& backends, const std::function<int()>& program) {
     std::optional<KeyScript> script;
     if (options.keys) {
         std::string error;
@@ -44,19 +43,14 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     RunOutputs outputs;
     if (const std::string error = outputs.open(options); !error.empty()) return fail(error, kUsageError);
 
-    std::unique_ptr<Backend> backend;
-    if (options.headless) {
-        backend = std::make_unique<HeadlessBackend>();
-    } else {
-        std::string error;
-        backend = makeWindow(options, error);
-        if (!backend) return fail(error, kStartFailure);
-    }
+    std::string error;
+    const std::unique_ptr<Backend> backend = makeBackend(options.backend, backends, options, error);
+    if (!backend) return fail(error, kStartFailure);
 
     if (const std::string error = outputs.openRecording(options); !error.empty()) return fail(error, kUsageError);
 
     runtime::install(backend.get(), script ? &*script : nullptr);
-    runtime::setEndsWithScript(options.headless);
+    runtime::setEndsWithScript(options.backend == kHeadlessBackend);
     key_queue::reset();
     if (options.describe) describe_output::listen(true);
     outputs.startRecording();

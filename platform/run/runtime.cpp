@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/backend_factory.h"
 #include "platform/run/clock.h"
 #include "platform/run/run_end.h"
 #include "platform/run/idle_turns.h"
@@ -39,8 +39,11 @@ Run& run() {
 
 // Unit tests draw and wait without installing anything: they get a virtual clock.
 Backend& fallbackBackend() {
-    static HeadlessBackend headless;
-    return headless;
+    static const std::unique_ptr<Backend> headless = [] {
+        std::string error;
+        return makeBackend(kHeadlessBackend, {}, Options{}, error);
+    }();
+    return *headless;
 }
 
 bool isTrapped(const Key& key) {
