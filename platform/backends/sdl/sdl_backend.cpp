@@ -18,7 +18,6 @@
 #include "platform/text/cp437.h"
 #include "platform/text/utf8.h"
 #include "platform/keys/keyboard.h"
-#include "platform/run/stop_signals.h"
 
 namespace tarnivel {
 
@@ -122,14 +121,13 @@ public:
         return std::chrono::duration<double>(Clock::now() - start_).count() * kTicksPerSecond;
     }
 
-    // A wait ends at the latest after a quarter of a second, so that a stop signal,
-    // which cannot wake SDL's wait, is seen soon.
+    // A stop signal cannot wake SDL's wait: it ends after realTimeWaitSeconds at the latest.
     void sleepUntil(double tick) override {
         withDisplay([&] {
             showPendingFrame();
             double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
             if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
-            seconds = std::min(seconds, stop_signals::kLongestWaitSeconds);
+            seconds = realTimeWaitSeconds(seconds);
             if (seconds <= 0) return;
             SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
             pumpEvents();
