@@ -24,10 +24,10 @@ inline double threadCpuSeconds() {
 // the CPU seconds it took (no trace, no PNG).
 inline double cpuSecondsOfRun(const std::string& keys) {
     Options options;
-    options.headless = true;
+    options.backend = kHeadlessBackend;
     options.keys = keys;
     const double start = threadCpuSeconds();
-    runProgram(options, nullptr, runTarnivel);
+    runProgram(options, {}, runTarnivel);
     return threadCpuSeconds() - start;
 }
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         const std::string s = std::to_string(amount);
         options.keys = "<wait:" + std::to_string(amount + 1) + "> x <wait:" + s + "> y";
     }
-    return runProgram(options, makeSdlBackend, [&] {
+    return runProgram(options, {{kWindowBackend, makeSdlBackend}}, [&] {
         setGraphicsMode();
         return mode == "drift" ? drift(static_cast<int>(amount)) : idle();
     });

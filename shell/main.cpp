@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
         std::cout << "tarnivel " << TARNIVEL_VERSION << '\n';
         return closeStandardOutput(0);
     }
-    return closeStandardOutput(runProgram(*options, loadWindowBackend, runTarnivel));
+    return closeStandardOutput(runProgram(*options, {{kWindowBackend, loadWindowBackend}}, runTarnivel));
 }

@@ -58,14 +58,14 @@ RecordedRun runRecordedHeadless(const std::string& keys) {
                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
                              std::to_string(getpid());
     Options options;
-    options.headless = true;
+    options.backend = kHeadlessBackend;
     options.keys = keys;
     options.recordFile = base + ".keys";
     options.pngFile = base + ".png";
     std::ostringstream trace;
     trace::open(&trace);
     RecordedRun run;
-    run.exitStatus = runProgram(options, nullptr, runTarnivel);
+    run.exitStatus = runProgram(options, {}, runTarnivel);
     run.recording = readFile(*options.recordFile);
     run.png = readFile(*options.pngFile);
     run.trace = trace.str();
@@ -230,7 +230,7 @@ TEST(KeyRecording, AKeyTheScriptCannotNameIsWrittenAsTheNearestAndNoted) {
     const auto window = [](const Options&, std::string&) -> std::unique_ptr<Backend> {
         return std::make_unique<PressingBackend>(std::vector<PressingBackend::Press>{{5, keys::extended(71)}, {30, "3"}}, 1, 200);
     };
-    const int status = runProgram(options, window, runTarnivel);
+    const int status = runProgram(options, {{kWindowBackend, window}}, runTarnivel);
     std::cerr.rdbuf(oldErrors);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readFile(*options.recordFile), "<Up>\n3\n");

@@ -145,9 +145,9 @@ Told toldFor(const std::string& keys) {
         told.label = label;
     });
     Options options;
-    options.headless = true;
+    options.backend = kHeadlessBackend;
     options.keys = keys;
-    runProgram(options, nullptr, runTarnivel);
+    runProgram(options, {}, runTarnivel);
     page_announcer::listen({});
     return told;
 }

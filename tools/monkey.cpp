@@ -76,11 +76,11 @@ bool isKeyLine(const std::string& line) {
 [[noreturn]] void runChild(const std::string& script, int resultPipe) {
     alarm(kHangSeconds);
     Options options;
-    options.headless = true;
+    options.backend = kHeadlessBackend;
     options.keys = script;
     std::ostringstream traced;
     trace::open(&traced);
-    const int status = runProgram(options, nullptr, runTarnivel);
+    const int status = runProgram(options, {}, runTarnivel);
     std::istringstream lines(traced.str());
     long keys = 0;
     std::set<std::string> titles;

@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
         options.keys.reset();
     }
     setTouchKeysOfTitle(touchKeysOfTitle);
-    const int status = runProgram(options, makeWebBackend, runTarnivel);
+    options.backend = kWebBackend;
+    const int status = runProgram(options, {{kWebBackend, makeWebBackend}}, runTarnivel);
     tarnivel_web_ended(status);
     return status;
 }

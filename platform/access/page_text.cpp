@@ -13,6 +13,7 @@
 #include "platform/page/screen.h"
 #include "platform/access/shown_values.h"
 #include "platform/access/spoken_text.h"
+#include "platform/text/text_drawn.h"
 
 namespace tarnivel::page_text {
 
@@ -326,8 +327,9 @@ void follow(bool on) {
 
 bool following() { return followed().on; }
 
+namespace {
+
 void textDrawn(int x, int y, int fontSlot, int colour, int spacing, std::string_view cp437) {
-    if (!followed().on) return;
     const Font& font = fontForSlot(fontSlot);
     int width = 0;
     for (unsigned char code : cp437) width += font.glyph(code).width + spacing;
@@ -335,12 +337,23 @@ void textDrawn(int x, int y, int fontSlot, int colour, int spacing, std::string_
 }
 
 void cellsPrinted(int row, int column, int colour, std::string_view cp437) {
-    if (!followed().on) return;
     const std::size_t room = static_cast<std::size_t>(std::max(0, 81 - column));  // the row ends at column 80
     const Cp437Text shown(cp437.substr(0, std::min(room, cp437.size())));
     add({kCellWidth * (column - 1), kCellHeight * (row - 1), kCellFontSlot, colour & 15, 0, shown,
          kCellWidth * static_cast<int>(shown.size()), kCellHeight, screen().clip, false, {}, false, {}, {}});
 }
+
+void drawn(const tarnivel::DrawnText& text) {
+    if (!followed().on) return;
+    if (text.kind == tarnivel::DrawnText::Kind::Font) {
+        textDrawn(text.x, text.y, text.fontSlot, text.colour, text.spacing, text.cp437);
+    } else {
+        cellsPrinted(text.row, text.column, text.colour, text.cp437);
+    }
+}
+const bool listening = text_drawn::listen(&drawn);
+
+}  // namespace
 
 PageText current() {
     dropUnseen();

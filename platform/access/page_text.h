@@ -33,10 +33,8 @@ namespace page_text {
 void follow(bool on);
 bool following();
 
-// A text about to be drawn (trace.cpp passes each one on): font slot 31-35 at pixel
-// x, y, or the cell font (slot 0) at the cell's top-left pixel.
-void textDrawn(int x, int y, int fontSlot, int colour, int spacing, std::string_view cp437);
-void cellsPrinted(int row, int column, int colour, std::string_view cp437);
+// While following, every text drawn is kept as it is drawn (text_drawn.h): font slot
+// 31-35 at its pixel, or the cell font (slot 0) at the cell's top-left pixel.
 
 // The texts that can be seen on the page now.
 PageText current();

@@ -4,6 +4,7 @@
 // tones; it knows nothing of pages.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -24,12 +25,19 @@ struct InputEvent {
 
 inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
 
+// A wait on a real clock lasts at most this long before it returns to the core, so that
+// a stop signal, which cannot wake every backend's wait, is seen at the next poll point.
+inline constexpr double kLongestRealTimeWaitSeconds = 0.25;
+// The seconds a real-time wait that is due in `seconds` may sleep now.
+constexpr double realTimeWaitSeconds(double seconds) { return std::min(seconds, kLongestRealTimeWaitSeconds); }
+
 class Backend {
 public:
     virtual ~Backend() = default;
     // Ticks since start-up on this backend's clock (fractional in real time).
     virtual double nowTicks() = 0;
-    // Sleeps until the tick comes or input arrives (kNoDeadline: until input).
+    // Sleeps until the tick comes or input arrives (kNoDeadline: until input). On a real
+    // clock it returns after realTimeWaitSeconds at the latest, deadline or not.
     virtual void sleepUntil(double tick) = 0;
     // The next input that arrived, if any.
     virtual bool takeEvent(InputEvent& event) = 0;

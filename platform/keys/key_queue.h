@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core's side of the keyboard: where input from a backend or a script arrives.
+// The key queue: where input from a backend or a script arrives, as waiting keys and
+// pending presses of trapped keys.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
-#include "platform/keys/keyboard.h"
+#include "platform/keys/key_names.h"
 
 namespace tarnivel::key_queue {
 
@@ -19,6 +20,11 @@ void deliver(const Key& key);
 bool trapWaitingKeys();
 // Runs the handlers of pending trapped presses, one call per press, never nested.
 void runPendingHandlers();
+// A trap is off: its presses not handled yet are forgotten.
+void forgetPendingPresses(int keyNumber);
+// The oldest waiting key, taken from the queue ("" if none).
+Key takeWaitingKey();
+void discardWaitingKeys();
 bool hasWaitingKey();
 std::size_t waitingKeyCount();
 std::vector<Key> waitingKeys();  // oldest first

@@ -5,7 +5,7 @@
 
 #include "platform/run/clock.h"
 #include "platform/text/cp437.h"
-#include "platform/access/page_text.h"
+#include "platform/text/text_drawn.h"
 
 namespace tarnivel::trace {
 
@@ -28,18 +28,27 @@ void open(std::ostream* out) { output = out; }
 bool enabled() { return output != nullptr; }
 
 void text(int x, int y, int font, int colour, int spacing, std::string_view cp437) {
-    page_text::textDrawn(x, y, font, colour, spacing, cp437);
     if (!output) return;
     line() << "text x=" << x << " y=" << y << " font=" << font << " colour=" << (colour & 15)
            << " spacing=" << spacing << ' ' << quoted(cp437) << '\n';
 }
 
 void print(int row, int column, int colour, std::string_view cp437) {
-    page_text::cellsPrinted(row, column, colour, cp437);
     if (!output) return;
     line() << "print row=" << row << " col=" << column << " colour=" << (colour & 15) << ' '
            << quoted(cp437) << '\n';
 }
+
+namespace {
+void textDrawn(const DrawnText& drawn) {
+    if (drawn.kind == DrawnText::Kind::Font) {
+        text(drawn.x, drawn.y, drawn.fontSlot, drawn.colour, drawn.spacing, drawn.cp437);
+    } else {
+        print(drawn.row, drawn.column, drawn.colour, drawn.cp437);
+    }
+}
+const bool listening = text_drawn::listen(&textDrawn);
+}  // namespace
 
 void key(std::string_view scriptName) {
     if (output) line() << "key " << scriptName << '\n';

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trace: one line per text drawn, key delivered, tone and beep, so that tests and
-// scripts can read what the learner saw and heard. The texts go on to the page's text
-// (page_text.h) as well, so what a screen reader is told rests on the same events.
+// scripts can read what the learner saw and heard. It hears of the texts drawn where the
+// page's text does (text_drawn.h), so what a screen reader is told rests on the same events.
 #pragma once
 
 #include <ostream>

@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/run/app.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iostream>
 #include <optional>
 
-#include "platform/backends/headless/headless_backend.h"
-#include "platform/run/run_end.h"
-#include "platform/run/error_line.h"
+#include "platform/access/describe_output.h"
 #include "platform/keys/key_queue.h"
-#include "platform/keys/key_recording.h"
 #include "platform/keys/key_script.h"
-#include "platform/outputs/output_file.h"
 #include "platform/outputs/output_paths.h"
-#include "platform/access/page_announcer.h"
-#include "platform/outputs/png_writer.h"
-#include "platform/outputs/recording_file.h"
+#include "platform/outputs/run_outputs.h"
+#include "platform/outputs/script_shots.h"
+#include "platform/run/error_line.h"
+#include "platform/run/run_end.h"
 #include "platform/run/runtime.h"
 #include "platform/run/stop_signals.h"
-#include "platform/outputs/trace.h"
 
 namespace tarnivel {
 
@@ -33,42 +26,9 @@ int fail(const std::string& message, int status) {
     reportError(message);
     return status;
 }
-
-// The trace file, under a temporary name until the run ends; a run that never started
-// leaves none.
-class TraceFile {
-public:
-    bool open(const std::string& path, std::string& error) {
-        if (!stageOutput(path, staged_, error)) return false;
-        stream_.open(staged_.writePath);
-        if (!stream_) {
-            error = commitOutput(staged_, errno != 0 ? errno : EIO);
-            return false;
-        }
-        return true;
-    }
-    std::ostream* stream() { return &stream_; }
-    // Closes with a check and moves the file into place: empty, or why it failed.
-    std::string close() {
-        errno = 0;
-        stream_.close();
-        const int writeErrno = stream_.fail() ? (errno != 0 ? errno : EIO) : 0;
-        return commitOutput(staged_, writeErrno);
-    }
-    ~TraceFile() {
-        if (stream_.is_open()) {
-            stream_.close();
-            (void)commitOutput(staged_, ECANCELED);
-        }
-    }
-
-private:
-    StagedOutput staged_;
-    std::ofstream stream_;
-};
 }  // namespace
 
-int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program) {
+int runProgram(const Options& options, const BackendOffer& backends, const std::function<int()>& program) {
     std::optional<KeyScript> script;
     if (options.keys) {
         std::string error;
@@ -80,48 +40,20 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     }
     stop_signals::install();
 
-    TraceFile traceFile;
-    if (options.traceFile) {
-        if (*options.traceFile == "-") {
-            trace::open(&std::cout);  // checked when standard output is closed
-        } else {
-            std::string error;
-            if (!traceFile.open(*options.traceFile, error)) return fail(error, kUsageError);
-            trace::open(traceFile.stream());
-        }
-    }
+    RunOutputs outputs;
+    if (const std::string error = outputs.open(options); !error.empty()) return fail(error, kUsageError);
 
-    if (options.recordFile) {
-        std::string error;
-        if (!RecordingFile::check(*options.recordFile, error)) return fail(error, kUsageError);
-    }
+    std::string error;
+    const std::unique_ptr<Backend> backend = makeBackend(options.backend, backends, options, error);
+    if (!backend) return fail(error, kStartFailure);
 
-    std::unique_ptr<Backend> backend;
-    if (options.headless) {
-        backend = std::make_unique<HeadlessBackend>();
-    } else {
-        std::string error;
-        backend = makeWindow(options, error);
-        if (!backend) return fail(error, kStartFailure);
-    }
-
-    // Only now that the run has started is an earlier recording of that name replaced.
-    std::unique_ptr<RecordingFile> recordFile;
-    if (options.recordFile) {
-        std::string error;
-        recordFile = RecordingFile::open(*options.recordFile, error);
-        if (!recordFile) return fail(error, kUsageError);
-    }
+    if (const std::string error = outputs.openRecording(options); !error.empty()) return fail(error, kUsageError);
 
     runtime::install(backend.get(), script ? &*script : nullptr);
-    runtime::setEndsWithScript(options.headless);
+    runtime::setEndsWithScript(options.backend == kHeadlessBackend);
     key_queue::reset();
-    if (options.describe) {
-        page_announcer::listen([](const PageText&, const std::string&, const std::string& announcement) {
-            if (!announcement.empty()) std::cout << announcement << std::endl;  // at once, for a reader that follows
-        });
-    }
-    if (recordFile) key_recording::start([&](const std::string& line) { return recordFile->writeLine(line); });
+    if (options.describe) describe_output::listen(true);
+    outputs.startRecording();
 
     int status = 0;
     bool letTonesSound = true;
@@ -135,27 +67,12 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
         letTonesSound = false;
     }
 
-    if (options.pngFile) {
-        if (const std::string error = writePng(*options.pngFile, screen()); !error.empty()) {
-            status = fail(error, kOutputFailure);
-        }
-    }
-    if (recordFile) {
-        if (const std::string error = recordFile->close(); !error.empty()) status = fail(error, kOutputFailure);
-        if (const auto& inexact = key_recording::inexactKeys(); !inexact.empty()) {
-            std::string keys;
-            for (const std::string& note : inexact) keys += (keys.empty() ? "" : ", ") + note;
-            reportError("the key recording names keys it has no token for by the nearest: " + keys);
-        }
-    }
-    if (runtime::shotFailed() && status == 0) status = kOutputFailure;
-    if (options.describe) page_announcer::listen({});
+    if (!outputs.writeAtEnd(options)) status = kOutputFailure;
+    if (script_shots::failed() && status == 0) status = kOutputFailure;
+    if (options.describe) describe_output::listen(false);
     backend->finish(letTonesSound);
     runtime::install(nullptr, nullptr);
-    trace::open(nullptr);
-    if (options.traceFile && *options.traceFile != "-") {
-        if (const std::string error = traceFile.close(); !error.empty()) status = fail(error, kOutputFailure);
-    }
+    if (!outputs.close(options)) status = kOutputFailure;
     return status;
 }
 

@@ -3,21 +3,17 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <string>
 
-#include "platform/backends/backend.h"
+#include "platform/backends/backend_factory.h"
 #include "platform/run/command_line.h"
 
 namespace tarnivel {
 
-// Makes the window backend; on failure returns nothing and a one-line reason.
-using WindowFactory = std::function<std::unique_ptr<Backend>(const Options&, std::string& error)>;
-
-// Runs the program (which returns its exit status) with the options' backend, script,
-// trace and PNG output. Returns the process exit status: 2 for a bad script or trace
+// Runs the program (which returns its exit status) with the backend the options name
+// (made from those on offer, or headless) and the options' script, trace and PNG
+// output. Returns the process exit status: 2 for a bad script or trace
 // file, 1 when the PNG, a shot or the trace file could not be written whole, the
 // program's own status otherwise; a closed window or a used-up script is 0.
-int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program);
+int runProgram(const Options& options, const BackendOffer& backends, const std::function<int()>& program);
 
 }  // namespace tarnivel

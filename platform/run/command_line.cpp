@@ -87,7 +87,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
         } else if (name == "--describe") {
             options.describe = true;
         } else if (name == "--headless") {
-            options.headless = true;
+            options.backend = "headless";
         } else if (name == "--help" || name == "-h") {
             options.help = true;
         } else if (name == "--version") {

@@ -11,7 +11,7 @@ namespace tarnivel {
 struct Options {
     int scale = 0;  // 0: the largest whole factor that fits the screen
     bool fullscreen = false;
-    bool headless = false;
+    std::string backend = "window";  // by name (backend_factory.h); --headless: "headless"
     std::optional<std::string> keys;
     std::optional<std::string> pngFile;
     std::optional<std::string> traceFile;  // "-": standard output

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 namespace tarnivel {
 

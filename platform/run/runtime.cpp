@@ -3,30 +3,22 @@
 
 #include <algorithm>
 
-#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/backend_factory.h"
 #include "platform/run/clock.h"
 #include "platform/run/run_end.h"
-#include "platform/run/error_line.h"
+#include "platform/run/idle_turns.h"
 #include "platform/keys/key_gate.h"
 #include "platform/keys/key_queue.h"
 #include "platform/keys/key_recording.h"
 #include "platform/keys/key_script.h"
 #include "platform/access/page_announcer.h"
 #include "platform/outputs/page_picture.h"
-#include "platform/outputs/png_writer.h"
+#include "platform/outputs/script_shots.h"
 #include "platform/run/stop_signals.h"
-#include "platform/outputs/trace.h"
 
 namespace tarnivel::runtime {
 
 namespace {
-
-// The last turn of a prompt cycle that no key interrupted.
-struct IdleTurn {
-    long tick = -1;  // -1: none yet
-    std::uint64_t deliveries = 0;
-    Screen page;
-};
 
 struct Run {
     Backend* backend = nullptr;
@@ -35,11 +27,9 @@ struct Run {
     std::uint64_t shownGeneration = ~std::uint64_t{0};
     KeyGate pressedKeys;
     std::uint64_t deliveries = 0;  // keys delivered so far
-    bool shotFailed = false;
     bool scriptPlayed = false;  // the backend has heard that the script is over
     long lastPollTick = -1;     // the program tick of the last poll point
     int pollsAtLastTick = 0;    // poll points so far at that tick
-    IdleTurn idleTurn;
 };
 
 Run& run() {
@@ -49,8 +39,11 @@ Run& run() {
 
 // Unit tests draw and wait without installing anything: they get a virtual clock.
 Backend& fallbackBackend() {
-    static HeadlessBackend headless;
-    return headless;
+    static const std::unique_ptr<Backend> headless = [] {
+        std::string error;
+        return makeBackend(kHeadlessBackend, {}, Options{}, error);
+    }();
+    return *headless;
 }
 
 bool isTrapped(const Key& key) {
@@ -80,10 +73,7 @@ bool takeScriptSteps(Wait wait) {
     const bool forLearner = wait != Wait::Step && wait != Wait::Tick;
     while (auto step = script->takeDue(tick, forLearner, wait == Wait::ForKey && key_queue::hasWaitingKey())) {
         if (step->kind == KeyScript::Step::Kind::Shot) {
-            if (const std::string error = writePng(step->file, screen()); !error.empty()) {
-                reportError(error);
-                run().shotFailed = true;
-            }
+            script_shots::write(step->file);
             continue;
         }
         deliver(step->key, atLearnerWait(wait));
@@ -124,8 +114,8 @@ void install(Backend* backend, KeyScript* script) {
     run().pressedKeys = KeyGate{};
     resetProgramTick();
     key_recording::start({});
-    run().idleTurn.tick = -1;
-    run().shotFailed = false;
+    forgetIdleTurns();
+    script_shots::reset();
     run().scriptPlayed = false;
     run().lastPollTick = -1;
     run().pollsAtLastTick = 0;
@@ -133,7 +123,8 @@ void install(Backend* backend, KeyScript* script) {
 
 Backend& backend() { return run().backend ? *run().backend : fallbackBackend(); }
 void setEndsWithScript(bool ends) { run().endsWithScript = ends; }
-bool shotFailed() { return run().shotFailed; }
+const KeyScript* script() { return run().script; }
+std::uint64_t keysDelivered() { return run().deliveries; }
 
 double nowTicks() { return backend().nowTicks(); }
 
@@ -209,37 +200,6 @@ void idle() {
     // a key that went to a trap).
     if (run().script && run().script->nextStepIsUntimed()) return;
     sleepUntil(kNoDeadline);
-}
-
-namespace {
-bool samePicture(const Screen& a, const Screen& b) {
-    return a.pixels == b.pixels && a.backgroundColour == b.backgroundColour;
-}
-}  // namespace
-
-void passIdleTurns() {
-    IdleTurn& last = run().idleTurn;
-    const KeyScript* script = run().script;
-    const auto deadline = script ? script->nextDeadline() : std::nullopt;
-    if (!backend().clockIsVirtual() || trace::enabled() || !deadline || script->nextStepIsUntimed()) {
-        last.tick = -1;
-        return;
-    }
-    long now = currentTick();
-    const long turnTicks = now - last.tick;
-    if (last.tick >= 0 && turnTicks > 0 && last.deliveries == run().deliveries && samePicture(last.page, screen())) {
-        // Leave at least one whole turn before the step, so that it comes in the same phase.
-        const long skippedTurns = (*deadline - now) / turnTicks - 1;
-        if (skippedTurns > 0) {
-            now += skippedTurns * turnTicks;
-            backend().sleepUntil(static_cast<double>(now));
-            advanceProgramTick(skippedTurns * turnTicks);
-        }
-    } else {
-        last.page = screen();
-        last.deliveries = run().deliveries;
-    }
-    last.tick = now;
 }
 
 }  // namespace tarnivel::runtime

@@ -3,6 +3,8 @@
 // input is taken in, frames are shown and key handlers run.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/backends/backend.h"
 
 namespace tarnivel {
@@ -46,15 +48,12 @@ bool scriptStepDue();
 // The program waits for the learner and nothing has come: sleep until input or the
 // script's next timed key; a scripted run that has used up its script ends here.
 void idle();
-// The program waits for the learner at the start of a turn of a prompt cycle and no key
-// came. With a virtual clock and no trace, once a turn has left the page as it found it,
-// the turns before the script's next timed step pass at once: the run reaches that step
-// at the same tick, in the same phase of the cycle, with the same page.
-void passIdleTurns();
 // Ends a scripted run whose script is used up (throws ScriptFinished), else nothing.
 void endIfScriptDone();
-// A scripted shot could not be written (its one line is on standard error already).
-bool shotFailed();
+// The run's key script (nothing if it has none).
+const KeyScript* script();
+// How many keys have been delivered so far in this run.
+std::uint64_t keysDelivered();
 // Whether the run ends when its script is used up (headless), or the learner goes on.
 void setEndsWithScript(bool ends);
 

@@ -10,8 +10,7 @@ namespace tarnivel::stop_signals {
 void install();
 // A stop signal came.
 bool requested();
-// How long a wait for input may last at most, so that a stop is seen soon even where
-// the wait cannot be woken by the signal itself.
-constexpr double kLongestWaitSeconds = 0.25;
+// A stop is seen at the poll point after a wait: how long a wait lasts at most is part of
+// the backends' contract (kLongestRealTimeWaitSeconds in backends/backend.h).
 
 }  // namespace tarnivel::stop_signals

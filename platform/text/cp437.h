@@ -27,11 +27,4 @@ std::string cp437ToUtf8(std::string_view cp437);
 // The UTF-8 form of one code, as the standard table shows it.
 std::string cp437Char(std::uint8_t code);
 
-// What decodeUtf8 gives for bytes that are no UTF-8 character.
-constexpr char32_t kNotUtf8 = U'\uFFFD';
-// Decodes one UTF-8 character at text[i], advancing i past it; bytes that are no
-// character in its shortest form (overlong, surrogate halves, cut short) give kNotUtf8
-// and advance one byte.
-char32_t decodeUtf8(std::string_view text, std::size_t& i);
-
 }  // namespace tarnivel

@@ -5,7 +5,9 @@
 
 #include "platform/text/cp437.h"
 #include "platform/page/drawing.h"
-#include "platform/outputs/trace.h"
+#include "platform/page/screen.h"
+#include "platform/text/font.h"
+#include "platform/text/text_drawn.h"
 
 namespace tarnivel {
 
@@ -27,10 +29,22 @@ int textCursorRow() { return cursor().row; }
 int textCursorColumn() { return cursor().column; }
 void homeTextCursor() { cursor() = {}; }
 
+void drawCell(int row, int column, unsigned char code, int colour) {
+    const Glyph& glyph = cellFont().glyph(code);
+    const int left = 8 * (column - 1);
+    const int top = 16 * (row - 1);
+    Screen& page = screen();
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) page.plot(left + x, top + y, glyph.ink(x, y) ? colour : 0);
+    }
+    page.touch();
+}
+
 void printText(std::string_view utf8) {
     const Cp437Text codes = toCp437(utf8);
     Cursor& at = cursor();
-    trace::print(at.row, at.column, currentColour(), codes);
+    text_drawn::tell({.kind = DrawnText::Kind::Cells, .row = at.row, .column = at.column, .colour = currentColour(),
+                      .cp437 = codes});
     for (unsigned char code : codes) {
         if (at.column > kTextColumns) break;
         drawCell(at.row, at.column, code, currentColour());

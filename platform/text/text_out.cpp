@@ -6,7 +6,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
-#include "platform/outputs/trace.h"
+#include "platform/text/text_drawn.h"
 
 namespace tarnivel {
 
@@ -16,7 +16,8 @@ void TextOut(double y, double x, int colour, int fontSlot, int spacing, std::str
 
     const int top = static_cast<int>(std::lround(y));
     const int left = static_cast<int>(std::lround(x));
-    trace::text(left, top, fontSlot, colour, spacing, codes);
+    text_drawn::tell({.kind = DrawnText::Kind::Font, .x = left, .y = top, .fontSlot = fontSlot, .colour = colour,
+                      .spacing = spacing, .cp437 = codes});
     Screen& page = screen();
     forEachInkPixel(fontForSlot(fontSlot), codes, left, top, spacing, [&](int px, int py) { page.plot(px, py, colour); });
     page.touch();

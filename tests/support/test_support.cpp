@@ -81,12 +81,12 @@ std::string readFile(const std::filesystem::path& file) {
 
 ProgramRun runTarnivelHeadless(const std::string& keys) {
     Options options;
-    options.headless = true;
+    options.backend = kHeadlessBackend;
     options.keys = keys;
     std::ostringstream traceText;
     trace::open(&traceText);
     ProgramRun run;
-    run.exitStatus = runProgram(options, nullptr, runTarnivel);
+    run.exitStatus = runProgram(options, {}, runTarnivel);
     run.trace = traceText.str();
     return run;
 }

@@ -12,4 +12,6 @@ void HeadlessBackend::sleepUntil(double tick) {
     if (tick > ticks_) ticks_ = std::ceil(tick);
 }
 
+std::unique_ptr<Backend> makeHeadlessBackend(const Options&, std::string&) { return std::make_unique<HeadlessBackend>(); }
+
 }  // namespace tarnivel

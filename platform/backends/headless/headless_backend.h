@@ -3,7 +3,11 @@
 // 40-second animation runs in milliseconds.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "platform/backends/backend.h"
+#include "platform/run/command_line.h"
 
 namespace tarnivel {
 
@@ -22,5 +26,8 @@ public:
 private:
     double ticks_ = 0;
 };
+
+// The headless backend's factory (it always starts).
+std::unique_ptr<Backend> makeHeadlessBackend(const Options& options, std::string& error);
 
 }  // namespace tarnivel

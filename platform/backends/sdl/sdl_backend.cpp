@@ -16,8 +16,8 @@
 #include "platform/backends/sdl/sdl_speaker.h"
 #include "platform/run/clock.h"
 #include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 #include "platform/keys/keyboard.h"
-#include "platform/run/stop_signals.h"
 
 namespace tarnivel {
 
@@ -121,14 +121,13 @@ public:
         return std::chrono::duration<double>(Clock::now() - start_).count() * kTicksPerSecond;
     }
 
-    // A wait ends at the latest after a quarter of a second, so that a stop signal,
-    // which cannot wake SDL's wait, is seen soon.
+    // A stop signal cannot wake SDL's wait: it ends after realTimeWaitSeconds at the latest.
     void sleepUntil(double tick) override {
         withDisplay([&] {
             showPendingFrame();
             double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
             if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
-            seconds = std::min(seconds, stop_signals::kLongestWaitSeconds);
+            seconds = realTimeWaitSeconds(seconds);
             if (seconds <= 0) return;
             SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
             pumpEvents();
@@ -243,17 +242,8 @@ private:
         if ((SDL_GetModState() & KMOD_LALT) != 0) return;  // Alt+key is no character; AltGr is
         std::string_view text(utf8);
         for (std::size_t i = 0; i < text.size();) {
-            std::size_t length = 1;
-            const auto lead = static_cast<unsigned char>(text[i]);
-            if (lead >= 0xF0) length = 4;
-            else if (lead >= 0xE0) length = 3;
-            else if (lead >= 0xC0) length = 2;
-            try {
-                const Cp437Text code = toCp437(text.substr(i, length));
-                if (static_cast<unsigned char>(code[0]) >= 32) events_.push_back({InputEvent::Kind::Key, code});
-            } catch (const std::invalid_argument&) {
-            }
-            i += length;
+            const auto code = cp437Code(decodeUtf8(text, i));
+            if (code && *code >= 32) events_.push_back({InputEvent::Kind::Key, Key(1, static_cast<char>(*code))});
         }
     }
 

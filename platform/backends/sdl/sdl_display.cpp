@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/backends/changed_rows.h"
 #include "platform/backends/sdl/window_icon.h"
 
 namespace tarnivel {
@@ -69,22 +70,20 @@ void SdlDisplay::show() {
     if (!window) return;
 
     // The rows that differ from what the window shows.
-    int top = 0, bottom = kPageHeight - 1;
+    RowSpan rows;
     if (!everything_ && latestBackground_ == shownBackground_) {
-        const auto row = [](const auto& pixels, int y) { return pixels.data() + y * kPageWidth; };
-        while (top < kPageHeight && std::memcmp(row(latest_, top), row(shown_, top), kPageWidth) == 0) ++top;
-        if (top == kPageHeight) return;
-        while (std::memcmp(row(latest_, bottom), row(shown_, bottom), kPageWidth) == 0) --bottom;
+        const auto changed = changedRows(latest_, shown_);
+        if (!changed) return;
+        rows = *changed;
     }
 
     const PageArea area = fitPage(window->w, window->h);
     SDL_LockSurface(window);
     if (everything_) {
         fillMargins(window, area);
-        top = 0;
-        bottom = kPageHeight - 1;
+        rows = RowSpan{};
     }
-    const SDL_Rect changed = drawRows(window, area, top, bottom);
+    const SDL_Rect changed = drawRows(window, area, rows.top, rows.bottom);
     SDL_UnlockSurface(window);
 
     if (everything_) {
@@ -92,7 +91,7 @@ void SdlDisplay::show() {
     } else {
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
-    std::memcpy(shown_.data() + top * kPageWidth, latest_.data() + top * kPageWidth, (bottom - top + 1) * kPageWidth);
+    markShown(shown_, latest_, rows);
     shownBackground_ = latestBackground_;
     everything_ = false;
 }

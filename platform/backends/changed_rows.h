@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rows of the page that changed since the frame a backend shows: a backend that
+// keeps its own copy of the shown frame sends only those rows again.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/page/screen.h"
+
+namespace tarnivel {
+
+using PagePixels = std::array<std::uint8_t, kPageWidth * kPageHeight>;
+
+// Page rows top to bottom (inclusive).
+struct RowSpan {
+    int top = 0;
+    int bottom = kPageHeight - 1;
+};
+
+// The first and last row in which latest differs from shown; nothing if none does.
+std::optional<RowSpan> changedRows(const PagePixels& latest, const PagePixels& shown);
+// The rows are shown now: copies them from latest into shown.
+void markShown(PagePixels& shown, const PagePixels& latest, RowSpan rows);
+
+}  // namespace tarnivel
