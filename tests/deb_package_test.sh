@@ -66,7 +66,8 @@ for elf in usr/bin/tarnivel usr/libexec/tarnivel/tarnivel_window.so; do
 done
 
 # Every file of the source names its copyright and licence (REUSE).
-reuse_report=$(reuse --root "${BASH_SOURCE%/*}/.." lint 2>&1) || fail "reuse lint: $(grep -v '^$' <<<"$reuse_report" | tail -n 40)"
+reuse_report=$(reuse --root "$(cd "${BASH_SOURCE%/*}/.." && pwd)" lint 2>&1) ||
+  fail "reuse lint: $(grep -m 5 '^\* .*/' <<<"$reuse_report") ... $(grep '^\* Files with' <<<"$reuse_report")"
 
 # The system's packages are not in the private root: its dependencies are forced.
 root="$dir/root"
