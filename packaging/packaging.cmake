@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Tarnivel as a desktop program (cmake --install, any prefix, DESTDIR
 # respected) and packing it as a .deb (cpack -G DEB): the binary, the window module, the

@@ -87,7 +87,7 @@ TEST(CircuitTriangleLabels, EveryLabelOfTheLastPassIsWholeOverSeededWalks) {
         constexpr unsigned kWalks = 24;
         int labels = 0;
         for (unsigned seed = 1; seed <= kWalks; ++seed) {
-            labels += expectLabelsWhole(entry + (" " + randomKeyWalk(seed, 12, pool)));
+            labels += expectLabelsWhole(std::string(entry) + ' ' + randomKeyWalk(seed, 12, pool));
         }
         EXPECT_GT(labels, static_cast<int>(kWalks) * 6) << entry << ": at least six labels a pass";
     }

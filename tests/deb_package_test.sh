@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package holds exactly the installed files, has the project's
-# version, depends on SDL2 and libpng, passes lintian without an error or a warning,
-# and installs and purges cleanly (into a private dpkg root).
+# version, depends on SDL2 and libpng, is hardened as Debian's packages are, passes
+# lintian without an error, a warning or a hardening tag, and installs and purges
+# cleanly (into a private dpkg root). The source tree passes `reuse lint`.
 set -u
 program=$1
 build=${program%/*}
 source "${BASH_SOURCE%/*}/needs_tools.sh"
-needs_tools "package test" cpack dpkg-deb dpkg-shlibdeps file lintian
+needs_tools "package test" cpack dpkg-deb dpkg-shlibdeps file lintian readelf reuse
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 source "${BASH_SOURCE%/*}/checks.sh"
@@ -48,11 +49,24 @@ version=$(sed -n 's/^project(tarnivel VERSION \([0-9.]*\) .*/\1/p' "${BASH_SOURC
 copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarnivel/copyright)
 [[ "$copyright" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"* ]] ||
   fail "the copyright file is not in the machine-readable format"
-for licence in GPL-3+ OFL-1.1; do
+for licence in GPL-3+ OFL-1.1 FSFAP; do
   grep -qx "License: $licence" <<<"$copyright" || fail "the copyright file has no licence paragraph $licence"
 done
 # lintian leaves a cache file in TMPDIR: it goes with the scratch folder.
-lintian_report=$(TMPDIR="$dir" lintian --no-cfg --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
+lintian_report=$(TMPDIR="$dir" lintian --no-cfg --display-info --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
+! grep -q 'hardening-' <<<"$lintian_report" || fail "lintian: $(grep 'hardening-' <<<"$lintian_report")"
+# Both ELF files: stack protection, fortified calls, relocations bound at start.
+mkdir "$dir/unpacked" && dpkg-deb -x "$deb" "$dir/unpacked"
+for elf in usr/bin/tarnivel usr/libexec/tarnivel/tarnivel_window.so; do
+  dynamic=$(readelf --dynamic --dyn-syms --wide "$dir/unpacked/$elf")
+  for mark in BIND_NOW __stack_chk_fail '__[a-z]*_chk@'; do
+    grep -q "$mark" <<<"$dynamic" || fail "$elf is not hardened: no $mark"
+  done
+done
+
+# Every file of the source names its copyright and licence (REUSE).
+reuse_report=$(reuse --root "$(cd "${BASH_SOURCE%/*}/.." && pwd)" lint 2>&1) ||
+  fail "reuse lint: $(grep -m 5 '^\* .*/' <<<"$reuse_report") ... $(grep '^\* Files with' <<<"$reuse_report")"
 
 # The system's packages are not in the private root: its dependencies are forced.
 root="$dir/root"

@@ -13,11 +13,27 @@
   const CANVAS_WIDTH_PER_TEXT_PX = 640 / LARGEST_TEXT_PX;
   const canvas = document.getElementById('page');
 
+  // The licences and where the source is, in one line; the texts lie beside the page.
+  const LICENCE_LINE = [['Freie Software unter der ', null], ['GPL 3 oder später', 'GPL-3.0-or-later.txt'],
+                        ['; Schrift: ', null], ['OFL 1.1', 'OFL-Terminus.txt'],
+                        ['; Quelltext: ', null], ['tarnivel.org', 'https://tarnivel.org/']];
+
   function element(tag, text, className) {
     const made = document.createElement(tag);
     if (text) made.textContent = text;
     if (className) made.className = className;
     return made;
+  }
+
+  function licenceLine() {
+    const line = element('p', '', 'end-licence');
+    for (const [text, target] of LICENCE_LINE) {
+      if (!target) { line.append(text); continue; }
+      const link = element('a', text);
+      link.href = target;
+      line.append(link);
+    }
+    return line;
   }
 
   function restart() {
@@ -50,13 +66,15 @@
     button.type = 'button';
     button.addEventListener('click', restart);
     endPage.append(element('h1', heading), element('p', line), button,
-                   element('p', 'Mit dem Knopf oder der Eingabetaste beginnt das Programm wieder beim Menü.', 'end-hint'));
+                   element('p', 'Mit dem Knopf oder der Eingabetaste beginnt das Programm wieder beim Menü.', 'end-hint'),
+                   licenceLine());
     canvas.after(endPage);
     placeOverCanvas(endPage);
     window.addEventListener('resize', () => placeOverCanvas(endPage));
     window.addEventListener('keydown', (event) => {
       if (event.key !== RESTART_KEY || event.repeat || event.altKey || event.ctrlKey || event.metaKey) return;
       if (event.target instanceof HTMLInputElement) return;  // Enter in the link's field
+      if (event.target instanceof HTMLAnchorElement) return;  // Enter on a licence link follows it
       event.preventDefault();
       restart();
     });

@@ -4,11 +4,13 @@
 
   finish_site.py --source web/ --site build/web --single-file-program tarnivel_single_file.js
                  --icon-tool build/tarnivel_icon --zip build/tarnivel-web.zip
+                 --licence LICENSES/GPL-3.0-or-later.txt --licence .../OFL-Terminus.txt
 
 Writes into the site: the page files, the app's icons and manifest, the build stamp
 (index.html names its files as FILE?build=HASH, HASH from the content of the whole
 build, and the service worker caches them under that name), tarnivel.html (the page
-with the program inside, for opening from a folder), LIESMICH.txt, and a .gz and .br
+with the program inside, for opening from a folder), LIESMICH.txt, the licence texts
+(the program's and the embedded cell font's, by their file names), and a .gz and .br
 copy beside every text file for servers that serve them. The zip holds the site
 without the compressed copies, in a folder tarnivel-web/.
 """
@@ -75,9 +77,11 @@ def check_page_references(source):
         sys.exit(f'finish_site.py: index.html names files that are not there: {", ".join(missing)}')
 
 
-def copy_page_files(source, site):
+def copy_page_files(source, site, licences):
     for name in [PAGE, README] + page_sources(source):
         shutil.copyfile(source_file(source, name), site / name)
+    for licence in licences:
+        shutil.copyfile(licence, site / licence.name)
 
 
 def icon_files():
@@ -200,12 +204,14 @@ def main():
     parser.add_argument('--zip', type=Path, required=True)
     parser.add_argument('--bundle', type=Path, action='append', default=[],
                         help='a file from elsewhere that index.html names by its file name')
+    parser.add_argument('--licence', type=Path, action='append', default=[],
+                        help='a licence text, written into the site under its file name')
     arguments = parser.parse_args()
     BUNDLED.update({path.name: path for path in arguments.bundle})
     source, site = arguments.source, arguments.site
     remove_old_compressed_copies(site)
     check_page_references(source)
-    copy_page_files(source, site)
+    copy_page_files(source, site, arguments.licence)
     draw_icons(arguments.icon_tool, site)
     check_manifest_icons(site)
     stamp = build_hash(site, source)

@@ -155,7 +155,8 @@ std::string scriptIntoWhatRuns() {
     std::string script = scriptSinceMark();
     const long shownTick = runtime::tickOfTheShownPage();
     if (!r.sinceMark.empty() && !r.learnerWaitSinceKey && r.untaken.empty() && shownTick > r.lastKeyTick) {
-        script += " " + waitToken(shownTick - r.lastKeyTick);
+        script += ' ';
+        script += waitToken(shownTick - r.lastKeyTick);
     }
     return script;
 }

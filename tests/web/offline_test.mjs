@@ -3,8 +3,9 @@
 // also with a link's keys; served once, it opens again with the network gone; a new
 // build served to the same place replaces the kept one at the next load; the app's
 // manifest and icons make it installable; a load that fails says why in one line;
-// loading shows its progress; after the program's end the end page starts it again;
-// the compressed copies and the zip hold the site.
+// loading shows its progress; after the program's end the end page starts it again and
+// names the licences and the source; the compressed copies and the zip hold the site
+// and its licence texts.
 //
 //   xvfb-run -a node offline_test.mjs SITE_DIR TARNIVEL_BINARY  (support.mjs has the shared parts)
 // Prints what it measured (load to menu: served site and the page in one file).
@@ -234,6 +235,10 @@ async function endAndRestart(siteUrl) {
     const text = await page.textContent('#end-page');
     check(loads === 1 && /Das Programm ist beendet\./.test(text) && /Neu starten/.test(text),
           `${what}, the end page stays and says the program ended: "${text}"`);
+    const licences = await page.$$eval('#end-page a', (links) => links.map((a) => a.getAttribute('href')));
+    check(/GPL 3 oder später/.test(text) && licences.filter((href) => !/^https:/.test(href))
+      .every((href) => statSync(join(siteDir, href)).isFile()) && licences.includes('https://tarnivel.org/'),
+          `${what}, the end page names the licences, their texts in the site, and the source: ${licences.join(', ')}`);
     const [canvasBox, endBox] = [await page.locator('#page').boundingBox(), await page.locator('#end-page').boundingBox()];
     check(JSON.stringify(canvasBox) === JSON.stringify(endBox), `${what}, the end page lies over the canvas`);
     await Promise.all([page.waitForEvent('load'),
@@ -255,9 +260,18 @@ function compressedCopies() {
   });
   check(files.length >= 8 && bad.length === 0, `a .gz and a .br copy beside each of ${files.length} files (${bad.join(', ') || 'all equal'})`);
   const zip = join(siteDir, '..', 'tarnivel-web.zip');
-  const listing = execFileSync('unzip', ['-Z1', zip], {encoding: 'utf8'}).split('\n');
-  check(['tarnivel-web/index.html', 'tarnivel-web/tarnivel.html', 'tarnivel-web/LIESMICH.txt', 'tarnivel-web/tarnivel.wasm']
-    .every((f) => listing.includes(f)) && !listing.some((f) => /\.(gz|br)$/.test(f)), 'the zip holds the folder and its LIESMICH.txt');
+  const listing = execFileSync('unzip', ['-Z1', zip], {encoding: 'utf8'}).split('\n').filter(Boolean).sort();
+  const expected = ['GPL-3.0-or-later.txt', 'LIESMICH.txt', 'OFL-Terminus.txt', 'end_page.css', 'end_page.js',
+    'icons/tarnivel-192.png', 'icons/tarnivel-48.png', 'icons/tarnivel-512.png', 'icons/tarnivel-maskable-512.png',
+    'index.html', 'keyboard_access.js', 'layout.js', 'link.js', 'loader.js', 'manifest.webmanifest', 'page.css',
+    'page.js', 'qr_panel.js', 'qrcode.js', 'service_worker.js', 'tarnivel.html', 'tarnivel.js', 'tarnivel.wasm',
+    'text_view.js', 'touch_keys.js'].map((f) => `tarnivel-web/${f}`).sort();
+  check(JSON.stringify(listing) === JSON.stringify(expected),
+        `the zip holds the folder with its LIESMICH.txt and licence texts: ${listing.filter((f) => !expected.includes(f)).join(', ') || 'nothing more'}` +
+        `, ${expected.filter((f) => !listing.includes(f)).join(', ') || 'nothing less'}`);
+  const readme = execFileSync('unzip', ['-p', zip, 'tarnivel-web/LIESMICH.txt'], {encoding: 'utf8'});
+  check(/GPL-3\.0-or-later\.txt/.test(readme) && /OFL-Terminus\.txt/.test(readme) && /https:\/\/tarnivel\.org\//.test(readme),
+        "the zip's LIESMICH.txt names both licence texts and where the source is");
   const sizes = ['tarnivel.wasm', 'tarnivel.js', 'tarnivel.html'].map((f) => {
     const size = (suffix) => (statSync(join(siteDir, f + suffix)).size / 1024).toFixed(0);
     return `${f} ${size('')} KB (gzip ${size('.gz')} KB, brotli ${size('.br')} KB)`;

@@ -43,9 +43,9 @@ float groupA = 0;
 float groupB = 0;
 float groupC = 0;
 
-// On the screen a wavelength is 180 pixels; the field lines lie 15 pixels apart.
-constexpr float kWavelength = 180;
-constexpr float kPatternLength = 720;  // four wavelengths: a group beyond the page comes back
+// On the screen a wavelength is 180 pixels; the field lines lie 15 pixels apart, and
+// their pattern repeats after four wavelengths (720 pixels): a group beyond the page
+// comes back.
 constexpr float kGroupLimit = 645;
 constexpr float kFullTurn = 360;
 constexpr float kLastFieldStep = 600;

@@ -45,7 +45,7 @@ int prefixGroup(int exponent) {
 std::string placePoint(long digits, int count, int before) {
     std::string text = std::to_string(digits);
     if (before <= 0) return "0." + std::string(static_cast<std::size_t>(-before), '0') + text;
-    if (before < count) return text.insert(static_cast<std::size_t>(before), ".");
+    if (before < count) return text.insert(static_cast<std::size_t>(before), 1, '.');
     return text + std::string(static_cast<std::size_t>(before - count), '0');
 }
 
