@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the page in the window: the rows a key press changed on the power page (the
 // heaviest redraw), and a whole frame, at scale 1 and 2 and in full screen on a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the program's icon: the window draws the 64-pixel one as it opens; the
 // build draws every size of the hicolor theme.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the page as a PNG file, as --png and <shot:FILE> do at the end of a run.
 #include <benchmark/benchmark.h>

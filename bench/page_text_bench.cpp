@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as text for a screen reader, per key press, to set beside the same key press
 // without it (key_press/... in pages_bench.cpp):

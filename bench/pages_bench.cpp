@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the learner waits for: one key press on each interactive page (the page redraws
 // what the key changed) and the build of each topic's page from the menu.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing steps that page redraws spend their time in, each on a fresh page.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole headless runs of the program inside the benchmark process, timed in CPU
 // seconds of this thread, so that a page's cost can be told apart from start-up.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the tick clock in the real window: how far a long sequence of delays drifts
 // from the timer's pace while drawing costs vary, and how much CPU the program uses

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser site's weight and speed, for comparing builds (say -O3 against -Oz):
 // the wasm's size raw, gzipped and brotli'd; the time from the start of the load to the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Farbauswahl (menu "f"): five colour schemes, for the screen or for printed copies of
 // a page, listed in the lower information area of the menu page.

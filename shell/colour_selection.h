@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Farbauswahl: the colour scheme chosen from the menu's lower information area.
 #pragma once

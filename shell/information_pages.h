@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two information pages of the menu, opened by F1 and F2 while the menu prompt
 // blinks. Each shows its text in the lower information area until a key comes, which

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnivel: the program's entry. Reads the command line, opens the window (or runs
 // headless) and starts the program.

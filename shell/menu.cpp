@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hauptmenü: the list of topics and general entries, the blinking "Auswahl" prompt
 // and the dispatch of the chosen key. Drawn from nothing on every entry, so a topic

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What each key of the main menu opens: the menu's choices, one table for the topics
 // (filled in topics/page_registry.cpp) and one for the menu's general entries. The

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every topic page shares: the muted function keys, the maker banner, the page
 // frame, key caps and the Enter-key sign, the blinking prompts and the topic end.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a touch screen offers on each page, by script name ("1", "<F5>", "<Up>").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hinweise zum Drucken (F2 in the menu): how a learner keeps a page as a picture (Alt+G
 // or PrintScreen in the window, Alt+G in the browser, --png and <shot:> in a key

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Programmende (Enter in the menu): three rising tones, the question in red, and
 // three falling tones when the learner confirms.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hinweise zum Programm (F1 in the menu): what the program explains and that its
 // values can be changed.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that make several checks and report each one that fails:
 #   fail WHAT...          says what failed and counts it

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series and parallel RL/RC pages show a state the same way whatever keys led to it:
 // no panel leaves marks of earlier values or draws past the box it erases.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor triangles of the series and parallel RL/RC pages show every label whole and
 // every arrow with its head: a label that would reach past its region moves inside, an

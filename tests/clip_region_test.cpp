@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A ClipRegion keeps every kind of drawing inside its rectangle, nests, and gives the
 // page back when it ends.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The colour selection of the menu: its page and the effect of each scheme on the
 // menu drawn afterwards.

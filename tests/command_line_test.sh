@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line: bad options and scripts give one line naming the fault and status 2;
 # a headless run writes its PNG and trace and exits 0.

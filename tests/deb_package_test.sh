@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cpack -G DEB: the package holds exactly the installed files, has the project's
 # version, depends on SDL2 and libpng, is hardened as Debian's packages are, passes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a desktop program, under a virtual X display with real key events: the
 # window carries the program's icon and its title names the page; Alt+G and PrintScreen

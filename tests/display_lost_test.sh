@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The display lost while the window first opens (the X server gone): the program ends
 # like a closed window, within seconds, status 0, nothing from Xlib on standard error,

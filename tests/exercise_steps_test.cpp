@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every step of the worked solutions as a learner checks it: the values a step shows,
 // typed into a calculator, give the result it shows, to its last digit.

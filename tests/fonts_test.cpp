@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font data: widths, symbols, character sets and the look the pages rely on;
 // the BDF reader; the text layer's set-up and its failure message.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen under virtual X displays of the sizes a classroom has, with and without a
 # window manager: the page covers the largest 4:3 rectangle in the middle of the screen,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In the colour scheme with a black ground and a yellow highlight fill ("f"), the texts
 // and lines on the formula boxes take dark inks: no light ink stands on a box.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: with DESTDIR and with another prefix, the binary, its window module,
 # desktop entry, icons, AppStream metadata, man page, copyright file, changelog and the

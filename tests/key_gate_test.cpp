@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pressed keys reach the program only where a key script could bring them, so that a
 // recording replays exactly.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --record: the keys a run takes, written as a key script, replay the run headless to
 // the same picture and the same keys, whether a script or a learner pressed them.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts a teacher would correct, as the pages now write them: each shown whole, clear of
 // the frame and of other ink, where its key script leads.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its page, its dispatch, the question after a key that selects
 // nothing, and the information pages F1 and F2 during its prompt.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A test whose tool is missing is skipped (status 77, CTest's SKIP_RETURN_CODE) with the
 # tool named; where everything should be installed (TARNIVEL_TEST_ALL=1, as scripts/test

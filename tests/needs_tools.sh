@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests whose checks call programs beside the build's own.
 #   needs_tools WHAT TOOL...   a missing tool skips the test (status 77, CTest's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The outputs' edge cases: a closed pipe, a recording kept until the run starts and cut
 # back to whole lines on a full disk, names as long as a name can be, two outputs under

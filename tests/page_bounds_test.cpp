@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pages keep their drawings inside their regions and their numbers inside their fields
 // whatever values the keys reach, leave no old marks, keep their frame lines whole, end

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page shows the state, not the way there: on every interactive page of topics 3, 4,
 // 5 and 8, seeded random walks of the page's keys followed by keys that drive every

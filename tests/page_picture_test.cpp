@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture key: which folder the page goes to, how the files are numbered, and that
 // a failure costs one line and a low tone but never the run or the page.

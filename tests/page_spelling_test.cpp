@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the pages: each page shows its lines spelt right, and no page shows a
 // doubled word, a doubled or missing letter or a wrong ending that was once there.

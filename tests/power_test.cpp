@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The AC power page (menu "8"): its values, the power triangle and the value keys.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever keys a learner presses, in whatever order and at whatever moment, the
 // program neither crashes nor hangs, and keeps running until it is ended.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reactance topic (menu "5"): first values, the full scales of the frequency
 // response, the key limits and the ways out.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keys typed ahead in the real window under a virtual X display (real key events,
 # xdotool, 100 to 600 ms apart): the window takes every key, and its --record replayed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # --record in the real window under a virtual X display: menu key 1 opens the generator,
 # the arrow keys change its speed while it turns (real key events, xdotool), and the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as text for a screen reader: the readings of signs and units, the texts in
 // reading order, the values, and what is said after a key.

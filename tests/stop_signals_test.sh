@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM, SIGINT and SIGHUP end a run like a closed window, headless and in the window
 # (under a virtual X display, keys pressed for real): status 0, the PNG of the screen at

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TextOut: where text lands, how it advances, what it leaves alone.
 #include <gtest/gtest.h>

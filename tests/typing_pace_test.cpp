@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys typed ahead at a learner's pace, in a window on a real clock: every key the
 // program's buffer can hold is taken in order, and the recording of the run, like the

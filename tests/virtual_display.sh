@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: a virtual X display (1024 x 768, or $virtual_screen) of their own, a scratch
 # folder $dir, and a clean-up at exit that ends the program under test ($app) and the

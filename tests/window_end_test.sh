@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window under a virtual X display (1024 x 768): a --scale larger than the screen is
 # reduced to the largest that fits, with one line saying so; a window destroyed by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window under a virtual X display: real key events (xdotool) open the colour
 # selection, choose "s" and open the program hints; the window's screenshot must equal

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window title names the page the learner is on: the menu, a topic as the menu
 // names it, the colour selection, an information page, the question at program end.

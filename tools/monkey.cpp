@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // monkey: random keys on every page, for as long as asked, to find crashes and hangs.
 //

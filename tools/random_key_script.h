@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random key scripts: what a learner leaning on the keyboard might press, in any order
 // and at any moment (timed keys arrive mid-animation). Shared by the random-key tests

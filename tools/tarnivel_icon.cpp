@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnivel_icon: the program's icon as PNG files, drawn at each size (platform/backends/icon.h).
 //

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The topics of the menu, one entry each: its key, what runs it, its page name for the
 // window, what its drawings carry for a screen reader, the keys its pages name (the

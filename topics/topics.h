@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The topics the menu opens. Each draws its pages, runs its own loop and leaves by
 // going back to the menu (BackToMenu).

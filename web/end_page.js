@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page after the program's end, over the canvas: it says that the program has
 // ended and starts it again at the menu, by its button or the Enter key. A new start

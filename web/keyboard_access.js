@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page by keyboard alone: Tab goes canvas, on-screen keys, Link, link field; Enter
 // and Space press the focused control; Esc in a field gives the keys back to the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's place and size on the page: as large as the window allows beside or
 // under the controls, at the page's aspect, counted in the screen's own (device)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Link" control under the canvas (and Alt+L): a link index.html#keys=SCRIPT that
 // opens the program in the state on screen. The program gives the key script

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the program and says what it is doing: a bar and a percentage under the canvas
 // while the program's code comes in, one German line on what to do when it cannot.

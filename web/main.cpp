@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarnivel in a browser tab. The page passes the key script of a deep link
 // (index.html#keys=SCRIPT) as "--keys SCRIPT"; a script that does not parse is

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: the key script of a deep link (index.html#keys=SCRIPT)
 // and the line under the canvas; when the key row for touch screens shows. The canvas's

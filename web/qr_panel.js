@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The link as a QR code under it, to print on a worksheet: drawn with the QR
 // encoder bundled into the site (qrcode.js, from npm's qrcode-generator), and saved as a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the site in the browser, so that the program opens without a network after
 // the first visit. Each build has its own cache, named by the build's content hash

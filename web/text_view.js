@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as text beside the canvas, for screen readers and for reading and copying:
 // the program gives its text (Module.onPageText): the page's title as a heading, its

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys for touch screens, in the order the program gives them for the page on screen
 // (Module.onPageKeys): the page's own first, as its key legend names them, then the

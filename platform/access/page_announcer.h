@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told as the learner goes: whenever the program waits for the
 // learner and the page's text has changed, the page as text and, in words, what

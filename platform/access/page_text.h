@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page as text, for a screen reader: built from the texts the program draws (the
 // events the trace lists), keeping those still to be seen on the page, in reading

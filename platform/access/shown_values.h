@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The values a page's text shows: in "Uges = 100 V I = 62,3 mA" the two values, in a
 // worked formula "XL = 2 mal Pi mal f mal L = ... = 1,26 kΩ" its result "XL = 1,26 kΩ".

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a screen reader should say the texts of a page, in German: the fonts' symbols
 // named ("Pfeil nach oben", "Eingabetaste"), signs read as words ("mal", "Quadrat",

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contract between the core and what reaches a person or a test. A backend
 // delivers input, waits until input or a deadline, shows finished frames and plays

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Backends by name: the program offers the ones it was built with, the command line
 // names one, and the run makes it here. The headless backend is offered always.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the page that changed since the frame a backend shows: a backend that
 // keeps its own copy of the shown frame sends only those rows again.

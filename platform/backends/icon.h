@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a phasor in its circle and the sine curve it traces, in the
 // page's colours, drawn afresh at each size (line widths and margins chosen for the

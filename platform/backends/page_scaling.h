@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page scaled to any size of screen, sharply: first by the smallest whole factor
 // at or above the size, repeating each pixel, then linearly down to the size. Every

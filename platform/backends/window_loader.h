@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the window: the window backend is a module of its own, loaded only when a
 // window is wanted, so that a headless run neither loads nor starts its libraries. The

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // When a key pressed on a backend reaches the program. It reaches it only at a moment a
 // key script can name, so that a recording of the run replays it exactly:

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key names: a key is text as readKey returns it, one character for an ordinary key
 // (code page 437), or the character 0 followed by the scan code for an extended key.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key queue: where input from a backend or a script arrives, as waiting keys and
 // pending presses of trapped keys.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys the program takes, written as a key script that replays the run: a key taken
 // where the program waits for the learner is written plain; any other key after

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted key presses: "3 a <Up> <wait:2.5> <Right> <shot:page.png>".
 #pragma once

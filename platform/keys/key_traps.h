@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key traps: a press of a trapped key never reaches readKey; its handler runs once per
 // press at the next poll point.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files the program writes (pictures, traces), so that a failure never leaves a partial
 // file under the name asked for and is never taken for success. A regular file is

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The outputs a run writes (--png, --trace, --record and the script's shots) must be
 // different files: two of them under one name would silently lose one.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture key of the window (Alt+G, PrintScreen): the page as the next
 // tarnivel-NNN.png in the learner's pictures folder, for worksheets.

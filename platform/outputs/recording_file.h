@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file that --record writes: opened once the run has started (an existing recording
 // is kept until then), each line written as it comes (a crash or a closed window loses

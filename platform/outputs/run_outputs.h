@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files a run writes, from the command line to the end of the run: the trace, the
 // key recording, the PNG of the last page, and the script's shots.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key script's shots (<shot:FILE>): the screen as PNG at that moment of the run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trace: one line per text drawn, key delivered, tone and beep, so that tests and
 // scripts can read what the learner saw and heard. It hears of the texts drawn where the

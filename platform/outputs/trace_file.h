@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The trace file of --trace, under a temporary name until the run ends, so that a run
 // that never started leaves none.

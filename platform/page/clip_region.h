@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A scoped clip rectangle: while a ClipRegion lives, drawing of every kind (lines, boxes,
 // arcs, points, fills, texts; clearing the page excepted) reaches only the pixels inside

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draw-command strings ("TA0BU5BR38ND20R30"): moves from the pen position, turned by
 // the current turn angle, in the draw-command colour.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on the page: colours, pen, lines, boxes, circles, arcs, points and fills.
 // Real coordinates are rounded to whole pixels; whatever falls off the page is clipped.

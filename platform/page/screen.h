@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page: 640 x 480 attributes plus the register that sets how attribute 0 looks.
 // Only backends and the PNG writer turn attributes into RGB.

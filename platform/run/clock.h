@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tick clock: one clock for the whole run, like a PC's timer. Tick k falls at
 // start + k / 18.2065 s, whatever the drawing costs.

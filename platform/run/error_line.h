@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one-line messages on standard error. What they quote comes from the
 // outside (a script, a file name, an option), so control characters and bytes that are

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Idle turns of a prompt cycle: on a virtual clock, turns that leave the page as they
 // found it pass at once until the script's next timed step.

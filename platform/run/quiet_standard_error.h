@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps standard error quiet for a while: libraries that report their own failures
 // there (the sound libraries probing for a device, libpng on a full disk) would add

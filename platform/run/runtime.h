@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run: which backend serves the core, the key script, and the poll point where
 // input is taken in, frames are shown and key handlers run.

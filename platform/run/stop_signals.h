@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The signals that ask a run to stop (SIGTERM, SIGINT, and SIGHUP from a closed
 // terminal) end it as a closed window does: at the next poll point, with every output

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading fonts in the Glyph Bitmap Distribution Format (BDF 2.1).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 437: the character set of every text on the page. Source texts are UTF-8
 // and are mapped to code page 437 here, and only here.

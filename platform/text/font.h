@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap fonts: the four proportional fonts that TextOut draws in, by slot number,
 // and the 8 x 16 cell font of printText. All are indexed by code page 437 code.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font files embedded into the program at build time (platform/text/fonts/*.bdf).
 #pragma once

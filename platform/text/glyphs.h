@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts' own symbols, by meaning. Each is the UTF-8 form of its code's character
 // in the standard table of code page 437, so it maps back to that code and traces

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 80 x 30 grid of 8 x 16 character cells and printing into it.
 #pragma once

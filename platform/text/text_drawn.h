@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "A text was drawn": the one point where every text put on the page is told, to each
 // listener in turn (the trace writes it, the page's text keeps it for screen readers).

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8, the one codec of the program: source texts, typed characters, traces and
 // what a screen reader hears are all read and written here.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a page's texts against each other, the frame and the drawings: every text
 // lies inside the frame, no two texts share a pixel, nothing else is drawn inside a

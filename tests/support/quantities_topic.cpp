@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the topic "3" tests: the topic run headless and its texts read back.
 #include "platform/text/cp437.h"

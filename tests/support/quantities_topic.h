@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Running menu topic "3" headless in the tests of its pages: the topic entered on a
 // fresh page with the fonts and the start-up colour scheme, until it goes back to the

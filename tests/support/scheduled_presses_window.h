@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window in a test: keys are pressed at given ticks of its own clock, whatever the
 // program is doing, and the program's looking at the clock and showing frames move that

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests: a fresh page and run, the whole program headless, pixel
 // checks that report the first difference, files and key scripts.

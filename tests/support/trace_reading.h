@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the trace of a run in the tests: its text lines, how often a fragment stands
 // in it, and what it holds after a given line.

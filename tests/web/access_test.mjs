@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page with a screen reader and by keyboard alone: the page as text beside
 // the canvas (heading, texts in reading order, the keys as a list), the live region's

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser tests (tests/web). The site is built once, by the fixture browser_site, for
 # every test of the list. Where Emscripten, Node.js, Chromium or playwright-core is

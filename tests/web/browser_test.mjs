@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build in Chromium (Debian's, driven by playwright-core), served from
 // 127.0.0.1: the canvas must equal the headless PNG of the same keys, whether the keys

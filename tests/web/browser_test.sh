@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A browser test in Chromium: runs TEST.mjs (default browser_test.mjs) against the built
 # site build/web, with the pictures of the headless program given as the first argument,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's layout in Chromium: the canvas fills what the controls leave of the window
 // at the page's aspect, counted in device pixels, beside the controls on a wide window

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Links for worksheets in Chromium: keys typed at a learner's pace (real key events,
 // 100 to 600 ms apart) across the pages give a link that opens, in a new page, the

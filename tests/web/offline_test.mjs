@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site anywhere: opened from a folder (file://) it reaches the menu and takes keys,
 // also with a link's keys; served once, it opens again with the network gone; a new

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: the built site served on 127.0.0.1, the headless
 // program's pictures of a key script, helpers inside the page that compare the canvas

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the circuit drawings and formula panels of both RL/RC pages are made of,
 // and the page frame they share.

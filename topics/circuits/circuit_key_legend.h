@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom key line of the series page (topic 6) and of the parallel page (topic 7).
 #pragma once

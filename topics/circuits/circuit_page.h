@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page logic the series and the parallel RL/RC pages share: the values at entry, the
 // value keys with their steps and limits, the choice of the active circuit with "1" and

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces both RL/RC pages draw their phasor triangles with: headings, arrows,
 // angle arcs and labels.

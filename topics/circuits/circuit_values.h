@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The values of one RL or RC circuit of the series and parallel pages, and what each
 // page computes from them.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two phasor triangles of each half of the parallel page: the current triangle
 // (U as reference, IR, IL or Ic, Iges) and the admittance triangle (G, BL or Bc, Y),

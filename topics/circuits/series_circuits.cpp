@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reihenschaltungen von R - L und R - C (menu "6").
 // A resistor in series with a coil (upper half, circuit "1") and with a capacitor

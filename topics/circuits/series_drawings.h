@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The static parts of the series page, drawn once at entry: the circuit block at the
 // left and the "Formeln:" panel at the right of each half.

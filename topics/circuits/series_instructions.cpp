@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Anleitung zur Darstellung der Zeigerbilder bei R/L (F10 on the series page).
 // A text over the lower triangles that explains how the voltage triangle is built from

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The F10 texts of the RL/RC pages: how the phasor pictures are constructed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two phasor triangles of each half of the series page, redrawn from scratch for
 // the active circuit: the voltage triangle (I, UR, UL or Uc, Uges; 1 pixel per volt,

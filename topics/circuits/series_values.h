@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The value panel ("Werte:") and the calculation lines ("Berechnungen:") of each half of
 // the series page, redrawn on every pass of its circuit.

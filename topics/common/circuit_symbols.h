@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The circuit symbols that pages of several topics draw alike: the terminal, the AC
 // source and the plates of a capacitor.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The inductance and capacitance that the pages with a coil or a capacitor share, with
 // the keys that change them: F5/F6 lower/raise L by 0.01 H within 0.03 ... 0.8 H,

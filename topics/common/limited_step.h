@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One key press moves a value by a step towards a limit and stops on the limit. A value
 // that lies beyond the limit already (set another way, as a quantity that follows from

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The loop of an interactive page: draw what changes, wait for a key, act on it, record
 // the key handlers, and, on the pages that want it, a pause and an end when another key

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The second choice of a topic, made with a letter on the still visible menu page: the
 // pages it offers and the end of a choice that names none of them.

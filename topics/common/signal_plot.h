@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor circles, sine plots and phasors of the signal pages (characteristic
 // quantities, R/L/C, reactances, power). On the amplitude-frequency-phase page both

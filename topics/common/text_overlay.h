@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page of explanation laid over the lower triangles of the RL/RC pages (F10): the
 // area is covered, the text shown until a key comes, then the area is erased and

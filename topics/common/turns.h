@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns in degrees, as the draw commands and the phase keys count them. The draw
 // commands turn by no more than a full turn; the phase keys keep a phase within

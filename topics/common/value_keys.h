@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The signal adjustment: the amplitudes, phases and relative frequency that the
 // interactive pages let the learner change, and the value keys that change them in the

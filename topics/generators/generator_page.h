@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Erzeugung der Wechselspannung: what the single-phase and the three-phase generator
 // pages share. Both pages have the same four regions (phasor diagram upper left, sine

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Erzeugung der sinusförmigen Wechselspannung (menu "1").
 // A bar magnet turns in a generator with one winding; the voltage phasor turns with it

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Erzeugung der Dreiphasen-Wechselspannung (menu "2").
 // The bar magnet turns in a generator with three windings 120 degrees apart: three

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung (menu "8").
 // A voltage u(t) and a current i(t) as phasors and curves, their product p(t), whose

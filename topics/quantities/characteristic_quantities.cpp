@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wechselstromkenngrößen (menu "3"): the second choice a, b or c on the still visible
 // menu page, and the end of the topic that all three pages share.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Amplitude - Frequenz - Phasenlage (menu "3", page a).
 // A voltage U and a current I as phasors in a circle and as sine curves over time. The

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scheitelwert - Spitze-Spitze-Wert - Momentanwert - Effektivwert (menu "3", page b).
 // Part 1 (upper half): a sine voltage with its peak values +û and -û, the peak-to-peak

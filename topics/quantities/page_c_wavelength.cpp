@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Die Wellenlänge von HF-Wellen in Leitungen und im elektromagnetischen HF-Feld
 // (menu "3", page c).

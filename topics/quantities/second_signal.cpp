@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Eingabe= F10: the second signal pair of the amplitude-frequency-phase page.
 // The learner types amplitude and phase of U2 and then of I2; each is drawn at once as

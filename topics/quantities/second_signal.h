@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Eingabe= F10 on the amplitude-frequency-phase page: a second voltage U2 and current I2,
 // typed by the learner, drawn into the lower half to compare with the upper pair.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frequenzgang XL = f(f), Xc = f(f), XL,Xc,XLc = f(f): box and grid, the full scales
 // with their printed labels, the axis captions and the curves.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency-response diagrams of the reactance pages ("Frequenzgang", with linear
 // axes): 400 pixels span 0 ... fMax, 200 pixels 0 ... xScale. Both

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Der induktive Blindwiderstand XL - Entstehung - Abhängigkeiten - Frequenzgang
 // (menu "5", page a): current and voltage at a coil as phasors and curves, XL from the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Der kapazitive Blindwiderstand Xc - Entstehung - Abhängigkeiten - Frequenzgang
 // (menu "5", page b): current and voltage at a capacitor as phasors and curves, Xc

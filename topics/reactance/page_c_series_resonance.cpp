@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Die Reihenschaltung eines induktiven und eines kapazitiven Blindwiderstandes
 // (menu "5", page c): XL, Xc and their sum XLc over frequency, a frequency cursor, the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three reactance pages share: the frame, the footer legend, the page loop
 // and the amplitude and frequency keys.

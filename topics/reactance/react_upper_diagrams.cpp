@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The upper diagrams of the XL and Xc pages: the sine-curve box with current and
 // voltage over time, and the phasor panel to its left.

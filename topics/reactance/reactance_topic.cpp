@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Blindwiderstände XL/XC (menu "5"): the second choice a, b or c on the still visible
 // menu page. Enter there leads back to the menu; any other way out of the topic starts

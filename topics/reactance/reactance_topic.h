@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Blindwiderstände XL/XC (menu "5"): the state and the pieces that the pages a, b and
 // c of the topic share.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Strom und Spannung bei R - L - C mit Zeigerbildern (menu "4").
 // A resistor, a coil and a capacitor, each fed from an AC source, in three rows: the

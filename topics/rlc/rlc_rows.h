@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the three rows of the R-L-C page share: the curve frame and the phasor circle
 // around a row's centre line, and the parts of a circuit drawing that are alike for the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // No window and no sound: a virtual clock that jumps to each deadline at once, so a
 // 40-second animation runs in milliseconds.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen with and without a window manager. Under X11 a window is made full screen
 // by asking the window manager; with none running (a kiosk, a bare X session) nobody

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A window that another client destroys (xdotool windowclose, xkill), or a display whose
 // connection breaks (the X server gone), would make Xlib print its error report and end

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window backend: the page in a window, the keyboard, and tones as a square wave.
 #pragma once

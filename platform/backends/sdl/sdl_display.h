@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in the window's own surface, as large as the window allows with its aspect:
 // by a whole factor where one fits exactly, else scaled sharply (page_scaling.h). Only

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker: queued tones as a square wave. The audio device is open only while
 // tones sound, so a silent program costs no CPU for audio.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The skeleton of a backend: every call a new backend supplies, each doing nothing yet.
 // Copy this folder to platform/backends/<name>/, rename, fill in the calls, and offer the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend: the page on a canvas, the key events of the tab, tones through
 // Web Audio. Built with Emscripten; every wait yields the tab to the browser.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page on the canvas: the rows that changed since the last frame are turned into
 // RGBA and put onto the canvas; the browser scales the canvas.

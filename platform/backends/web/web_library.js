@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's side of the web backend (an Emscripten JS library): the canvas, the
 // key queue, the wait that gives the tab back to the browser, and the tones.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's JavaScript asks of the program for a link to the state on screen
 // (Module.linkKeys in web_library.js): the key script that leads there from the start,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The functions that the page's JavaScript (web_library.js) gives the backend: the
 // canvas, the key queue, the wait that yields the tab to the browser, and Web Audio.

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DFONT_DIR=... -DOUTPUT=... -P embed_fonts.cmake
 # Writes every FONT_DIR/*.bdf into OUTPUT as a byte array, with the table that

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The fonts are BDF text files beside this script. At build time they are embedded
 # into the program as byte arrays (generated/embedded_fonts.cpp), so the program

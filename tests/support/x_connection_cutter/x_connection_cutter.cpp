@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // x_connection_cutter: stands between X clients and a real X server and breaks a
 // client's connection at the moment it sends a given request, as if the server had died

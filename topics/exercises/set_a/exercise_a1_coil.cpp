@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 1, Induktivität einer Spule: the statement and the coil's equivalent circuit
 // (resistance RL and inductance L in series with their voltage and current arrows).

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Induktivität und Verlustwiderstand einer Spule: the worked solution of exercise 1.
 // The DC measurement gives RL, the AC measurement the impedance Z; from them follow

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 2, die Spule in einer Hochpass-Schaltung: the statement and the RL high-pass
 // (R in the upper wire, L across the output) with its voltage and current arrows.

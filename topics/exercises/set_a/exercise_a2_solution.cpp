@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Die Spule in einer Hochpass-Schaltung: the worked solution of exercise 2, the output
 // voltage UL and its phase of an RL high-pass at 5 kHz and at 15 kHz.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 3, Ck-Rg vor einer FET-Verstärkerstufe: the statement and the MOS-FET stage in
 // source circuit with its coupling capacitor, gate resistor and the two signal sketches.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reihenschaltung Ck-Rg vor einer FET-Verstärkerstufe: the worked solution of exercise 3.
 // Ck and Rg form a CR high-pass; at 20 Hz and at 1 kHz follow Xc, Z, the gate voltage Ug

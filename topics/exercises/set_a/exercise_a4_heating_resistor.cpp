@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 4, Vorschaltkapazität zur Leistungsminderung: the statement and the heating
 // resistor with its series capacitor, bridged by an open switch.

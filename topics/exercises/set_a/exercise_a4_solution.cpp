@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vorschaltkapazität zur Leistungsminderung: the worked solution of exercise 4. From the
 // rated data follows R; the reduced power gives UR and I, the rest of the mains voltage

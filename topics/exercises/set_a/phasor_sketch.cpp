@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zeigerbilder: the voltage triangle (I, UR, UL, Uges) and the resistance triangle
 // (R, XL, Z) of a series RL circuit, drawn at a fixed angle of 70°.

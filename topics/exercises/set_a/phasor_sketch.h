@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor sketch of the solution pages: the voltage triangle and the resistance
 // triangle of a series RL circuit, a fixed drawing beside the worked solution.

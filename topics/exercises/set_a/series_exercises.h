@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele zur Reihenschaltung R/L und R/C (menu "9", "a"): the fixed data of
 // its four exercises, their statements and circuits and their worked solutions. Every

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele zur Reihenschaltung R/L und R/C (menu "9", "a"): the four
 // exercises on series circuits, chosen with 1 to 4.

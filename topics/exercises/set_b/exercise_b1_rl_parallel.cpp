@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe b1, R parallel zu einer Spule: the data and the statement of the exercise.
 #include "platform/text/numbers.h"

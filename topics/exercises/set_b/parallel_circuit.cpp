@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parallel circuit of set b: R and the coil or capacitor between two rails, the
 // voltage U across them, the total current I and the branch currents.

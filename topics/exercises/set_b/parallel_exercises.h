@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele zur Parallelschaltung R/L und R/C (menu "9", "b"): the fixed data
 // of its two exercises, their statements, the parallel circuit and the worked solution

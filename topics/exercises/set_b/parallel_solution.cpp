@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // R parallel zu L oder C: the worked solution of the parallel exercises. From the
 // reactance follow the branch currents, their geometric sum I, the impedance Z and the

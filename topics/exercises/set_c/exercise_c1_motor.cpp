@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe c1, Leistungen eines Motors: the data, the motor's powers and the statement.
 #include <cmath>

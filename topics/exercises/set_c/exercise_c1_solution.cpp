@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Leistungen eines Motors: the worked solution of exercise c1. From U, I and the power
 // factor follow the apparent power S, the active power P, the angle phi and the reactive

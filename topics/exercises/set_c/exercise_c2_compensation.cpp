@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe c2, Kompensation der Blindleistung: the statement of the exercise.
 #include "topics/exercises/set_c/power_exercises.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kompensation der Blindleistung: the worked solution of exercise c2. The active power
 // stays; the better power factor leaves the reactive power Q', the capacitor supplies the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The motor of set c on the mains: the motor symbol (a circle with M and ~) between two
 // rails, the voltage U and the current I, and for the compensation the capacitor C

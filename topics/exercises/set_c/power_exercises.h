@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele zur Wirk-, Blind- und Scheinleistung (menu "9", "c"): the fixed
 // data of the motor and of its compensation, the statements, the circuit and the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the exercise blocks are drawn from: statement and solution lines, labels, terminals,
 // the placed pen, resistor, coil and capacitor symbols and the voltage and current arrows.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rahmen, Fußzeilen und Auswahlmarke der Berechnungsbeispiele: what every page of the
 // exercises shares.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The overview of a set of exercises: the exercises one below the other, each with its
 // statement, its circuit and the key that opens its worked solution; Enter leads back

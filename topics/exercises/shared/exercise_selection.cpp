@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungen zu RL/RC und zur Wechselstromleistung (menu "9"): the second choice
 // on the still visible menu page: a the series circuits, b the parallel circuits, c the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Berechnungsbeispiele (menu "9"): what the overviews and the solution pages of the three
 // sets share: the page frame and footers, the mark prompt and the overview. Every

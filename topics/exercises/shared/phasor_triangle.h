@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A phasor triangle drawn to the computed values: the base along 0°, the leg at right
 // angles at its end and the sum of both from the origin, with the angle phi between

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Results of the worked solutions as the pages show them: three significant digits,
 // a unit prefix that keeps one to three digits before the point, and the unit.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a worked solution below its statement: the geg./ges./Lösung captions,
 // the step lines (formula on the left, the inserted values and the result in a column
