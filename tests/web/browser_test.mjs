@@ -44,6 +44,11 @@ const CASES = [
 // phase of its blinking can be too short for a busy browser to paint, and the headless
 // picture may have caught just that one.
 const MENU_STAYS = new Set(['<F1>', '<F2>', 'f f', 'ä']);
+// A key that selects nothing asks "Auswahl" once more beside the list, with a prompt
+// of its own that blinks as the first one does (masked too).
+const AGAIN_PROMPT_CELL = [480, 48, 487, 63];
+// The prompt cells a real key leaves blinking.
+const KEY_MASKS = {'F1': [PROMPT_CELL], 'ä': [PROMPT_CELL, AGAIN_PROMPT_CELL]};
 const PAGES = [
   '<F1>', '<F2>', 'f f', '<Enter>', 'ä',
   '3 a x <Up> <Left> <Left> i <Down> <F5>', '3 a x <F10> 60 <Enter> 45 <Enter> 70 <Enter> 300 <Enter>',
@@ -52,7 +57,7 @@ const PAGES = [
   '6 x <F3> <F5>', '6 x 2 <F7> <Up>', '6 x <F10>', '7 x <F4> <Down>', '7 x 2 <F8>', '8 x <Up> <Left> <Left>',
   '9 a', '9 a 1', '9 a 2', '9 a 3', '9 a 4', '9 b', '9 c',
 ].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: [],
-                     masks: MENU_STAYS.has(script) ? [PROMPT_CELL] : []}));
+                     masks: MENU_STAYS.has(script) ? [PROMPT_CELL, ...(script === 'ä' ? [AGAIN_PROMPT_CELL] : [])] : []}));
 
 async function runCase({what, link, played, note, keys, touch = false, title, masks = []}) {
   const page = await openPage(link, {touch});
@@ -65,7 +70,7 @@ async function runCase({what, link, played, note, keys, touch = false, title, ma
   for (const key of keys) {
     await pressKey(page, key);
     script = `${script} ${scriptName(key)}`.trim();
-    result = await canvasBecomes(page, script, {settled: true, masks: key === 'F1' ? [PROMPT_CELL] : []});
+    result = await canvasBecomes(page, script, {settled: true, masks: KEY_MASKS[key] || []});
     check(result.differing === 0, `${what}: after ${key} the canvas shows "${script}" (${result.differing} differ in ${result.box})`);
   }
   if (keys.length > 0) {
