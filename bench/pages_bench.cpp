@@ -4,7 +4,11 @@
 // what the key changed) and the build of each topic's page from the menu.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
+
 #include "bench/program_runs.h"
+#include "shell/menu_dispatch.h"
 
 namespace tarnivel::bench {
 
@@ -18,18 +22,16 @@ constexpr InteractivePage kInteractivePages[] = {
     {"7", "7 x", "<Up> <Down>", 2},         {"8", "8 x", "<Up> <Down>", 2},
 };
 
-// Each topic's way from the menu to its page (1 and 2: the whole generator animation;
-// 9: the page of exercise 1).
-struct TopicPage {
-    const char* name;
-    const char* opening;
-};
-
-constexpr TopicPage kTopicPages[] = {
-    {"1", "1"},     {"2", "2"},     {"3a", "3 a x"}, {"3b", "3 b x"}, {"3c", "3 c"},     {"4", "4 x"},
-    {"5a", "5 a x"}, {"5b", "5 b x"}, {"5c", "5 c x"}, {"6", "6 x"},  {"7", "7 x"}, {"8", "8 x"},
-    {"9", "9 a 1"},
-};
+// Each page of every topic, as the menu's table opens it, named by its key path
+// without blanks and brackets ("3 a x <F10>" is "3axF10"; 1 and 2: the whole
+// generator animation).
+std::string pageBuildName(std::string_view path) {
+    std::string name;
+    for (const char c : path) {
+        if (c != ' ' && c != '<' && c != '>') name += c;
+    }
+    return name;
+}
 
 // Measured runs per benchmark: each takes milliseconds, while the time it yields (a key
 // press) is far shorter, so the count is fixed rather than left to the library.
@@ -37,10 +39,10 @@ constexpr int kRunsPerBenchmark = 30;
 
 // The topic's pages from the menu key to the page waiting for the learner, without
 // the start-up and the menu.
-void pageBuild(benchmark::State& state, const TopicPage& page) {
+void pageBuild(benchmark::State& state, const std::string& opening) {
     for (auto _ : state) {
         const double menu = cpuSecondsOfRun("");
-        const double built = cpuSecondsOfRun(page.opening);
+        const double built = cpuSecondsOfRun(opening);
         state.SetIterationTime(built - menu);
     }
 }
@@ -57,11 +59,13 @@ const bool kRegistered = [] {
             ->Iterations(kRunsPerBenchmark)
             ->Unit(benchmark::kMicrosecond);
     }
-    for (const TopicPage& page : kTopicPages) {
-        benchmark::RegisterBenchmark((std::string("page_build/") + page.name).c_str(), pageBuild, page)
-            ->UseManualTime()
-            ->Iterations(kRunsPerBenchmark)
-            ->Unit(benchmark::kMicrosecond);
+    for (const MenuChoice& choice : topicChoices()) {
+        for (const std::string_view path : choice.pages) {
+            benchmark::RegisterBenchmark(("page_build/" + pageBuildName(path)).c_str(), pageBuild, std::string(path))
+                ->UseManualTime()
+                ->Iterations(kRunsPerBenchmark)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
     benchmark::RegisterBenchmark("start_to_menu", startToMenu)
         ->UseManualTime()
