@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys the program takes, written as a key script that replays the run: a key taken
-// where the program waits for the learner is written plain; any other key after
-// <wait:S>, the program time since the key before, so that it comes at the same tick.
+// at the first wait for the learner since the key before (or at a later one of the same
+// program tick) is written plain; any other key after <wait:S>, the program time since
+// the key before, so that it comes at the same tick.
 #pragma once
 
 #include <functional>
@@ -23,7 +24,7 @@ void start(LineSink sink);
 // waits for the learner, so that a plain key comes there; aloneInTheBuffer: no trap took
 // it and no other key was waiting.
 void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuffer);
-// The program waited for the learner and no key came.
+// The program waited for the learner and no key came (at the program tick now).
 void learnerWaitPassed();
 // A wait for the learner that a waiting key answers finds the one key delivered since
 // the last look: typed ahead of the first such wait since the key before, it is written
