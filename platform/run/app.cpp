@@ -18,6 +18,7 @@
 #include "platform/outputs/png_writer.h"
 #include "platform/outputs/recording_file.h"
 #include "platform/run/runtime.h"
+#include "platform/run/script_source.h"
 #include "platform/run/stop_signals.h"
 #include "platform/outputs/trace.h"
 
@@ -70,9 +71,11 @@ private:
 
 int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program) {
     std::optional<KeyScript> script;
-    if (options.keys) {
+    std::optional<std::string> scriptText;
+    if (std::string error; !readScriptText(options, scriptText, error)) return fail(error, kUsageError);
+    if (scriptText) {
         std::string error;
-        script = KeyScript::parse(*options.keys, error);
+        script = KeyScript::parse(*scriptText, error);
         if (!script) return fail(error, kUsageError);
     }
     if (const std::string error = sharedOutputPath(options, script ? &*script : nullptr); !error.empty()) {
