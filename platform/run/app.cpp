@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/run/app.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -21,6 +19,7 @@
 #include "platform/run/script_source.h"
 #include "platform/run/stop_signals.h"
 #include "platform/outputs/trace.h"
+#include "platform/outputs/trace_file.h"
 
 namespace tarnivel {
 
@@ -35,38 +34,6 @@ int fail(const std::string& message, int status) {
     return status;
 }
 
-// The trace file, under a temporary name until the run ends; a run that never started
-// leaves none.
-class TraceFile {
-public:
-    bool open(const std::string& path, std::string& error) {
-        if (!stageOutput(path, staged_, error)) return false;
-        stream_.open(staged_.writePath);
-        if (!stream_) {
-            error = commitOutput(staged_, errno != 0 ? errno : EIO);
-            return false;
-        }
-        return true;
-    }
-    std::ostream* stream() { return &stream_; }
-    // Closes with a check and moves the file into place: empty, or why it failed.
-    std::string close() {
-        errno = 0;
-        stream_.close();
-        const int writeErrno = stream_.fail() ? (errno != 0 ? errno : EIO) : 0;
-        return commitOutput(staged_, writeErrno);
-    }
-    ~TraceFile() {
-        if (stream_.is_open()) {
-            stream_.close();
-            (void)commitOutput(staged_, ECANCELED);
-        }
-    }
-
-private:
-    StagedOutput staged_;
-    std::ofstream stream_;
-};
 }  // namespace
 
 int runProgram(const Options& options, const WindowFactory& makeWindow, const std::function<int()>& program) {
@@ -85,13 +52,9 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
 
     TraceFile traceFile;
     if (options.traceFile) {
-        if (*options.traceFile == "-") {
-            trace::open(&std::cout);  // checked when standard output is closed
-        } else {
-            std::string error;
-            if (!traceFile.open(*options.traceFile, error)) return fail(error, kUsageError);
-            trace::open(traceFile.stream());
-        }
+        std::string error;
+        if (!traceFile.open(*options.traceFile, error)) return fail(error, kUsageError);
+        trace::open(traceFile.stream());
     }
 
     if (options.recordFile) {
@@ -156,9 +119,7 @@ int runProgram(const Options& options, const WindowFactory& makeWindow, const st
     backend->finish(letTonesSound);
     runtime::install(nullptr, nullptr);
     trace::open(nullptr);
-    if (options.traceFile && *options.traceFile != "-") {
-        if (const std::string error = traceFile.close(); !error.empty()) status = fail(error, kOutputFailure);
-    }
+    if (const std::string error = traceFile.close(); !error.empty()) status = fail(error, kOutputFailure);
     return status;
 }
 

@@ -7,25 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/outputs/output_file.h"
+
 namespace tarnivel {
-
-namespace {
-
-bool readAll(int fd, std::string& text, int& error) {
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = errno;
-            return false;
-        }
-        if (n == 0) return true;
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-}
-
-}  // namespace
 
 bool readScriptText(const Options& options, std::optional<std::string>& text, std::string& error) {
     text = options.keys;
@@ -39,7 +23,7 @@ bool readScriptText(const Options& options, std::optional<std::string>& text, st
     }
     int readError = errno;
     std::string contents;
-    const bool whole = fd >= 0 && readAll(fd, contents, readError);
+    const bool whole = fd >= 0 && readToEnd(fd, contents, readError);
     if (fd >= 0 && !standardInput) ::close(fd);
     if (!whole) {
         error = "cannot read the key script '" + path + "': " + std::strerror(readError);
