@@ -4,8 +4,6 @@
 // place, memory until the end, so that the file holds the old trace or the whole new one.
 #pragma once
 
-#include <ext/stdio_filebuf.h>
-
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -15,8 +13,11 @@
 
 namespace tarnivel {
 
+class DescriptorBuffer;
+
 class TraceFile {
 public:
+    TraceFile();
     // On a file that cannot take the trace returns false and a one-line reason.
     bool open(const std::string& path, std::string& error);
     // Where the trace goes; nothing when a stop signal came while the file was opened.
@@ -27,7 +28,7 @@ public:
 
 private:
     StagedOutput staged_;
-    std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer_;
+    std::unique_ptr<DescriptorBuffer> buffer_;
     std::unique_ptr<std::ostream> file_;
     std::ostringstream memory_;
     bool open_ = false;
