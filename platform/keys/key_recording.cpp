@@ -34,7 +34,9 @@ struct Recording {
     bool writeFailed = false;
     long lastTakenAt = 0;  // the program tick at which the last key was taken
     bool learnerWaitSinceKey = false;  // the program waited for the learner since the last key
-    long firstLearnerWaitTick = 0;     // the program tick of the first such wait
+    // The program tick of the last such wait that found keys waiting (a trap may have
+    // taken one there), if there was one since the last key.
+    std::optional<long> passedWaitWithKeysTick;
     // The mark: its path, when it was set, and how long after the last key of its path
     // was taken (or, for an empty path, after the start) it comes in a replay.
     std::string markPath;
@@ -121,10 +123,10 @@ void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuf
     bool exact = true;
     const std::string token = tokenFor(key, exact);
     // A plain key comes at the first wait for the learner after the key before. One that
-    // came after such a wait had passed in the same program tick (the program slept and
-    // may have run a waiting key's handler there) comes a tick later in a replay, which
-    // lets that wait pass as well: the replay sleeps through it as this run did.
-    const bool afterAPassedWait = atLearnerWait && r.learnerWaitSinceKey && r.firstLearnerWaitTick == tick;
+    // came after such a wait had passed in the same program tick with keys waiting (a
+    // trap may have taken one there) comes a tick later in a replay, which lets that wait
+    // pass as well: the replay sleeps through it as this run did.
+    const bool afterAPassedWait = atLearnerWait && r.passedWaitWithKeysTick == tick;
     const bool plain = atLearnerWait && !afterAPassedWait;
     const long waited = tick - r.lastKeyTick + (afterAPassedWait ? 1 : 0);
     const std::string line = plain ? token : waitToken(waited) + " " + token;
@@ -133,12 +135,13 @@ void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuf
     r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token, token, tick + (afterAPassedWait ? 1 : 0), !plain,
                          typedAhead});
     r.learnerWaitSinceKey = false;
+    r.passedWaitWithKeysTick.reset();
 }
 
 void learnerWaitPassed() {
     Recording& r = recording();
-    if (!r.learnerWaitSinceKey) r.firstLearnerWaitTick = programTick();
     r.learnerWaitSinceKey = true;
+    if (key_queue::hasWaitingKey()) r.passedWaitWithKeysTick = programTick();
 }
 
 void readAtPrompt(long tick) {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys the program takes, written as a key script that replays the run: a key taken
-// at the first wait for the learner since the key before (or at a later one of the same
-// program tick) is written plain; any other key after <wait:S>, the program time since
-// the key before, so that it comes at the same tick.
+// where the program waits for the learner is written plain; any other key after
+// <wait:S>, the program time since the key before, so that it comes at the same tick.
 #pragma once
 
 #include <functional>
@@ -24,7 +23,8 @@ void start(LineSink sink);
 // waits for the learner, so that a plain key comes there; aloneInTheBuffer: no trap took
 // it and no other key was waiting.
 void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuffer);
-// The program waited for the learner and no key came (at the program tick now).
+// The program waited for the learner and no key came (at the program tick now; keys
+// typed ahead may be waiting).
 void learnerWaitPassed();
 // A wait for the learner that a waiting key answers finds the one key delivered since
 // the last look: typed ahead of the first such wait since the key before, it is written
