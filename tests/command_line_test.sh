@@ -95,6 +95,53 @@ expect_output_failure limit "'$limited/out'" --headless --keys "<shot:$limited/o
 expect_output_failure limit "'$limited/out'" --headless --keys "3 a" --trace "$limited/out"
 expect_output_failure limit "standard output" --headless --keys "3 a" --trace -
 
+# --keys-file: a script longer than one argument may be (10 MB) plays, from a file or
+# from standard input; a file that cannot be read, or both ways at once, are refused.
+{ printf '3 a '; yes '<wait:0>' | head -n 1165100 | tr '\n' ' '; printf '<Up>'; } >"$dir/long.keys"
+timeout 60 "$program" --headless --keys "3 a <Up>" --png "$dir/short.png" &&
+  timeout 60 "$program" --headless --keys-file "$dir/long.keys" --png "$dir/long.png" &&
+  timeout 60 "$program" --headless --keys-file - --png "$dir/stdin.png" <"$dir/long.keys" &&
+  cmp -s "$dir/short.png" "$dir/long.png" && cmp -s "$dir/short.png" "$dir/stdin.png" ||
+  { echo "FAIL: a 10 MB --keys-file does not play"; failures=$((failures + 1)); }
+rm -f "$dir"/long.keys "$dir"/*.png
+expect_error "$dir/no.keys" --headless --keys-file "$dir/no.keys"
+expect_error "'--keys' and '--keys-file'" --headless --keys 3 --keys-file -
+expect_error "'--help' given more than once" -h --help
+# A bad output name is refused at the start, whichever output it is.
+expect_error "File name too long" --headless --png "$dir/p.png" --trace "$dir/$(printf 'n%.0s' $(seq 256))"
+[ ! -e "$dir/p.png" ] || { echo "FAIL: a run with a bad trace name wrote its PNG"; failures=$((failures + 1)); rm -f "$dir/p.png"; }
+# A loop of symbolic links is refused and stays a link.
+ln -s loop "$dir/loop"
+for option in --png --trace --record; do
+  timeout 20 "$program" --headless "$option" "$dir/loop" 2>/dev/null && { echo "FAIL: $option into a loop of links"; failures=$((failures + 1)); }
+  [ -L "$dir/loop" ] || { echo "FAIL: $option replaced a loop of links"; failures=$((failures + 1)); ln -sf loop "$dir/loop"; }
+done
+rm -f "$dir/loop"
+# A stop signal while a FIFO waits for its reader ends the run as documented: status 0.
+mkfifo "$dir/fifo"
+for option in --trace --record; do
+  timeout 20 "$program" --headless "$option" "$dir/fifo" --png "$dir/fifo.png" 2>"$dir/err" &
+  app=$!
+  sleep 0.5; kill -TERM "$app"; wait "$app"; status=$?
+  [ "$status" -eq 0 ] && [ ! -s "$dir/err" ] && [ -s "$dir/fifo.png" ] ||
+    { echo "FAIL: SIGTERM at a FIFO for $option: status $status, $(cat "$dir/err")"; failures=$((failures + 1)); }
+  rm -f "$dir/fifo.png"
+done
+rm -f "$dir/fifo" "$dir/err"
+# What a run killed outright left beside an output is gone at the next run there.
+mkdir "$dir/staged"; stale=$dir/staged/.tarnivel-4194304-abcdefgh; : >"$stale"
+timeout 20 "$program" --headless --png "$dir/staged/p.png"
+[ ! -e "$stale" ] || { echo "FAIL: a killed run's staging file stays"; failures=$((failures + 1)); }
+rm -rf "$dir/staged"
+# A recording whose folder is deleted during the run says so: status 1.
+mkdir "$dir/gone"
+timeout 20 "$program" --headless --keys "3 <wait:2500000> a" --trace /dev/null --record "$dir/gone/r" 2>"$dir/err" &
+app=$!
+sleep 0.5; rm -rf "$dir/gone"; kill -TERM "$app"; wait "$app"; status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <"$dir/err")" -eq 1 ] && grep -q "gone/r" "$dir/err" ||
+  { echo "FAIL: a deleted recording: status $status, $(cat "$dir/err")"; failures=$((failures + 1)); }
+rm -f "$dir/err"
+
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" 2>"$dir/err"; then
   fail "started without a display"
 fi

@@ -105,6 +105,29 @@ TEST(KeyRecording, ScriptedRunsOnEveryPageReplayFromTheirRecording) {
     }
 }
 
+// Keys with waits of a tick or a few between them, so that they come while a key's
+// animation runs, at the prompts after it, and after a wait for the learner has passed
+// in the same tick (there the Down typed during the menu's blink is taken before the Up).
+TEST(KeyRecording, ScriptsWithShortWaitsReplayFromTheirRecordingToTheSamePicture) {
+    std::vector<std::string> scripts = {"4 <wait:0.05> x <wait:0.05> <Down> x <wait:0.1> <Up>"};
+    std::vector<std::string> pool = {"x", "a", "u", "f", "2", "<Enter>", "<Esc>", "<Up>", "<Down>", "<Left>", "<Right>"};
+    for (const char* wait : {"<wait:0.05>", "<wait:0.1>", "<wait:0.15>", "<wait:0.3>", "<wait:0.6>"}) {
+        pool.insert(pool.end(), 2, wait);
+    }
+    unsigned seed = 3000;
+    for (const std::string& page : testing::kPagePaths) {
+        for (int round = 0; round < 10; ++round) {
+            scripts.push_back(endingWithAKey(page + " " + testing::randomKeyWalk(++seed, 30, pool)));
+        }
+    }
+    for (const std::string& script : scripts) {
+        const RecordedRun original = runRecordedHeadless(script);
+        const RecordedRun replay = runRecordedHeadless(original.recording);
+        EXPECT_TRUE(replay.png == original.png) << "pictures differ for " << script << "\nrecorded:\n" << original.recording;
+        EXPECT_EQ(replay.recording, original.recording) << script;
+    }
+}
+
 TEST(KeyRecording, KeysAtALearnerWaitArePlainAndOthersComeAfterTheirProgramTime) {
     // The menu waits for "1"; the generator turns for a while, so the <Right>s arrive
     // during its delays, 1 s of program time after the "1", the second in the same tick.

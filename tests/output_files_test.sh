@@ -45,6 +45,26 @@ for args in "--record x --png x" "--record x --trace ./x" "--trace x --png $dir/
     fail "$args: status $status, '$out'"
 done
 
+# A dangling link names the file it points to: with another output on that name, refused.
+ln -s target.txt dangling
+out=$(timeout 20 "$program" --headless --record target.txt --trace dangling 2>&1); status=$?
+[ "$status" -eq 2 ] && [[ "$out" == *"same file"* ]] && [ ! -e target.txt ] || fail "a dangling link: status $status, '$out'"
+
+# A name of standard output writes standard output as "-" does: through a pipe, appended
+# where the shell appends, and refused beside another output there.
+timeout 20 "$program" --headless --png /dev/stdout | cat >piped-stdout.png
+[ "$(head -c 4 piped-stdout.png | od -An -c | tr -d ' \n')" = 211PNG ] || fail "--png /dev/stdout into a pipe"
+timeout 20 "$program" --headless --trace /proc/self/fd/1 | cat >piped-stdout.trace
+grep -q '^@0 text x=70 y=0 ' piped-stdout.trace || fail "--trace /proc/self/fd/1 into a pipe"
+echo first >appended
+timeout 20 "$program" --headless --png /dev/stdout >>appended
+[ "$(head -n 1 appended)" = first ] && [ "$(sed -n 2p appended | head -c 4 | od -An -c | tr -d ' \n')" = 211PNG ] ||
+  fail "--png /dev/stdout >>FILE does not append"
+for args in "--png /dev/stdout --trace -" "--record /dev/stdout --describe" "--trace /dev/stdout --keys <shot:/proc/self/fd/1>"; do
+  out=$(timeout 20 "$program" --headless $args 2>&1 >stdout-shared); status=$?
+  [ "$status" -eq 2 ] && [[ "$out" == *"standard output"* ]] && [ ! -s stdout-shared ] || fail "$args: status $status, '$out'"
+done
+
 # A symbolic link is followed: its target gets the output, the link stays a link.
 for option in --png --trace --record; do
   echo old >"target$option"; ln -s "target$option" "link$option"
@@ -69,6 +89,18 @@ chmod 555 locked
 "${as_user[@]}" timeout 20 "$user_program" --headless --keys "<shot:locked/existing.png> 3" 2>err ||
   fail "a file in a locked folder: $(cat err)"
 [ "$(head -c 4 locked/existing.png | od -An -c | tr -d ' \n')" = 211PNG ] || fail "a file in a locked folder was not written"
+# Written in place, a file holds its old contents or the whole new ones: over a file-size
+# limit it keeps what it held (one line, status 1).
+for option in --png --trace; do
+  chmod 755 locked; printf 'old\n' >locked/old; [ ${#as_user[@]} -eq 0 ] || chown 65534 locked/old; chmod 555 locked
+  out=$( (ulimit -f 4; "${as_user[@]}" timeout 20 "$user_program" --headless --keys "3 a" "$option" locked/old 2>&1) ); status=$?
+  [ "$status" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [ "$(cat locked/old)" = old ] ||
+    fail "$option in place over a size limit: status $status, '$out', the file holds $(head -c 20 locked/old | od -An -c)"
+done
+# Two hard links of one file there are one file, refused before the start.
+chmod 755 locked; ln -f locked/old locked/other; chmod 555 locked
+out=$("${as_user[@]}" timeout 20 "$user_program" --headless --png locked/old --trace locked/other 2>&1); status=$?
+[ "$status" -eq 2 ] && [[ "$out" == *"same file"* ]] && [ "$(cat locked/old)" = old ] || fail "hard links: status $status, '$out'"
 chmod 755 locked
 
 # Messages quote raw bytes escaped: no escape sequence reaches the terminal.

@@ -20,6 +20,7 @@
 #include "platform/outputs/page_picture.h"
 #include "platform/outputs/png_writer.h"
 #include "platform/run/runtime.h"
+#include "platform/outputs/trace.h"
 #include "tests/support/test_support.h"
 
 namespace tarnivel {
@@ -137,12 +138,16 @@ TEST_F(PagePictureTest, NumbersOneAboveTheHighestAndOverwritesNothing) {
     EXPECT_EQ(readFile(folder / "tarnivel-007.png"), "tarnivel-007.png");
 }
 
-TEST_F(PagePictureTest, SavingConfirmsWithARisingTonePair) {
+TEST_F(PagePictureTest, SavingConfirmsWithARisingTonePairThatTheTraceHolds) {
     RecordingBackend speaker;
+    std::ostringstream traced;
+    trace::open(&traced);
     savePagePicture(screen(), speaker);
+    trace::open(nullptr);
     EXPECT_TRUE(fs::exists(home_ / "Pictures/tarnivel-001.png"));
     ASSERT_EQ(speaker.tonesHz.size(), 2u);
     EXPECT_LT(speaker.tonesHz[0], speaker.tonesHz[1]);
+    EXPECT_EQ(testing::occurrences(traced.str(), " tone hz="), 2) << traced.str();
 }
 
 // The pictures folder cannot be made (a file stands in its way: this fails for root

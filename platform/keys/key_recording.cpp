@@ -35,6 +35,9 @@ struct Recording {
     bool writeFailed = false;
     long lastTakenAt = 0;  // the program tick at which the last key was taken
     bool learnerWaitSinceKey = false;  // the program waited for the learner since the last key
+    // The program tick of the last such wait that found keys waiting (a trap may have
+    // taken one there), if there was one since the last key.
+    std::optional<long> passedWaitWithKeysTick;
     // The mark: its path, when it was set, and how long after the last key of its path
     // was taken (or, for an empty path, after the start) it comes in a replay.
     std::string markPath;
@@ -120,14 +123,27 @@ void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuf
     Recording& r = recording();
     bool exact = true;
     const std::string token = tokenFor(key, exact);
-    const std::string line = atLearnerWait ? token : waitToken(tick - r.lastKeyTick) + " " + token;
+    // A plain key comes at the first wait for the learner after the key before. One that
+    // came after such a wait had passed in the same program tick with keys waiting (a
+    // trap may have taken one there) comes a tick later in a replay, which lets that wait
+    // pass as well: the replay sleeps through it as this run did.
+    const bool afterAPassedWait = atLearnerWait && r.passedWaitWithKeysTick == tick;
+    const bool plain = atLearnerWait && !afterAPassedWait;
+    const long waited = tick - r.lastKeyTick + (afterAPassedWait ? 1 : 0);
+    const std::string line = plain ? token : waitToken(waited) + " " + token;
     r.lastKeyTick = tick;
     const bool typedAhead = !atLearnerWait && aloneInTheBuffer && !r.learnerWaitSinceKey;
-    r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token, token, tick, !atLearnerWait, typedAhead});
+    r.untaken.push_back({line, exact ? "" : keys::scriptName(key) + " as " + token, token, tick + (afterAPassedWait ? 1 : 0), !plain,
+                         typedAhead});
     r.learnerWaitSinceKey = false;
+    r.passedWaitWithKeysTick.reset();
 }
 
-void learnerWaitPassed() { recording().learnerWaitSinceKey = true; }
+void learnerWaitPassed() {
+    Recording& r = recording();
+    r.learnerWaitSinceKey = true;
+    if (key_queue::hasWaitingKey()) r.passedWaitWithKeysTick = programTick();
+}
 
 void readAtPrompt(long tick) {
     Recording& r = recording();

@@ -24,7 +24,8 @@ void start(LineSink sink);
 // waits for the learner, so that a plain key comes there; aloneInTheBuffer: no trap took
 // it and no other key was waiting.
 void delivered(const Key& key, bool atLearnerWait, long tick, bool aloneInTheBuffer);
-// The program waited for the learner and no key came.
+// The program waited for the learner and no key came (at the program tick now; keys
+// typed ahead may be waiting).
 void learnerWaitPassed();
 // A wait for the learner that a waiting key answers finds the one key delivered since
 // the last look: typed ahead of the first such wait since the key before, it is written

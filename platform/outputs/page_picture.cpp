@@ -13,6 +13,7 @@
 
 #include "platform/run/error_line.h"
 #include "platform/outputs/png_writer.h"
+#include "platform/outputs/trace.h"
 #include "platform/run/quiet_standard_error.h"
 
 namespace tarnivel {
@@ -181,12 +182,17 @@ void savePagePicture(const Screen& page, Backend& speaker) {
     } catch (const std::exception& e) {
         error = e.what();
     }
+    // The tones go into the trace as every other tone does.
+    const auto sound = [&](int hz, int ticks) {
+        trace::tone(hz, ticks);
+        speaker.playTone(hz, ticks);
+    };
     if (saved) {
-        speaker.playTone(kSavedFirstHz, kSavedToneTicks);
-        speaker.playTone(kSavedSecondHz, kSavedToneTicks);
+        sound(kSavedFirstHz, kSavedToneTicks);
+        sound(kSavedSecondHz, kSavedToneTicks);
     } else {
         reportError("cannot save the page: " + error);
-        speaker.playTone(kFailedHz, kFailedTicks);
+        sound(kFailedHz, kFailedTicks);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/outputs/output_file.h"
+#include "platform/run/stop_signals.h"
+
 namespace tarnivel {
 
 namespace {
@@ -19,6 +22,7 @@ std::string failure(const std::string& path, int error) {
 }  // namespace
 
 bool RecordingFile::check(const std::string& path, std::string& error) {
+    if (namesStandardOutput(path)) return true;
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) {
@@ -45,12 +49,22 @@ bool RecordingFile::check(const std::string& path, std::string& error) {
 }
 
 std::unique_ptr<RecordingFile> RecordingFile::open(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Standard output is written where it stands (appended to, if the shell appends).
+    int fd = namesStandardOutput(path) ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0) : -1;
+    while (fd < 0 && !namesStandardOutput(path)) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EINTR) break;
+        // A stop while waiting for a FIFO's reader: the run ends with nothing recorded.
+        if (stop_signals::requested()) return std::unique_ptr<RecordingFile>(new RecordingFile(path, -1));
+    }
     if (fd < 0) {
         error = failure(path, errno);
         return nullptr;
     }
-    return std::unique_ptr<RecordingFile>(new RecordingFile(path, fd));
+    struct stat opened {};
+    auto file = std::unique_ptr<RecordingFile>(new RecordingFile(path, fd));
+    file->regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    return file;
 }
 
 RecordingFile::~RecordingFile() {
@@ -73,11 +87,22 @@ bool RecordingFile::writeLine(const std::string& line) {
         done += static_cast<std::size_t>(n);
     }
     length_ += static_cast<long>(whole.size());
+    if (removed()) {
+        failedErrno_ = ENOENT;
+        return false;
+    }
     return true;
+}
+
+bool RecordingFile::removed() const {
+    // A file whose name is gone (its folder deleted) keeps nothing: say so, write no more.
+    struct stat written {};
+    return regular_ && ::fstat(fd_, &written) == 0 && written.st_nlink == 0;
 }
 
 std::string RecordingFile::close() {
     if (fd_ < 0) return {};
+    if (failedErrno_ == 0 && removed()) failedErrno_ = ENOENT;
     const bool closed = ::close(fd_) == 0;
     const int closeErrno = errno;
     fd_ = -1;

@@ -3,7 +3,8 @@
 // The file that --record writes: opened once the run has started (an existing recording
 // is kept until then), each line written as it comes (a crash or a closed window loses
 // nothing already written), every write checked. The file always ends at a whole line,
-// so what is on disk replays, even when the disk fills up.
+// so what is on disk replays, even when the disk fills up. A file removed during the run
+// (its folder deleted) ends the recording with a line that says so.
 #pragma once
 
 #include <memory>
@@ -29,11 +30,13 @@ public:
 
 private:
     RecordingFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+    bool removed() const;
 
     std::string path_;
     int fd_;
     long length_ = 0;  // bytes of whole lines written
     int failedErrno_ = 0;
+    bool regular_ = false;  // a file on disk (not standard output, a FIFO or a device)
 };
 
 }  // namespace tarnivel

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/outputs/run_outputs.h"
 
-#include <iostream>
-
 #include "platform/keys/key_recording.h"
 #include "platform/outputs/png_writer.h"
 #include "platform/outputs/trace.h"
@@ -15,12 +13,8 @@ namespace tarnivel {
 std::string RunOutputs::open(const Options& options) {
     std::string error;
     if (options.traceFile) {
-        if (*options.traceFile == "-") {
-            trace::open(&std::cout);  // checked when standard output is closed
-        } else {
-            if (!traceFile_.open(*options.traceFile, error)) return error;
-            trace::open(traceFile_.stream());
-        }
+        if (!traceFile_.open(*options.traceFile, error)) return error;
+        trace::open(traceFile_.stream());
     }
     if (options.recordFile && !RecordingFile::check(*options.recordFile, error)) return error;
     return "";
@@ -61,7 +55,7 @@ bool RunOutputs::writeAtEnd(const Options& options) {
 
 bool RunOutputs::close(const Options& options) {
     trace::open(nullptr);
-    if (!options.traceFile || *options.traceFile == "-") return true;
+    if (!options.traceFile) return true;
     if (const std::string error = traceFile_.close(); !error.empty()) {
         reportError(error);
         return false;

@@ -13,6 +13,7 @@
 #include "platform/run/error_line.h"
 #include "platform/run/run_end.h"
 #include "platform/run/runtime.h"
+#include "platform/run/script_source.h"
 #include "platform/run/stop_signals.h"
 
 namespace tarnivel {
@@ -31,9 +32,11 @@ int fail(const std::string& message, int status) {
 
 int runProgram(const Options& options, const BackendOffer& backends, const std::function<int()>& program) {
     std::optional<KeyScript> script;
-    if (options.keys) {
+    std::optional<std::string> scriptText;
+    if (std::string error; !readScriptText(options, scriptText, error)) return fail(error, kUsageError);
+    if (scriptText) {
         std::string error;
-        script = KeyScript::parse(*options.keys, error);
+        script = KeyScript::parse(*scriptText, error);
         if (!script) return fail(error, kUsageError);
     }
     if (const std::string error = sharedOutputPath(options, script ? &*script : nullptr); !error.empty()) {

@@ -18,6 +18,7 @@ std::string usageText() {
            "  --fullscreen    start in full screen; Alt+Enter toggles it at any time\n"
            "  --headless      no window and no sound; a virtual clock\n"
            "  --keys SCRIPT   scripted key presses, e.g. \"3 a <Up> <wait:2> <Right>\"\n"
+           "  --keys-file FILE  the script read from FILE (-: standard input)\n"
            "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
            "  --trace FILE    log each text drawn, key, tone and beep (-: standard output)\n"
            "  --record FILE   write the keys taken as a script that --keys replays\n"
@@ -50,12 +51,13 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
+        if (name == "-h") name = "--help";  // one option under two names
         if (name.starts_with("-") && !given.insert(name).second) {
             error = "option '" + name + "' given more than once";
             return std::nullopt;
         }
-        const bool takesValue = name == "--scale" || name == "--keys" || name == "--png" || name == "--trace" ||
-                                name == "--record";
+        const bool takesValue = name == "--scale" || name == "--keys" || name == "--keys-file" || name == "--png" ||
+                                name == "--trace" || name == "--record";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = "option '" + name + "' needs a value";
@@ -77,19 +79,22 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             options.scale = scale;
         } else if (name == "--keys") {
             options.keys = *value;
-        } else if (name == "--png" || name == "--trace" || name == "--record") {
+        } else if (name == "--png" || name == "--trace" || name == "--record" || name == "--keys-file") {
             if (value->empty()) {
                 error = "option '" + name + "' needs a file name";
                 return std::nullopt;
             }
-            (name == "--png" ? options.pngFile : name == "--trace" ? options.traceFile : options.recordFile) = *value;
+            (name == "--png"         ? options.pngFile
+             : name == "--trace"     ? options.traceFile
+             : name == "--keys-file" ? options.keysFile
+                                     : options.recordFile) = *value;
         } else if (name == "--fullscreen") {
             options.fullscreen = true;
         } else if (name == "--describe") {
             options.describe = true;
         } else if (name == "--headless") {
             options.backend = "headless";
-        } else if (name == "--help" || name == "-h") {
+        } else if (name == "--help") {
             options.help = true;
         } else if (name == "--version") {
             options.version = true;
@@ -97,6 +102,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             error = (name.starts_with("-") ? "unknown option '" : "unexpected argument '") + name + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if (options.keys && options.keysFile) {
+        error = "options '--keys' and '--keys-file' both give the script; give one";
+        return std::nullopt;
     }
     return options;
 }

@@ -14,6 +14,7 @@ struct Options {
     bool fullscreen = false;
     std::string backend = "window";  // by name (backend_factory.h); --headless: "headless"
     std::optional<std::string> keys;
+    std::optional<std::string> keysFile;  // the script read from a file ("-": standard input)
     std::optional<std::string> pngFile;
     std::optional<std::string> traceFile;  // "-": standard output
     std::optional<std::string> recordFile;

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/run/script_source.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/outputs/output_file.h"
+
+namespace tarnivel {
+
+bool readScriptText(const Options& options, std::optional<std::string>& text, std::string& error) {
+    text = options.keys;
+    if (!options.keysFile) return true;
+    const std::string& path = *options.keysFile;
+    const bool standardInput = path == "-";
+    int fd = standardInput ? STDIN_FILENO : -1;
+    while (fd < 0) {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno != EINTR) break;
+    }
+    int readError = errno;
+    std::string contents;
+    const bool whole = fd >= 0 && readToEnd(fd, contents, readError);
+    if (fd >= 0 && !standardInput) ::close(fd);
+    if (!whole) {
+        error = "cannot read the key script '" + path + "': " + std::strerror(readError);
+        return false;
+    }
+    text = std::move(contents);
+    return true;
+}
+
+}  // namespace tarnivel
