@@ -56,11 +56,16 @@ done
 # lintian leaves a cache file in TMPDIR: it goes with the scratch folder.
 lintian_report=$(TMPDIR="$dir" lintian --no-cfg --display-info --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
 ! grep -q 'hardening-' <<<"$lintian_report" || fail "lintian: $(grep 'hardening-' <<<"$lintian_report")"
-# Both ELF files: stack protection, fortified calls, relocations bound at start.
+# Both ELF files: stack protection and relocations bound at start; the program also
+# fortified calls (the window module may have none to fortify: a call is fortified only
+# where the compiler knows the size of its buffer, and lintian above finds any left
+# unfortified).
 mkdir "$dir/unpacked" && dpkg-deb -x "$deb" "$dir/unpacked"
 for elf in usr/bin/tarnivel usr/libexec/tarnivel/tarnivel_window.so; do
   dynamic=$(readelf --dynamic --dyn-syms --wide "$dir/unpacked/$elf")
-  for mark in BIND_NOW __stack_chk_fail '__[a-z]*_chk@'; do
+  marks=(BIND_NOW __stack_chk_fail)
+  [ "$elf" = usr/bin/tarnivel ] && marks+=('__[a-z]*_chk@')
+  for mark in "${marks[@]}"; do
     grep -q "$mark" <<<"$dynamic" || fail "$elf is not hardened: no $mark"
   done
 done

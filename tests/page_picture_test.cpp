@@ -22,6 +22,7 @@
 #include "platform/run/runtime.h"
 #include "platform/outputs/trace.h"
 #include "tests/support/test_support.h"
+#include "tests/support/trace_reading.h"
 
 namespace tarnivel {
 namespace {

@@ -198,8 +198,11 @@ int writeInPlace(const std::string& target, const std::string& bytes) {
     if (readToEnd(fd, old, error)) {
         error = writeAllAt(fd, bytes);
         if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-        // The old contents go back over the blocks they had: what was there stays.
-        if (error != 0 && writeAllAt(fd, old) == 0) (void)::ftruncate(fd, static_cast<off_t>(old.size()));
+        // The old contents go back over the blocks they had: what was there stays (if
+        // even that fails, nothing better is left to do).
+        if (error != 0 && writeAllAt(fd, old) == 0) {
+            [[maybe_unused]] const int truncated = ::ftruncate(fd, static_cast<off_t>(old.size()));
+        }
     }
     if (::close(fd) != 0 && error == 0) error = errno;
     return error;
