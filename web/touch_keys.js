@@ -63,6 +63,7 @@
   function orderFor(title) {
     const pageName = title.replace(/^Tarnivel – /, '');
     const first = split(PAGE_KEYS[pageName] || '');
+    row.dataset.pageKeys = String(new Set(first).size);  // layout.js keeps them in view
     return [...first, ...ALL_KEYS.filter((k) => !first.includes(k))];
   }
 

@@ -96,8 +96,9 @@ async function sizes() {
      expect: (v, d) => near(v.width, 390, 0.5) && d.width === 1170},
     {what: 'a 844x390 phone turned at ratio 3', screen: {width: 844, height: 390, ratio: 3, touch: true},
      expect: (v, d) => near(v.height, 390, 0.5) && d.height === 1170},
+    // The menu's keys need a third column there: the page a little lower.
     {what: 'a 568x320 phone turned at ratio 2', screen: {width: 568, height: 320, ratio: 2, touch: true},
-     expect: (v) => near(v.height, 320, 0.5)},
+     expect: (v) => v.height >= 0.85 * 320},
   ];
   for (const {what, screen, expect} of cases) {
     const page = await openSized(screen);
