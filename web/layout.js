@@ -7,6 +7,8 @@
 // above the size, then linearly filtered down to it), so that every page pixel is an
 // equally wide block with a soft edge one screen pixel wide. #page stays where it was
 // for the keyboard's focus, the page's name and the picture key, only invisible.
+// #view holds exactly the device pixels the browser reports for its box, so that the
+// screen shows them as drawn, at every pixel ratio and zoom.
 (() => {
   'use strict';
 
@@ -119,8 +121,9 @@
     return {width, height: Math.max(1, Math.round((width * PAGE_HEIGHT) / PAGE_WIDTH))};
   }
 
-  // The on-screen keys beside the canvas: as many columns as the room beside the
-  // canvas at full height takes, one at least, a few at most.
+  // The on-screen keys beside the canvas: at least as many columns as the room beside
+  // the canvas at full height takes (one at least, a few at most); fitTouch adds more
+  // where the page's keys need them.
   function keysColumns(clientWidth, clientHeight) {
     const room = clientWidth - (clientHeight * PAGE_WIDTH) / PAGE_HEIGHT - KEYS_PADDING_PX;
     return Math.min(4, Math.max(1, Math.floor(room / KEY_CELL_PX)));
