@@ -44,31 +44,22 @@ const std::vector<std::string>& allKeys() {
     return keys;
 }
 
-// A page's own keys: a key named twice (a digit among the page's keys and in the
-// number entry) stands where it is named last.
+// A page's own keys, in its legend's order: a key named twice (a digit among the page's
+// keys and in the number entry) stands where it is named first.
 std::vector<std::string> ownKeysOf(std::string_view pageName) {
-    std::vector<std::string> named;
-    for (const MenuChoice& choice : menuChoices()) {
-        if (choice.pageName != pageName) continue;
-        for (std::string_view names : choice.pageKeys) {
-            std::vector<std::string> group;
-            addKeys(group, names);
-            named.insert(named.end(), group.begin(), group.end());
-        }
-    }
     std::vector<std::string> keys;
-    for (auto it = named.rbegin(); it != named.rend(); ++it) {
-        if (std::find(keys.begin(), keys.end(), *it) == keys.end()) keys.insert(keys.begin(), *it);
+    for (const MenuChoice& choice : menuChoices()) {
+        if (choice.pageName == pageName) addKeys(keys, choice);
     }
     return keys;
 }
 
 }  // namespace
 
-std::vector<std::string> touchKeysOf(std::string_view pageName) {
-    std::vector<std::string> keys = pageName == kMenuPageName ? menuKeys() : ownKeysOf(pageName);
+TouchKeys touchKeysOf(std::string_view pageName) {
+    TouchKeys keys{pageName == kMenuPageName ? menuKeys() : ownKeysOf(pageName), {}};
     for (const std::string& key : allKeys()) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        if (std::find(keys.page.begin(), keys.page.end(), key) == keys.page.end()) keys.others.push_back(key);
     }
     return keys;
 }

@@ -9,9 +9,13 @@
 
 namespace tarnivel {
 
-// The keys of the page with that name (the menu's, a topic's or a general entry's):
-// the page's own first, as its key legend names them, then every other key some page
-// uses. A name of no page has all keys in that order.
-std::vector<std::string> touchKeysOf(std::string_view pageName);
+// The keys of the page with that name (the menu's, a topic's or a general entry's): the
+// page's own, in the order its key legend names them, and every other key some page
+// uses. A name of no page has no keys of its own.
+struct TouchKeys {
+    std::vector<std::string> page;
+    std::vector<std::string> others;
+};
+TouchKeys touchKeysOf(std::string_view pageName);
 
 }  // namespace tarnivel

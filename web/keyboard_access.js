@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page by keyboard alone: Tab goes canvas, on-screen keys, Link, link field; Enter
-// and Space press the focused control; Esc in a field gives the keys back to the
-// program (the canvas). The on-screen keys get German names where their sign reads
+// The page by keyboard alone: Tab goes canvas, on-screen keys, Link, link field, and a
+// ring shows where the keyboard's focus is; Enter and Space press the focused control;
+// Esc in a field gives the keys back to the program (the canvas). The on-screen keys get German names where their sign reads
 // as something else ("←" is Backspace, not the Left arrow beside it).
 (() => {
   'use strict';
@@ -37,6 +37,18 @@
   touchKeys.addEventListener('keyup', (event) => {
     if (event.key === ' ' && event.target.closest('button[data-key]')) event.preventDefault();
   });
+
+  // The canvas shows its ring when the keyboard brought the focus there (Tab, Esc in a
+  // field, Alt+L), not when the page gave it at the start or a pointer did.
+  const screen = document.getElementById('screen');
+  let byKeyboard = false;
+  window.addEventListener('keydown', () => { byKeyboard = true; }, true);
+  window.addEventListener('pointerdown', () => {
+    byKeyboard = false;
+    screen.classList.remove('keyboard-focus');
+  }, true);
+  canvas.addEventListener('focus', () => screen.classList.toggle('keyboard-focus', byKeyboard));
+  canvas.addEventListener('blur', () => screen.classList.remove('keyboard-focus'));
 
   // Esc in a field or on a control of the page: back to the program.
   document.addEventListener('keydown', (event) => {

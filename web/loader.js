@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loads the program and says what it is doing: a bar and a percentage under the canvas
+// Loads the program and says what it is doing: a bar over the canvas and a percentage under it
 // while the program's code comes in, one German line on what to do when it cannot.
 //
 // Three ways the page is opened:
@@ -14,6 +14,7 @@
 (() => {
   'use strict';
 
+  document.documentElement.dataset.loader = 'on';  // index.html's last line looks for it
   const script = document.currentScript;
   const inline = !script.src;
   const stamp = inline ? null : new URL(script.src).searchParams.get('build');
@@ -27,7 +28,7 @@
   const progress = document.createElement('progress');
   progress.id = 'load-progress';
   progress.max = 1;
-  note.before(progress);
+  document.getElementById('screen').append(progress);  // over the canvas: the page keeps its size
 
   const LOADING = 'Tarnivel wird geladen …';
   const STALLED = 'Das Laden stockt';

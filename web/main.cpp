@@ -50,12 +50,17 @@ std::string badLinkNote(std::string_view script) {
 
 // The touch keys under a title "Tarnivel – <page>" (as showPageName gives it): the
 // page's own first.
-std::string touchKeysOfTitle(const std::string& title) {
+std::string joined(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : " ") + key;
+    return names;
+}
+
+tarnivel::TouchKeyNames touchKeysOfTitle(const std::string& title) {
     constexpr std::string_view kProgram = "Tarnivel – ";
     const std::string_view page = title.starts_with(kProgram) ? std::string_view(title).substr(kProgram.size()) : "";
-    std::string names;
-    for (const std::string& key : tarnivel::touchKeysOf(page)) names += (names.empty() ? "" : " ") + key;
-    return names;
+    const tarnivel::TouchKeys keys = tarnivel::touchKeysOf(page);
+    return {joined(keys.page), joined(keys.others)};
 }
 
 }  // namespace

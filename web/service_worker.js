@@ -6,8 +6,9 @@
 // brings a new copy of this script, which fills its cache, takes over at once and
 // removes the caches of older builds.
 //
-// The page itself is asked of the network first (for a few seconds), so that a new
-// build is seen at the next visit; without an answer it comes from the cache. The
+// The page itself is asked of the network first (for a few seconds), past the
+// browser's HTTP cache (which a server without Cache-Control lets keep it for days), so
+// that a new build is seen at the next visit; without an answer it comes from the cache. The
 // page names its files with its build's stamp (tarnivel.js?build=HASH): files of this
 // build come from the cache, files of another build from the network.
 'use strict';
@@ -44,14 +45,14 @@ self.addEventListener('activate', (event) => {
 });
 
 // The network's answer, or null when it fails or takes longer than NETWORK_SECONDS.
-async function fromNetwork(request) {
+async function fromNetwork(request, init) {
   const timeout = new Promise((resolve) => setTimeout(() => resolve(null), NETWORK_SECONDS * 1000));
-  const answer = fetch(request).then((response) => (response.ok ? response : null), () => null);
+  const answer = fetch(request, init).then((response) => (response.ok ? response : null), () => null);
   return Promise.race([answer, timeout]);
 }
 
 async function page(request) {
-  const fresh = await fromNetwork(request);
+  const fresh = await fromNetwork(request, {cache: 'no-cache'});
   if (fresh) return fresh;
   const cache = await caches.open(CACHE);
   return (await cache.match(request, {ignoreSearch: true})) || (await cache.match(PAGE)) || fetch(request);

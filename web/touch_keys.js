@@ -37,9 +37,11 @@
     return button;
   }
 
-  // The keys in the program's order, each made when first named. A key moved in the
-  // page loses the focus: the focused key gets it back.
-  function arrange(order) {
+  // The page's keys in its legend's order, then the others, each made when first named.
+  // A key moved in the page loses the focus: the focused key gets it back.
+  function arrange(pageKeys, otherKeys) {
+    const order = [...pageKeys, ...otherKeys];
+    row.dataset.pageKeys = String(pageKeys.length);  // layout.js keeps them in view
     for (const name of order) if (!buttons.has(name)) buttons.set(name, makeKey(name));
     const shown = [...row.querySelectorAll('button[data-key]')].map((b) => b.dataset.key);
     if (shown.join(' ') === order.join(' ')) return;

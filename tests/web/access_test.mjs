@@ -124,6 +124,14 @@ async function page6Label() {
 async function keyboardAlone() {
   const page = await openPage(undefined, {touch: true});
   await textShows(page, 'Tarnivel');
+  check(await page.evaluate(() => document.activeElement.id === 'page' &&
+                                  getComputedStyle(document.getElementById('screen')).outlineStyle === 'none'),
+        'at the start the canvas has the focus without a ring (a ring shows the keyboard\'s focus)');
+  const [button, row] = await page.evaluate(() => ['link-button', 'link-row'].map((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return box.left + box.width / 2;
+  }));
+  check(Math.abs(button - row) <= 1, `without a link the Link button stands in the middle (${button.toFixed(0)} in ${row.toFixed(0)})`);
   await page.click('#link-button');
   await page.waitForFunction(() => document.getElementById('link-field').value !== '');
   await page.locator('#page').focus();

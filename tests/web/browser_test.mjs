@@ -116,7 +116,8 @@ async function pictureKey() {
 
 // Key presses from the X server (xdotool) to a browser in its own window, where the
 // browser's shortcuts act: F1 and F5 reach the program, the browser neither opens its
-// help nor reloads; after the program's end F5 reloads again.
+// help nor reloads; F11, which no page uses, is the browser's full screen, and the hint
+// under the page says how to leave it; after the program's end F5 reloads again.
 async function shortcutsInAWindow() {
   const windowed = await chromium.launch({executablePath: CHROMIUM, headless: false, args: ['--no-sandbox']});
   const context = await windowed.newContext({viewport: {width: 1000, height: 800}});
@@ -136,6 +137,25 @@ async function shortcutsInAWindow() {
   }
   await page.waitForTimeout(500);
   check(loads === 1 && context.pages().length === 1, 'in a window, the browser neither reloaded nor opened its help');
+  const fullScreen = () => page.evaluate(() => [matchMedia('(display-mode: fullscreen)').matches,
+                                                document.getElementById('full-screen-hint').textContent]);
+  press('F11');
+  const full = await page.waitForFunction(() => matchMedia('(display-mode: fullscreen)').matches, null, {timeout: 5000})
+    .then(fullScreen, fullScreen);
+  check(full[0] && /beenden: F11/.test(full[1]), `in a window, F11 makes the browser full screen, and the hint says how to leave it ("${full[1]}")`);
+  await page.waitForTimeout(1000);  // the window has become full screen
+  press('F11');
+  await page.waitForFunction(() => !matchMedia('(display-mode: fullscreen)').matches, null, {timeout: 5000}).catch(() => {});
+  const left = await fullScreen();
+  check(!left[0] && /Alt\+Enter oder F11/.test(left[1]), `in a window, F11 again leaves full screen ("${left[1]}")`);
+  press('F12');
+  const f12 = await page.waitForFunction(() => window.testRecord.keys.find((k) => k.key === 'F12'));
+  check(!(await f12.jsonValue()).prevented, 'in a window, F12 is the browser\'s (its developer tools)');
+  await page.waitForTimeout(1000);
+  press('F12');  // the developer tools closed again
+  await page.waitForTimeout(1000);
+  await page.bringToFront();
+  await canvasBecomes(page, script, {settled: true, masks: [PROMPT_CELL]});
   press('Return');
   await canvasBecomes(page, `${script} <Enter>`, {settled: true, masks: [PROMPT_CELL]});
   press('j');

@@ -9,14 +9,15 @@
 // page on screen, repeat while held and act on click() as well.
 //
 //   xvfb-run -a node layout_test.mjs SITE_DIR TARNIVEL_BINARY  (support.mjs has the shared parts)
-import { browser, canvasBecomes, check, headlessPicture, pageHelpers, runBrowserTest, siteUrl } from './support.mjs';
+import { chromium } from 'playwright-core';
+import { CHROMIUM, browser, canvasBecomes, check, headlessPicture, pageHelpers, runBrowserTest, siteUrl } from './support.mjs';
 
 const MIN_KEY_PX = 44;
 const MIXING_SLACK = 40;  // of 255: the browser's linear filter rounds its own way
 const CHOICE_PROMPT_CELL = [176, 464, 191, 479];  // the blinking prompt of the exercises' choice ("9 a")
 
-async function openSized({width, height, ratio = 1, touch = false}, link) {
-  const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor: ratio, hasTouch: touch,
+async function openSized({width, height, ratio = 1, touch = false}, link, on = browser) {
+  const context = await on.newContext({viewport: {width, height}, deviceScaleFactor: ratio, hasTouch: touch,
                                             isMobile: touch});
   const page = await context.newPage();
   await page.addInitScript(pageHelpers);
@@ -72,6 +73,28 @@ function layoutHelpers() {
   };
 }
 
+// What the screen shows of #view (a screenshot of the page, PNG) against #view's own
+// pixels: how many differ by more than the slack in a channel.
+function screenHelpers() {
+  window.screenAgainstView = async (pngBase64, slack) => {
+    const blob = await (await fetch(`data:image/png;base64,${pngBase64}`)).blob();
+    const bitmap = await createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+    const screen = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    screen.drawImage(bitmap, 0, 0);
+    const view = document.getElementById('view');
+    const {width, height} = view;
+    const place = view.getBoundingClientRect();
+    const shown = screen.getImageData(Math.round(place.left * devicePixelRatio), Math.round(place.top * devicePixelRatio),
+                                      width, height).data;
+    const own = view.getContext('2d').getImageData(0, 0, width, height).data;
+    let off = 0;
+    for (let i = 0; i < own.length; i += 4) {
+      if ([0, 1, 2].some((c) => Math.abs(own[i + c] - shown[i + c]) > slack)) off += 1;
+    }
+    return {width, height, off};
+  };
+}
+
 // Waits for the shown canvas to settle on the page, then compares it.
 async function shownAgainst(page, script) {
   await canvasBecomes(page, script, {settled: true});
@@ -93,8 +116,9 @@ async function sizes() {
      expect: (v, d) => near(v.width, 390, 0.5) && d.width === 1170},
     {what: 'a 844x390 phone turned at ratio 3', screen: {width: 844, height: 390, ratio: 3, touch: true},
      expect: (v, d) => near(v.height, 390, 0.5) && d.height === 1170},
+    // The menu's keys need a third column there: the page a little lower.
     {what: 'a 568x320 phone turned at ratio 2', screen: {width: 568, height: 320, ratio: 2, touch: true},
-     expect: (v) => near(v.height, 320, 0.5)},
+     expect: (v) => v.height >= 0.85 * 320},
   ];
   for (const {what, screen, expect} of cases) {
     const page = await openSized(screen);
@@ -129,6 +153,80 @@ async function pixels() {
     const ok = exact ? worst === 0 && width === 1280 : beyond === 0;
     check(ok, `${what}: shown at ${width}x${height} device px, ${exact ? 'exactly the page repeated' : 'sharply scaled'} ` +
           `(largest difference ${worst}, ${beyond} channels beyond ${MIXING_SLACK}${beyond ? ` in ${box}` : ''})`);
+    await page.context().close();
+  }
+}
+
+// The screen shows exactly the canvas's pixels at fractional pixel ratios (phones,
+// laptops at 125 % and 150 %): each ratio in a browser whose screen has it.
+async function sharpness() {
+  const cases = [
+    {width: 390, height: 844, ratio: 3, touch: true}, {width: 1536, height: 730, ratio: 1.25},
+    {width: 1280, height: 650, ratio: 1.5}, {width: 412, height: 915, ratio: 2.625, touch: true},
+  ];
+  for (const screen of cases) {
+    const on = await chromium.launch({executablePath: CHROMIUM, args: ['--no-sandbox', `--force-device-scale-factor=${screen.ratio}`]});
+    const page = await openSized(screen, '6 x 2 <F4>', on);
+    await page.addScriptTag({content: `(${screenHelpers})()`});
+    await canvasBecomes(page, '6 x 2 <F4>', {settled: true});
+    await page.waitForTimeout(300);
+    const shot = (await page.screenshot({scale: 'device'})).toString('base64');
+    const {width, height, off} = await page.evaluate(([png, slack]) => window.screenAgainstView(png, slack), [shot, MIXING_SLACK]);
+    check(off === 0, `${screen.width}x${screen.height} at ratio ${screen.ratio}: the screen shows the canvas's ${width}x${height} ` +
+          `pixels as drawn (${off} off by more than ${MIXING_SLACK})`);
+    await on.close();
+  }
+}
+
+// Every key of the page on screen is in view without scrolling on every layout of a
+// touch screen, and each key's label is on one line.
+async function keysInView() {
+  const screens = [
+    {width: 1024, height: 768}, {width: 768, height: 1024}, {width: 390, height: 844, ratio: 3},
+    {width: 844, height: 390, ratio: 3}, {width: 568, height: 320, ratio: 2}, {width: 320, height: 568, ratio: 2},
+  ];
+  const pages = ['', '3', '6', '7', '9'];
+  for (const screen of screens) {
+    const page = await openSized({...screen, touch: true});
+    await canvasBecomes(page, '', {settled: true});
+    const hidden = [];
+    let least = Infinity, lines = 1;
+    for (const keys of pages) {
+      if (keys) {
+        await page.keyboard.press(keys);
+        await page.waitForFunction(() => !/Hauptmenü/.test(document.title));
+        await page.waitForTimeout(200);
+      }
+      const found = await page.evaluate(() => {
+        const row = document.getElementById('touch-keys');
+        const controls = document.getElementById('controls').getBoundingClientRect();
+        const bottom = Math.min(controls.bottom, window.innerHeight), right = Math.min(controls.right, window.innerWidth);
+        const buttons = [...row.querySelectorAll('button')];
+        const mine = buttons.slice(0, Number(row.dataset.pageKeys));
+        const out = mine.filter((b) => {
+          const box = b.getBoundingClientRect();
+          return box.bottom > bottom + 0.5 || box.right > right + 0.5 || box.top < controls.top - 0.5;
+        }).map((b) => b.dataset.key);
+        const lines = Math.max(...buttons.map((b) => {
+          const range = document.createRange();
+          range.selectNodeContents(b);
+          return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+        }));
+        return {count: mine.length, out, lines, height: document.getElementById('view').getBoundingClientRect().height};
+      });
+      if (found.count === 0) hidden.push(`${keys || 'menu'}: no keys of the page`);
+      if (found.out.length) hidden.push(`${keys || 'menu'}: ${found.out.join(' ')} of ${found.count}`);
+      least = Math.min(least, found.height);
+      lines = Math.max(lines, found.lines);
+      if (keys) {
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => /Hauptmenü/.test(document.title));
+      }
+    }
+    const what = `${screen.width}x${screen.height}`;
+    check(hidden.length === 0, `${what}: every page's keys are in view without scrolling (${hidden.join('; ') || 'all'}; ` +
+          `the page at least ${least.toFixed(0)} CSS px high)`);
+    check(lines === 1, `${what}: every key's label is on one line (${lines})`);
     await page.context().close();
   }
 }
@@ -187,5 +285,7 @@ async function touchKeys() {
 await runBrowserTest('layout', async () => {
   await sizes();
   await pixels();
+  await sharpness();
+  await keysInView();
   await touchKeys();
 });

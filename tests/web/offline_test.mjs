@@ -10,8 +10,8 @@
 //
 //   xvfb-run -a node offline_test.mjs SITE_DIR TARNIVEL_BINARY  (support.mjs has the shared parts)
 // Prints what it measured (load to menu: served site and the page in one file).
-import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -118,6 +118,52 @@ async function offlineAndUpdate(siteUrl) {
   rmSync(next.dir, {recursive: true, force: true});
 }
 
+// Through a plain static server (python3 -m http.server: Last-Modified, no
+// Cache-Control, which lets the browser keep a page unasked for a tenth of its age): a
+// new build put in place of one a year old runs at the next visit in a new tab.
+async function plainServerUpdate() {
+  const dir = mkdtempSync(join(tmpdir(), 'tarnivel-plain-'));
+  cpSync(siteDir, dir, {recursive: true});
+  const yearAgo = Date.now() / 1000 - 365 * 24 * 3600;
+  for (const name of readdirSync(dir)) utimesSync(join(dir, name), yearAgo, yearAgo);
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
+                       {stdio: ['ignore', 'pipe', 'ignore']});
+  const port = await new Promise((resolve) => server.stdout.on('data', (d) => {
+    const found = /port (\d+)/.exec(String(d));
+    if (found) resolve(found[1]);
+  }));
+  const url = `http://127.0.0.1:${port}/index.html`;
+  const page = await newPage();
+  await page.goto(url);
+  await menuShows(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await cachesBecome(page, [`tarnivel-${buildOf(siteDir)}`]);
+  const next = nextBuild();
+  cpSync(next.dir, dir, {recursive: true});
+  const visit = await page.context().newPage();
+  await visit.goto(url);
+  check(await menuShows(visit) && await visit.evaluate(() => window.testBuild) === 2,
+        'through a plain static server, a new build runs at the next visit');
+  await page.context().close();
+  server.kill();
+  rmSync(dir, {recursive: true, force: true});
+  rmSync(next.dir, {recursive: true, force: true});
+}
+
+// index.html taken alone out of the zip (opened inside it) says in one line what to do.
+async function indexAlone() {
+  const dir = mkdtempSync(join(tmpdir(), 'tarnivel-alone-'));
+  cpSync(join(siteDir, 'index.html'), join(dir, 'index.html'));
+  const page = await newPage();
+  await page.goto(pathToFileURL(join(dir, 'index.html')).href);
+  await page.waitForLoadState('load');
+  const text = (await page.textContent('body')).trim();
+  check(/ZIP-Datei entpacken/.test(text) && /index\.html oder tarnivel\.html/.test(text) && !/Link/.test(text),
+        `index.html alone says what to do: "${text}"`);
+  await page.context().close();
+  rmSync(dir, {recursive: true, force: true});
+}
+
 // --- the app ---------------------------------------------------------------------------
 // The PNG's width and height from its header.
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
@@ -142,6 +188,7 @@ async function installable(siteUrl) {
         'the manifest: German, standalone, with a short name');
   const startUrl = new URL(manifest.start_url, `${siteUrl}manifest.webmanifest`).href;
   check(startUrl === `${siteUrl}index.html`, `the installed app opens the page of the menu (${startUrl})`);
+  check(!manifest.orientation || manifest.orientation === 'any', `the app turns with the device (${manifest.orientation || 'any'})`);
   for (const {sizes, purpose} of [{sizes: '192x192', purpose: 'any'}, {sizes: '512x512', purpose: 'any'},
                                   {sizes: '512x512', purpose: 'maskable'}]) {
     const icon = manifest.icons.find((i) => i.sizes === sizes && i.purpose === purpose);
@@ -202,7 +249,12 @@ async function loadingProgress(siteUrl) {
   await page.addInitScript(() => {
     window.testNotes = [];
     const note = () => document.getElementById('note');
-    new MutationObserver(() => note() && window.testNotes.push(note().textContent))
+    window.testHeights = new Set();
+    new MutationObserver(() => {
+      if (!note()) return;
+      window.testNotes.push(note().textContent);
+      window.testHeights.add(document.getElementById('view')?.style.height);
+    })
       .observe(document, {subtree: true, childList: true, characterData: true});
   });
   await page.goto(`${siteUrl}index.html`);
@@ -212,6 +264,8 @@ async function loadingProgress(siteUrl) {
   check(shares.length >= 2 && shares.at(-1) === 100 && shares.every((s, i) => i === 0 || s >= shares[i - 1]),
         `loading counts up to 100 % (${shares.join(' ')})`);
   check(await page.textContent(NOTE) === '' && !(await page.isVisible('#load-progress')), 'at the menu, the loading line and bar are gone');
+  const heights = await page.evaluate(() => [...window.testHeights, document.getElementById('view').style.height]);
+  check(new Set(heights.filter(Boolean)).size === 1, `the canvas keeps its size while loading (${[...new Set(heights)].join(', ')})`);
   await page.context().close();
 }
 
@@ -262,17 +316,17 @@ function compressedCopies() {
   check(files.length >= 8 && bad.length === 0, `a .gz and a .br copy beside each of ${files.length} files (${bad.join(', ') || 'all equal'})`);
   const zip = join(siteDir, '..', 'tarnivel-web.zip');
   const listing = execFileSync('unzip', ['-Z1', zip], {encoding: 'utf8'}).split('\n').filter(Boolean).sort();
-  const expected = ['GPL-3.0-or-later.txt', 'LIESMICH.txt', 'OFL-Terminus.txt', 'end_page.css', 'end_page.js',
-    'icons/tarnivel-192.png', 'icons/tarnivel-48.png', 'icons/tarnivel-512.png', 'icons/tarnivel-maskable-512.png',
-    'index.html', 'keyboard_access.js', 'layout.js', 'link.js', 'loader.js', 'manifest.webmanifest', 'page.css',
-    'page.js', 'qr_panel.js', 'qrcode.js', 'service_worker.js', 'tarnivel.html', 'tarnivel.js', 'tarnivel.wasm',
-    'text_view.js', 'touch_keys.js'].map((f) => `tarnivel-web/${f}`).sort();
-  check(JSON.stringify(listing) === JSON.stringify(expected),
-        `the zip holds the folder with its LIESMICH.txt and licence texts: ${listing.filter((f) => !expected.includes(f)).join(', ') || 'nothing more'}` +
-        `, ${expected.filter((f) => !listing.includes(f)).join(', ') || 'nothing less'}`);
+  const site = readdirSync(siteDir, {recursive: true}).filter((f) => statSync(join(siteDir, f)).isFile() && !/\.(gz|br)$/.test(f))
+    .map((f) => `tarnivel-web/${f}`).sort();
+  check(listing.join() === site.join() && listing.includes('tarnivel-web/LIESMICH.txt') && listing.includes('tarnivel-web/tarnivel.html'),
+        `the zip holds the site's ${site.length} files in tarnivel-web/, LIESMICH.txt among them, no compressed copies`);
   const readme = execFileSync('unzip', ['-p', zip, 'tarnivel-web/LIESMICH.txt'], {encoding: 'utf8'});
   check(/GPL-3\.0-or-later\.txt/.test(readme) && /OFL-Terminus\.txt/.test(readme) && /https:\/\/tarnivel\.org\//.test(readme),
         "the zip's LIESMICH.txt names both licence texts and where the source is");
+  check(['GPL-3.0-or-later.txt', 'OFL-Terminus.txt'].every((f) => listing.includes(`tarnivel-web/${f}`)), 'the zip holds both licence texts');
+  check(/^Tarnivel/.test(readme) && ['ZIP-Datei zuerst entpacken', 'Chromebook', 'Suchtaste', 'Alt+Enter', 'Alt+G', 'ersten Taste',
+                                     'Text anzeigen'].every((s) => readme.includes(s)),
+        `LIESMICH.txt starts for the teacher ("${readme.split('\n')[0]}") and explains unpacking, the Chromebook's keys and the page`);
   const sizes = ['tarnivel.wasm', 'tarnivel.js', 'tarnivel.html'].map((f) => {
     const size = (suffix) => (statSync(join(siteDir, f + suffix)).size / 1024).toFixed(0);
     return `${f} ${size('')} KB (gzip ${size('.gz')} KB, brotli ${size('.br')} KB)`;
@@ -297,6 +351,8 @@ await runBrowserTest('offline', async () => {
   compressedCopies();
   await fromAFolder();
   await offlineAndUpdate(siteUrl);
+  await plainServerUpdate();
+  await indexAlone();
   await installable(siteUrl);
   await failedLoads(siteUrl);
   await stalledLoads(siteUrl);

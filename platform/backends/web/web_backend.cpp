@@ -45,14 +45,20 @@ std::optional<Key> keyOfPageName(std::string_view name) {
     return std::nullopt;
 }
 
-std::function<std::string(const std::string&)>& touchKeysOfTitle() {
-    static std::function<std::string(const std::string&)> keysOf;
+std::function<TouchKeyNames(const std::string&)>& touchKeysOfTitle() {
+    static std::function<TouchKeyNames(const std::string&)> keysOf;
     return keysOf;
+}
+
+void showTouchKeysOf(const std::string& title) {
+    if (!touchKeysOfTitle()) return;
+    const TouchKeyNames names = touchKeysOfTitle()(title);
+    tarnivel_web_page_keys(names.page.c_str(), names.others.c_str());
 }
 
 // The tab's title, with the keys the page offers under it.
 void showTitle(const std::string& title) {
-    if (touchKeysOfTitle()) tarnivel_web_page_keys(touchKeysOfTitle()(title).c_str());
+    showTouchKeysOf(title);
     tarnivel_web_title(title.c_str());
 }
 
@@ -63,7 +69,7 @@ class WebBackend final : public Backend {
 public:
     explicit WebBackend(bool playScriptAtOnce) : atOnce_(playScriptAtOnce) {
         tarnivel_web_open();
-        if (touchKeysOfTitle()) tarnivel_web_page_keys(touchKeysOfTitle()("").c_str());
+        showTouchKeysOf("");
         tellPageTextToBrowser();
         start_ = emscripten_get_now();
         lastYield_ = start_;
@@ -172,7 +178,7 @@ std::unique_ptr<Backend> makeWebBackend(const Options& options, std::string&) {
     return std::make_unique<WebBackend>(options.keys.has_value());
 }
 
-void setTouchKeysOfTitle(std::function<std::string(const std::string& title)> keysOf) {
+void setTouchKeysOfTitle(std::function<TouchKeyNames(const std::string& title)> keysOf) {
     touchKeysOfTitle() = std::move(keysOf);
 }
 

@@ -15,8 +15,13 @@ namespace tarnivel {
 
 std::unique_ptr<Backend> makeWebBackend(const Options& options, std::string& error);
 
-// The keys a touch screen offers under a tab's title, blank-separated script names:
-// handed to the page with each title, and before the first (for a title of "").
-void setTouchKeysOfTitle(std::function<std::string(const std::string& title)> keysOf);
+// The keys a touch screen offers under a tab's title, blank-separated script names: the
+// page's own, in its legend's order, and the others; handed to the page with each
+// title, and before the first (for a title of "").
+struct TouchKeyNames {
+    std::string page;
+    std::string others;
+};
+void setTouchKeysOfTitle(std::function<TouchKeyNames(const std::string& title)> keysOf);
 
 }  // namespace tarnivel

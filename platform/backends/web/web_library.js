@@ -23,12 +23,13 @@ var LibraryTarnivelWeb = {
     output: null,      // the gain node all tones go through
     tonesEnd: 0,       // audio time at which the last queued tone ends
 
-    // The browser's names of the program's named keys.
+    // The browser's names of the program's named keys; F11 and F12, which no page
+    // uses, stay the browser's (full screen, its developer tools).
     namedKeys: {
       Enter: '<Enter>', Escape: '<Esc>', Backspace: '<Backspace>',
       ArrowUp: '<Up>', ArrowDown: '<Down>', ArrowLeft: '<Left>', ArrowRight: '<Right>',
       F1: '<F1>', F2: '<F2>', F3: '<F3>', F4: '<F4>', F5: '<F5>', F6: '<F6>',
-      F7: '<F7>', F8: '<F8>', F9: '<F9>', F10: '<F10>', F11: '<F11>', F12: '<F12>',
+      F7: '<F7>', F8: '<F8>', F9: '<F9>', F10: '<F10>',
     },
 
     // The page's controls and fields: a key pressed there is theirs (Enter and Space
@@ -176,8 +177,9 @@ var LibraryTarnivelWeb = {
     document.title = UTF8ToString(text);
   },
 
-  tarnivel_web_page_keys: function(names) {
-    if (Module.onPageKeys) Module.onPageKeys(UTF8ToString(names).split(' ').filter(Boolean));
+  tarnivel_web_page_keys: function(pageKeys, otherKeys) {
+    const names = (text) => UTF8ToString(text).split(' ').filter(Boolean);
+    if (Module.onPageKeys) Module.onPageKeys(names(pageKeys), names(otherKeys));
   },
 
   tarnivel_web_note: function(text) {

@@ -22,8 +22,9 @@ void tarnivel_web_show(const std::uint32_t* rgba, int top, int bottom);
 void tarnivel_web_tone(int frequencyHz, double seconds);
 // The tab's title: the program and the page the learner is on.
 void tarnivel_web_title(const char* text);
-// The keys a touch screen offers now: script names, blank-separated, the page's own first.
-void tarnivel_web_page_keys(const char* names);
+// The keys a touch screen offers now: script names, blank-separated, the page's own and
+// the others.
+void tarnivel_web_page_keys(const char* pageKeys, const char* otherKeys);
 // One line under the canvas for the learner (or the teacher who made the link).
 void tarnivel_web_note(const char* text);
 // The page as text changed: JSON of the page's text, the canvas's label and what
