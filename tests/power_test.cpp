@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/text/cp437.h"
 #include "platform/page/screen.h"
@@ -121,6 +122,26 @@ TEST(AcPower, ANegativeReactivePowerPointsDown) {
 
 // U at 0 and I at 359 degrees: the S arrow lies 359 degrees clockwise, one degree above
 // the axis, and is drawn there.
+// An arrow of no length has no head: in the power triangle's box its colour shows at
+// most in the one pixel at the centre, (90, 340).
+TEST(AcPower, ArrowsOfNoLengthDrawNoHead) {
+    struct Case {
+        std::string keys;
+        std::vector<int> (*headless)();
+    };
+    const Case cases[] = {
+        {"8 x " + repeatedKey("<Right>", 60), [] { return std::vector<int>{inkMagenta}; }},   // Q = 0
+        {"8 x i " + repeatedKey("<Down>", 64), [] { return std::vector<int>{inkGreen, inkBrown, inkMagenta}; }},
+    };
+    for (const Case& c : cases) {
+        runTarnivelHeadless(c.keys);
+        for (int colour : c.headless()) {
+            const int atCentre = screen().at(90, 340) == colour ? 1 : 0;
+            EXPECT_EQ(countPixels(colour, 10, 259, 170, 421), atCentre) << c.keys << ": colour " << colour;
+        }
+    }
+}
+
 TEST(AcPower, TheLargestNegativePhaseDifferenceIsDrawn) {
     const ProgramRun run = runPage(repeatedKey("<Right>", 60) + "i <Right>");
     EXPECT_EQ(run.exitStatus, 0);

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/parallel_triangles.h"
 
+#include <vector>
+
 #include "platform/page/clip_region.h"
 #include "platform/page/drawing.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_triangles.h"
+#include "topics/common/label_placement.h"
 
 namespace tarnivel::circuits {
 
@@ -34,58 +37,58 @@ constexpr int kLabelHeight = 8;  // font 32
 // there like every arrow at its region's edge, and the labels move inside.
 constexpr int kAdmittanceTriangleX = 300;
 
-void drawTotalCurrentLabel(const ParallelArea& a, double x, double y) {
-    const bool besidePanel = y + kLabelHeight > a.panelTopY;
-    const ClipRegion clear(besidePanel ? kRightOfValuePanelX : a.x1, a.y1, a.x2, a.y2);
-    drawLabel(x, y, inkRed, "Iges");
-}
+// The value panel, drawn after the triangles, reaches into their box up to x 146 from
+// its first row on: labels stand right of it there.
+ClipRect roomBesidePanel(const ParallelArea& a, int rightX) { return {kRightOfValuePanelX, a.y1, rightX, a.y2}; }
 
-void drawCurrentTriangle(CircuitKind kind, const CircuitValues& v, const ParallelResult& r) {
+void drawCurrentTriangle(CircuitKind kind, const ParallelArea& a, const CircuitValues& v, const ParallelResult& r,
+                         std::vector<common::PhasorLabel>& labels) {
     const bool rl = kind == CircuitKind::RL;
     const float kI = parallelPixelsPerAmpere(kind, r.Iges);
     const float upx = v.U / kVoltsPerPixel, irpx = kI * r.IR, ixpx = kI * r.IX, igpx = kI * r.Iges;
     const int oy = rl ? 60 : 409;
+    const float reactiveTurn = rl ? kDown : kUp;
     // The coil's current lags (below the axis), the capacitor's leads.
     drawAngleArc(155, oy, r.theta, !rl);
     drawArrowFrom(155, rl ? 59 : 410, inkBlue, 0, upx);
     drawArrowFrom(155, oy, inkRed, 0, irpx);
-    drawChainedArrow(inkRed, rl ? kDown : kUp, ixpx);
+    drawChainedArrow(inkRed, reactiveTurn, ixpx);
     drawArrowFrom(155, oy, inkRed, r.thetaDeg, igpx);
+    const ClipRect left{a.x1, a.y1, kAdmittanceTriangleX - 1, a.y2};
     // Iges stands left of the IX label; where that one moves inside, Iges moves with it.
     const long tipShift = labelOverhangRight(irpx + 160, rl ? "IL" : "Ic");
-    if (rl) {
-        drawTotalCurrentLabel(kRlArea, irpx + 123 - tipShift, ixpx + 53);
-        drawLabel(irpx / 1.3 + 155, 50, inkRed, "IR");
-        drawLabel(irpx + 160 - tipShift, ixpx + 50, inkRed, "IL");
-        drawLabel(upx + 152, 48, inkBlue, "U");
-    } else {
-        drawTotalCurrentLabel(kRcArea, irpx + 123 - tipShift, 409 - ixpx);
-        drawLabel(irpx / 1.3 + 155, 412, inkRed, "IR");
-        drawLabel(irpx + 160 - tipShift, 420 - ixpx, inkRed, "Ic");
-        drawLabel(upx + 142, 414, inkBlue, "U");
-    }
+    const double totalY = rl ? ixpx + 53 : 409 - ixpx;
+    const bool besidePanel = totalY + kLabelHeight > a.panelTopY;
+    labels.push_back({irpx + 123.0 - tipShift, totalY, inkRed, "Iges", common::arrowPoints(155, oy, r.thetaDeg, igpx),
+                      besidePanel ? roomBesidePanel(a, kAdmittanceTriangleX - 1) : left});
+    labels.push_back({irpx / 1.3 + 155, rl ? 50.0 : 412.0, inkRed, "IR", common::arrowPoints(155, oy, 0, irpx),
+                      roomBesidePanel(a, kAdmittanceTriangleX - 1)});
+    labels.push_back({irpx + 160.0 - tipShift, rl ? ixpx + 50 : 420 - ixpx, inkRed, rl ? "IL" : "Ic",
+                      common::arrowPoints(155 + irpx, oy, reactiveTurn, ixpx),
+                      roomBesidePanel(a, kAdmittanceTriangleX - 1)});
+    labels.push_back({upx + (rl ? 152.0 : 142.0), rl ? 48.0 : 414.0, inkBlue, "U",
+                      common::arrowPoints(155, rl ? 59 : 410, 0, upx), roomBesidePanel(a, kAdmittanceTriangleX - 1)});
 }
 
-void drawAdmittanceTriangle(CircuitKind kind, const ParallelResult& r) {
+void drawAdmittanceTriangle(CircuitKind kind, const ParallelArea& a, const ParallelResult& r,
+                            std::vector<common::PhasorLabel>& labels) {
     const bool rl = kind == CircuitKind::RL;
     const float kY = parallelPixelsPerSiemens(r.Y);
     const float gpx = kY * r.G, bpx = kY * r.B, ypx = kY * r.Y;
     const int qy = rl ? 60 : 409;
+    const float reactiveTurn = rl ? kDown : kUp;
     drawAngleArc(320, qy, r.theta, !rl);
     drawArrowFrom(320, qy, inkBrown, 0, gpx);
-    drawChainedArrow(inkGreen, rl ? kDown : kUp, bpx);
+    drawChainedArrow(inkGreen, reactiveTurn, bpx);
     drawArrowFrom(320, qy, inkLightGreen, r.thetaDeg, ypx);
+    const ClipRect right{kAdmittanceTriangleX, a.y1, a.x2, a.y2};
     // Y's label stands left of B's; where that one moves inside, Y's moves with it.
     const long tipShift = labelOverhangRight(gpx + 325, rl ? "BL" : "Bc");
-    if (rl) {
-        drawLabel(gpx / 1.5 + 320, 50, inkBrown, "G");
-        drawLabel(gpx + 325 - tipShift, bpx + 50, inkGreen, "BL");
-        drawLabel(gpx + 301 - tipShift, bpx + 55, inkLightGreen, "YL");
-    } else {
-        drawLabel(gpx / 1.5 + 320, 412, inkBrown, "G");
-        drawLabel(gpx + 325 - tipShift, 420 - bpx, inkGreen, "Bc");
-        drawLabel(gpx + 301 - tipShift, 409 - bpx, inkLightGreen, "Yc");
-    }
+    labels.push_back({gpx / 1.5 + 320, rl ? 50.0 : 412.0, inkBrown, "G", common::arrowPoints(320, qy, 0, gpx), right});
+    labels.push_back({gpx + 325.0 - tipShift, rl ? bpx + 50 : 420 - bpx, inkGreen, rl ? "BL" : "Bc",
+                      common::arrowPoints(320 + gpx, qy, reactiveTurn, bpx), right});
+    labels.push_back({gpx + 301.0 - tipShift, rl ? bpx + 55 : 409 - bpx, inkLightGreen, rl ? "YL" : "Yc",
+                      common::arrowPoints(320, qy, r.thetaDeg, ypx), right});
 }
 
 void eraseTriangles(CircuitKind kind) {
@@ -126,12 +129,16 @@ void drawParallelTriangles(CircuitKind kind, const CircuitValues& values, const 
     eraseTriangles(kind);
     const ParallelArea& a = kind == CircuitKind::RL ? kRlArea : kRcArea;
     const ClipRegion area(a.x1, a.y1, a.x2, a.y2);
+    std::vector<common::PhasorLabel> labels;
     {
         const ClipRegion left(a.x1, a.y1, kAdmittanceTriangleX - 1, a.y2);
-        drawCurrentTriangle(kind, values, result);
+        drawCurrentTriangle(kind, a, values, result, labels);
     }
-    const ClipRegion right(kAdmittanceTriangleX, a.y1, a.x2, a.y2);
-    drawAdmittanceTriangle(kind, result);
+    {
+        const ClipRegion right(kAdmittanceTriangleX, a.y1, a.x2, a.y2);
+        drawAdmittanceTriangle(kind, a, result, labels);
+    }
+    common::placeLabels(labels);
 }
 
 }  // namespace tarnivel::circuits

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/series_triangles.h"
 
+#include <vector>
+
 #include "platform/page/clip_region.h"
 #include "platform/page/drawing.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_triangles.h"
+#include "topics/common/label_placement.h"
 
 namespace tarnivel::circuits {
 
@@ -42,7 +45,21 @@ void eraseTriangles(const SeriesHalf& h) {
     if (h.stripX1 < h.eraseX1) fillBox(h.stripX1, h.eraseY1, h.eraseX1 - 1, h.stripY2, colBackground);
 }
 
-void drawVoltageTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r) {
+// "phi" with its leader line to the arc: drawn with the arrows, so the labels keep
+// clear of both.
+void drawAngleName(CircuitKind kind, int originX) {
+    const int dx = originX - 155;
+    if (kind == CircuitKind::RL) {
+        drawLabel(147 + dx, 190, inkYellow, "phi");
+        drawLine(157 + dx, 189, 162 + dx, 182, inkYellow);
+    } else {
+        drawLabel(151 + dx, 271, inkYellow, "phi");
+        drawLine(157 + dx, 279, 162 + dx, 288, inkYellow);
+    }
+}
+
+void drawVoltageTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r,
+                         std::vector<common::PhasorLabel>& labels) {
     const bool rl = kind == CircuitKind::RL;
     const float ipx = r.I * kPixelsPerAmpere;
     drawAngleArc(155, h.originY, r.theta, rl);
@@ -50,29 +67,24 @@ void drawVoltageTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitVal
     drawArrowFrom(155, h.originY, inkBlue, 0, r.UR);
     drawChainedArrow(inkBlue, h.reactiveTurn, r.UX);
     drawArrowFrom(h.totalVoltageX, h.originY, inkLightBlue, r.thetaDeg, v.U);
-    if (rl) {
-        drawLabel(r.UR / 2 + 132, 183 - r.UX / 1.5, inkLightBlue, "Uges");
-        drawLabel(r.UR / 1.5 + 153, h.labelBelowY, inkBlue, "UR");
-        drawLabel(r.UR + 160, 185 - r.UX / 1.5, inkBlue, h.voltageName);
-    } else {
-        {
-            const ClipRegion strip(h.stripX1, h.eraseY1, h.eraseX2, h.stripY2);
-            drawLabel(r.UR / 2 + 130, r.UX / 2 + 291, inkLightBlue, "Uges");
-        }
-        drawLabel(r.UR / 1.5 + 153, h.labelBelowY, inkBlue, "UR");
-        drawLabel(r.UR + 160, r.UX / 1.5 + 285, inkBlue, h.voltageName);
-    }
-    drawLabel(ipx / 1.5 + 155, h.labelBelowY, inkRed, "I");
-    if (rl) {
-        drawLabel(147, 190, inkYellow, "phi");
-        drawLine(157, 189, 162, 182, inkYellow);
-    } else {
-        drawLabel(151, 271, inkYellow, "phi");
-        drawLine(157, 279, 162, 288, inkYellow);
-    }
+    drawAngleName(kind, 155);
+    labels.push_back({ipx / 1.5 + 155, static_cast<double>(h.labelBelowY), inkRed, "I",
+                      common::arrowPoints(155, h.currentArrowY, 0, ipx)});
+    labels.push_back({r.UR / 1.5 + 153, static_cast<double>(h.labelBelowY), inkBlue, "UR",
+                      common::arrowPoints(155, h.originY, 0, r.UR)});
+    const double reactiveY = rl ? 185 - r.UX / 1.5 : r.UX / 1.5 + 285;
+    labels.push_back({r.UR + 160, reactiveY, inkBlue, h.voltageName,
+                      common::arrowPoints(155 + r.UR, h.originY, h.reactiveTurn, r.UX)});
+    const double totalY = rl ? 183 - r.UX / 1.5 : r.UX / 2 + 291;
+    const double totalX = rl ? r.UR / 2 + 132 : r.UR / 2 + 130;
+    common::PhasorLabel total{totalX, totalY, inkLightBlue, "Uges",
+                              common::arrowPoints(h.totalVoltageX, h.originY, r.thetaDeg, v.U)};
+    if (!rl) total.room = ClipRect{h.stripX1, h.eraseY1, h.eraseX2, h.stripY2};
+    labels.push_back(total);
 }
 
-void drawResistanceTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r) {
+void drawResistanceTriangle(CircuitKind kind, const SeriesHalf& h, const CircuitValues& v, const SeriesResult& r,
+                            std::vector<common::PhasorLabel>& labels) {
     const bool rl = kind == CircuitKind::RL;
     const float d = seriesOhmsPerPixel(kind, r.X);
     const float rpx = v.R / d, xpx = r.X / d, zpx = r.Z / d;
@@ -80,18 +92,13 @@ void drawResistanceTriangle(CircuitKind kind, const SeriesHalf& h, const Circuit
     drawArrowFrom(320, h.originY, inkBrown, 0, rpx);
     drawChainedArrow(inkGreen, h.reactiveTurn, xpx);
     drawArrowFrom(320, h.originY, inkLightGreen, r.thetaDeg, zpx);
-    drawLabel(320 + rpx / 1.5, h.labelBelowY, inkBrown, "R");
-    if (rl) {
-        drawLabel(rpx + 325, 185 - xpx / 1.5, inkGreen, h.reactanceName);
-        drawLabel(rpx / 2 + 315, 183 - xpx / 1.5, inkLightGreen, "Z");
-        drawLabel(312, 190, inkYellow, "phi");
-        drawLine(322, 189, 327, 182, inkYellow);
-    } else {
-        drawLabel(rpx + 325, 285 + xpx / 1.5, inkGreen, h.reactanceName);
-        drawLabel(rpx / 2 + 315, 283 + xpx / 1.5, inkLightGreen, "Z");
-        drawLabel(316, 271, inkYellow, "phi");
-        drawLine(322, 279, 327, 288, inkYellow);
-    }
+    drawAngleName(kind, 320);
+    labels.push_back({320 + rpx / 1.5, static_cast<double>(h.labelBelowY), inkBrown, "R",
+                      common::arrowPoints(320, h.originY, 0, rpx)});
+    labels.push_back({rpx + 325.0, rl ? 185 - xpx / 1.5 : 285 + xpx / 1.5, inkGreen, h.reactanceName,
+                      common::arrowPoints(320 + rpx, h.originY, h.reactiveTurn, xpx)});
+    labels.push_back({rpx / 2 + 315.0, rl ? 183 - xpx / 1.5 : 283 + xpx / 1.5, inkLightGreen, "Z",
+                      common::arrowPoints(320, h.originY, r.thetaDeg, zpx)});
 }
 
 }  // namespace
@@ -111,8 +118,10 @@ void drawSeriesTriangles(CircuitKind kind, const CircuitValues& values, const Se
     drawTriangleHeadings(kind, "Spannungsdreieck", 150, inkBlue, "Widerstandsdreieck", 305, inkGreen);
     eraseTriangles(h);
     const ClipRegion panel(h.stripX1, h.eraseY1, h.eraseX2, h.eraseY2);
-    drawVoltageTriangle(kind, h, values, result);
-    drawResistanceTriangle(kind, h, values, result);
+    std::vector<common::PhasorLabel> labels;
+    drawVoltageTriangle(kind, h, values, result, labels);
+    drawResistanceTriangle(kind, h, values, result, labels);
+    common::placeLabels(labels);
 }
 
 }  // namespace tarnivel::circuits

@@ -200,17 +200,18 @@ void drawAmplitudeValues() {
 }
 
 // An arrow of the power triangle from (90, 340): turned to turnDegrees, length pixels
-// (backwards when negative), the two 6-pixel barbs at the given turns.
+// (backwards when negative), the two 6-pixel barbs at the given turns. An arrow that
+// rounds to no length has no head either: there is nothing for it to point.
 void drawPowerArrow(float turnDegrees, float length, int colour, BarbTurns barbs) {
     setPenPosition(90, 340);
     runDrawCommands(drawCommand("TA", turnDegrees) + drawCommand("C", colour) + drawCommand("R", length));
+    if (std::lround(length) == 0) return;
     runDrawCommands(drawCommand("TA", barbs.first) + "NL6");
     runDrawCommands(drawCommand("TA", barbs.second) + "NL6");
 }
 
-// The heads of P and Q point the way the phase difference gives them, also where an
-// amplitude of 0 leaves the arrows without length, so that a state looks the same
-// whatever came before it. With no reactive part Q's head points up, as at entry.
+// The heads of P and Q point the way the phase difference gives them, so that a state
+// looks the same whatever came before it.
 BarbTurns activeBarbs(float phiS) { return std::cos(radians(phiS)) < 0 ? kLeftwardBarbs : kRightwardBarbs; }
 BarbTurns reactiveBarbs(float phiS) { return std::sin(radians(phiS)) < 0 ? kDownwardBarbs : kUpwardBarbs; }
 

@@ -92,9 +92,10 @@ void drawCoilPhasors() {
     drawArc(16, 120, 20, inkDarkGrey, 0, pi / 2);
     drawFrom(16, 100, inkDarkGrey, "TA335NR6TA10R6TA0");
     writeAt(33, 102, inkDarkGrey, 32, "+90°");
-    writeAt(adjustment.amplitudeI + 2, 122, inkRed, 32, "IL");
-    writeAt(18, 130 - adjustment.amplitudeU, inkBlue, 32, "UL");
-    writeAt(3, 130 - reactanceLength, inkLightGreen, 32, "XL");
+    drawReactPhasorLabels({{adjustment.amplitudeI + 2, 122, inkRed, "IL", {}},
+                           {18, 130 - adjustment.amplitudeU, inkBlue, "UL", {}},
+                           {3, 130 - reactanceLength, inkLightGreen, "XL", {}}},
+                          reactanceLength);
 }
 
 void drawCoilValues() {

@@ -95,9 +95,10 @@ void drawCapacitorPhasors() {
     drawArc(16, 120, 20, inkDarkGrey, 3 * pi / 2, 2 * pi);
     drawFrom(16, 140, inkDarkGrey, "TA355NR6TA25R6TA0");
     writeAt(33, 132, inkDarkGrey, 32, "-90°");
-    writeAt(adjustment.amplitudeI, 110, inkRed, 32, "Ic");
-    writeAt(18, adjustment.amplitudeU + 103, inkBlue, 32, "Uc");
-    writeAt(3, reactanceLength + 103, inkMagenta, 32, "Xc");
+    drawReactPhasorLabels({{adjustment.amplitudeI, 110, inkRed, "Ic", {}},
+                           {18, adjustment.amplitudeU + 103, inkBlue, "Uc", {}},
+                           {3, reactanceLength + 103, inkMagenta, "Xc", {}}},
+                          reactanceLength);
 }
 
 void drawCapacitorValues() {

@@ -228,9 +228,11 @@ void drawPhasorColumn() {
     } else {
         drawLine(439, 240, 439, 240 - lenLC, inkYellow);
     }
-    writeAt(424, 250 - lenL, inkLightGreen, 32, "XL");
-    writeAt(424, lenC + 225, inkMagenta, 32, "Xc");
-    writeAt(445, std::clamp(236 - lenLC, kHighestLabelY, kLowestLabelY), inkYellow, 32, "XLc");
+    const ClipRect column{424, 17, 464, 462};
+    common::placeLabels({{424, 250 - lenL, inkLightGreen, "XL", common::arrowPoints(437, 239, 90, lenL), column},
+                         {424, lenC + 225, inkMagenta, "Xc", common::arrowPoints(437, 241, -90, lenC), column},
+                         {445, std::clamp(236 - lenLC, kHighestLabelY, kLowestLabelY), inkYellow, "XLc",
+                          common::arrowPoints(439, 240, 90, lenLC), column}});
 }
 
 // --- keys: Left/Right move the cursor within the diagram ---------------------------------

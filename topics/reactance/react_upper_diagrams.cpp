@@ -75,6 +75,15 @@ float drawReactPhasors(int reactanceColour) {
     return reactanceLength;
 }
 
+void drawReactPhasorLabels(std::vector<common::PhasorLabel> labels, float reactanceLength) {
+    const SignalAdjustment& s = adjustment;
+    labels[0].anchors = common::arrowPoints(16, 120, s.phaseI, s.amplitudeI);
+    labels[1].anchors = common::arrowPoints(16, 120, s.phaseU, s.amplitudeU);
+    labels[2].anchors = common::arrowPoints(14, 120, s.phaseU, reactanceLength);
+    for (common::PhasorLabel& label : labels) label.room = ClipRect{3, 17, 96, 221};
+    common::placeLabels(labels);
+}
+
 void drawReactCurves() {
     const SignalAdjustment& s = adjustment;
     const float k = freq / kReferenceFrequencyHz;

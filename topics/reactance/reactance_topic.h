@@ -13,9 +13,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/keys/keyboard.h"
 #include "platform/text/text_out.h"
+#include "topics/common/label_placement.h"
 
 namespace tarnivel::reactance {
 
@@ -91,6 +93,9 @@ void drawSineBox();
 // Erases the panel and draws the current, reactance and voltage phasors; the reactance
 // phasor in reactanceColour. Returns the reactance phasor's length.
 float drawReactPhasors(int reactanceColour);
+// The labels of current, voltage and reactance phasor, in this order, at the places the
+// page gives them: placed together inside the phasor panel, beside their phasors.
+void drawReactPhasorLabels(std::vector<common::PhasorLabel> labels, float reactanceLength);
 void drawReactCurves();
 
 // The pages.
