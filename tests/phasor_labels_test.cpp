@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of the phasor diagrams can be read in every state: its ink is whole and
 // at least a pixel clear of all other ink (arrows, lines, the grid, the frame, the other
