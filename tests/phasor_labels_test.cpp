@@ -39,7 +39,7 @@ const std::vector<PhasorPage>& phasorPages() {
     static const std::vector<PhasorPage> pages = {
         {"5 a x", {"IL", "UL", "XL"}, 3, 17, 96, 221, with(kAmplitudeFrequencyKeys, {"<F5>", "<F6>"})},
         {"5 b x", {"Ic", "Uc", "Xc"}, 3, 17, 96, 221, with(kAmplitudeFrequencyKeys, {"<F7>", "<F8>"})},
-        {"5 c x", {"XL", "Xc", "XLc"}, 424, 17, 464, 462,
+        {"5 c x", {"XL", "Xc", "XLc", "→ f/kHz", " 1.0", " 2.0", " 5.0", "10.0"}, 340, 17, 464, 462,
          with(kAmplitudeFrequencyKeys, {"<F5>", "<F6>", "<F7>", "<F8>"})},
         {"6 x",
          {"Uges", "UR", "UL", "Uc", "I", "R", "XL", "XC", "Z", "phi"},
@@ -59,9 +59,9 @@ bool isLabelOf(const PhasorPage& page, const TracedText& t) {
 }
 
 // The first fault of the label on the page: a pixel of its ink that does not show its
-// colour, or a pixel of other ink beside it. "phi" is joined to its arc by a leader
-// line of its own colour.
-std::string labelFault(const TracedText& t) {
+// colour, or a pixel of other ink within `clear` pixels of it. "phi" is joined to its
+// arc by a leader line of its own colour.
+std::string labelFault(const TracedText& t, int clear = 1) {
     const std::vector<PagePixel> ink = inkPixels(t);
     std::set<std::pair<int, int>> own;
     for (const PagePixel& p : ink) own.insert({p.x, p.y});
@@ -73,9 +73,10 @@ std::string labelFault(const TracedText& t) {
     for (const PagePixel& p : ink) {
         if (p.x < 1 || p.y < 1 || p.x >= kPageWidth - 1 || p.y >= kPageHeight - 1) return where(p.x, p.y) + " at the edge";
         if (screen().at(p.x, p.y) != (t.colour & 15)) return where(p.x, p.y) + " is not the label's";
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -clear; dy <= clear; ++dy)
+            for (int dx = -clear; dx <= clear; ++dx) {
                 const int x = p.x + dx, y = p.y + dy;
+                if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) continue;
                 const int shown = screen().at(x, y);
                 if (own.count({x, y}) || isBackground(shown)) continue;
                 if (name == "phi" && shown == (t.colour & 15)) continue;
@@ -128,6 +129,25 @@ TEST(PhasorLabels, ClearOfOtherInkWhereTheyUsedToTouchIt) {
         std::string keys = c.entry;
         for (const auto& [key, times] : c.keys) keys += " " + repeatedKey(key, times);
         EXPECT_GT(expectLabelsClear(page(c.entry), keys), 0) << keys;
+    }
+}
+
+// The sketches of the exercises: U1 beside its arrow, and phi clear of the result's
+// first line by more than the gap between two lines of text.
+TEST(PhasorLabels, ExerciseLabelsClearOfOtherInk) {
+    struct Case {
+        const char* keys;
+        const char* label;
+        int clear;
+    };
+    for (const Case& c : {Case{"9 a 2", "U1= Uges", 1}, Case{"9 a", "U1= Uges", 1}, Case{"9 b 2", "phi", 4}}) {
+        int found = 0;
+        for (const TracedText& t : tracedTexts(traceAfterLastKey(runTarnivelHeadless(c.keys).trace))) {
+            if (cp437ToUtf8(t.codes) != c.label) continue;
+            ++found;
+            EXPECT_EQ(labelFault(t, c.clear), "") << c.keys;
+        }
+        EXPECT_GT(found, 0) << c.keys;
     }
 }
 
