@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of the phasor diagrams can be read in every state: its ink is whole and
 // at least a pixel clear of all other ink (arrows, lines, the grid, the frame, the other
@@ -5,6 +6,7 @@
 // used to stand on arrowheads, lines or each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,9 +61,9 @@ bool isLabelOf(const PhasorPage& page, const TracedText& t) {
 }
 
 // The first fault of the label on the page: a pixel of its ink that does not show its
-// colour, or a pixel of other ink within `clear` pixels of it. "phi" is joined to its
-// arc by a leader line of its own colour.
-std::string labelFault(const TracedText& t, int clear = 1) {
+// colour, or a pixel of other ink beside it. "phi" is joined to its arc by a leader
+// line of its own colour.
+std::string labelFault(const TracedText& t) {
     const std::vector<PagePixel> ink = inkPixels(t);
     std::set<std::pair<int, int>> own;
     for (const PagePixel& p : ink) own.insert({p.x, p.y});
@@ -73,16 +75,33 @@ std::string labelFault(const TracedText& t, int clear = 1) {
     for (const PagePixel& p : ink) {
         if (p.x < 1 || p.y < 1 || p.x >= kPageWidth - 1 || p.y >= kPageHeight - 1) return where(p.x, p.y) + " at the edge";
         if (screen().at(p.x, p.y) != (t.colour & 15)) return where(p.x, p.y) + " is not the label's";
-        for (int dy = -clear; dy <= clear; ++dy)
-            for (int dx = -clear; dx <= clear; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
                 const int x = p.x + dx, y = p.y + dy;
-                if (x < 0 || y < 0 || x >= kPageWidth || y >= kPageHeight) continue;
                 const int shown = screen().at(x, y);
                 if (own.count({x, y}) || isBackground(shown)) continue;
                 if (name == "phi" && shown == (t.colour & 15)) continue;
                 return where(x, y) + " beside it is ink " + std::to_string(shown);
             }
     }
+    return "";
+}
+
+// The first pixel of other ink in the box of the label's ink grown by `clear` pixels:
+// nothing runs through a label or stands close beside it.
+std::string boxFault(const TracedText& t, int clear) {
+    const std::vector<PagePixel> ink = inkPixels(t);
+    int left = kPageWidth, top = kPageHeight, right = -1, bottom = -1;
+    for (const PagePixel& p : ink) {
+        left = std::min(left, p.x), top = std::min(top, p.y), right = std::max(right, p.x), bottom = std::max(bottom, p.y);
+    }
+    std::set<std::pair<int, int>> own;
+    for (const PagePixel& p : ink) own.insert({p.x, p.y});
+    for (int y = std::max(top - clear, 0); y <= std::min(bottom + clear, kPageHeight - 1); ++y)
+        for (int x = std::max(left - clear, 0); x <= std::min(right + clear, kPageWidth - 1); ++x)
+            if (!own.count({x, y}) && !isBackground(screen().at(x, y)))
+                return "\"" + cp437ToUtf8(t.codes) + "\": pixel (" + std::to_string(x) + "," + std::to_string(y) +
+                       ") is ink " + std::to_string(screen().at(x, y));
     return "";
 }
 
@@ -132,8 +151,8 @@ TEST(PhasorLabels, ClearOfOtherInkWhereTheyUsedToTouchIt) {
     }
 }
 
-// The sketches of the exercises: U1 beside its arrow, and phi clear of the result's
-// first line by more than the gap between two lines of text.
+// The sketches of the exercises: no arrow through U1's label, and phi clear of the
+// result's first line by more than the gap between two lines of text.
 TEST(PhasorLabels, ExerciseLabelsClearOfOtherInk) {
     struct Case {
         const char* keys;
@@ -145,7 +164,7 @@ TEST(PhasorLabels, ExerciseLabelsClearOfOtherInk) {
         for (const TracedText& t : tracedTexts(traceAfterLastKey(runTarnivelHeadless(c.keys).trace))) {
             if (cp437ToUtf8(t.codes) != c.label) continue;
             ++found;
-            EXPECT_EQ(labelFault(t, c.clear), "") << c.keys;
+            EXPECT_EQ(boxFault(t, c.clear), "") << c.keys;
         }
         EXPECT_GT(found, 0) << c.keys;
     }

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labels of a phasor diagram, placed together after its arrows and lines: each one
 // keeps the place the page gives it where that place is free, and otherwise stands at
