@@ -188,7 +188,7 @@ void drawXcResponse() {
     drawXcCurve();
 }
 
-// The widest labels of the resonance diagram's column end in this column.
+// The erase box reaches up to the phasor column at x 424.
 constexpr int kLcEraseRight = 423;
 
 // The frequency caption of the resonance diagram stands inside the box above the
