@@ -143,6 +143,7 @@ TEST(PhasorLabels, ClearOfOtherInkWhereTheyUsedToTouchIt) {
         {"6 x", {{"<F5>", 18}}},
         {"5 a x", {}},
         {"5 c x", {{"<F5>", 50}, {"<F7>", 50}}},
+        {"5 c x", {{"<Right>", 61}}},  // the cursor under the frequency caption
     };
     for (const Case& c : cases) {
         std::string keys = c.entry;
