@@ -6,6 +6,7 @@
 // used to stand on arrowheads, lines or each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ const std::vector<PhasorPage>& phasorPages() {
     static const std::vector<PhasorPage> pages = {
         {"5 a x", {"IL", "UL", "XL"}, 3, 17, 96, 221, with(kAmplitudeFrequencyKeys, {"<F5>", "<F6>"})},
         {"5 b x", {"Ic", "Uc", "Xc"}, 3, 17, 96, 221, with(kAmplitudeFrequencyKeys, {"<F7>", "<F8>"})},
-        {"5 c x", {"XL", "Xc", "XLc"}, 424, 17, 464, 462,
+        {"5 c x", {"XL", "Xc", "XLc", "→ f/kHz", " 1.0", " 2.0", " 5.0", "10.0"}, 340, 17, 464, 462,
          with(kAmplitudeFrequencyKeys, {"<F5>", "<F6>", "<F7>", "<F8>"})},
         {"6 x",
          {"Uges", "UR", "UL", "Uc", "I", "R", "XL", "XC", "Z", "phi"},
@@ -86,6 +87,24 @@ std::string labelFault(const TracedText& t) {
     return "";
 }
 
+// The first pixel of other ink in the box of the label's ink grown by `clear` pixels:
+// nothing runs through a label or stands close beside it.
+std::string boxFault(const TracedText& t, int clear) {
+    const std::vector<PagePixel> ink = inkPixels(t);
+    int left = kPageWidth, top = kPageHeight, right = -1, bottom = -1;
+    for (const PagePixel& p : ink) {
+        left = std::min(left, p.x), top = std::min(top, p.y), right = std::max(right, p.x), bottom = std::max(bottom, p.y);
+    }
+    std::set<std::pair<int, int>> own;
+    for (const PagePixel& p : ink) own.insert({p.x, p.y});
+    for (int y = std::max(top - clear, 0); y <= std::min(bottom + clear, kPageHeight - 1); ++y)
+        for (int x = std::max(left - clear, 0); x <= std::min(right + clear, kPageWidth - 1); ++x)
+            if (!own.count({x, y}) && !isBackground(screen().at(x, y)))
+                return "\"" + cp437ToUtf8(t.codes) + "\": pixel (" + std::to_string(x) + "," + std::to_string(y) +
+                       ") is ink " + std::to_string(screen().at(x, y));
+    return "";
+}
+
 // The labels of the page's diagrams after the last key, each checked; their number.
 int expectLabelsClear(const PhasorPage& page, const std::string& keys) {
     int labels = 0;
@@ -124,11 +143,31 @@ TEST(PhasorLabels, ClearOfOtherInkWhereTheyUsedToTouchIt) {
         {"6 x", {{"<F5>", 18}}},
         {"5 a x", {}},
         {"5 c x", {{"<F5>", 50}, {"<F7>", 50}}},
+        {"5 c x", {{"<Right>", 61}}},  // the cursor under the frequency caption
     };
     for (const Case& c : cases) {
         std::string keys = c.entry;
         for (const auto& [key, times] : c.keys) keys += " " + repeatedKey(key, times);
         EXPECT_GT(expectLabelsClear(page(c.entry), keys), 0) << keys;
+    }
+}
+
+// The sketches of the exercises: no arrow through U1's label, and phi clear of the
+// result's first line by more than the gap between two lines of text.
+TEST(PhasorLabels, ExerciseLabelsClearOfOtherInk) {
+    struct Case {
+        const char* keys;
+        const char* label;
+        int clear;
+    };
+    for (const Case& c : {Case{"9 a 2", "U1= Uges", 1}, Case{"9 a", "U1= Uges", 1}, Case{"9 b 2", "phi", 4}}) {
+        int found = 0;
+        for (const TracedText& t : tracedTexts(traceAfterLastKey(runTarnivelHeadless(c.keys).trace))) {
+            if (cp437ToUtf8(t.codes) != c.label) continue;
+            ++found;
+            EXPECT_EQ(boxFault(t, c.clear), "") << c.keys;
+        }
+        EXPECT_GT(found, 0) << c.keys;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/page/drawing.h"
+#include "platform/text/font.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
@@ -187,8 +188,44 @@ void drawXcResponse() {
     drawXcCurve();
 }
 
-// "10.0", the frequency full scale of 10 kHz at x 403, ends in this column.
+// The erase box reaches up to the phasor column at x 424.
 constexpr int kLcEraseRight = 423;
+
+// The frequency caption of the resonance diagram stands inside the box above the
+// axis, on the grid: a box of the page background a pixel around its ink clears the
+// grid under it. Its full scale ends a pixel clear of the frame at x 415, and its unit
+// keeps its place where that leaves a word's gap before the full scale.
+constexpr int kLcCaptionRow = 232;
+constexpr int kLcUnitX = 355;
+constexpr int kLcFullScaleX = 403;
+constexpr int kLcLastInkX = 413;
+constexpr int kWordGap = 5;  // the blank between the arrow and "f/kHz"
+
+struct CaptionPlace {
+    int unitX, fullScaleX;
+    int left, top, right, bottom;  // the cleared box
+};
+
+CaptionPlace lcCaptionPlace() {
+    const InkBox unit = textInkBox(32, 1, std::string(glyph::smallArrowRight) + " f/kHz");
+    const InkBox scale = textInkBox(32, 1, fullScaleText(fMax, "##.#"));
+    const int fullScaleX = std::min(kLcFullScaleX, kLcLastInkX - scale.right);
+    const int unitX = std::min(kLcUnitX, fullScaleX + scale.left - kWordGap - 1 - unit.right);
+    return {unitX, fullScaleX, unitX + unit.left - 1, kLcCaptionRow + std::min(unit.top, scale.top) - 1,
+            fullScaleX + scale.right + 1, kLcCaptionRow + std::max(unit.bottom, scale.bottom) + 1};
+}
+
+// The cursor's dotted line, broken where it would cross the frequency caption (the
+// dots below it keep their rows).
+void drawLcCursor(float cursorX, const CaptionPlace& caption) {
+    if (cursorX < caption.left || cursorX > caption.right) {
+        drawLine(cursorX, 36, cursorX, 444, inkWhite, LineStyle::Dotted);
+        return;
+    }
+    const int resume = caption.bottom + 1 + (caption.bottom + 1 - 36) % 2;
+    drawLine(cursorX, 36, cursorX, caption.top - 1, inkWhite, LineStyle::Dotted);
+    drawLine(cursorX, resume, cursorX, 444, inkWhite, LineStyle::Dotted);
+}
 
 void drawLCResponse() {
     drawResponseBox(35, 462, kLcEraseRight, 40, 40);
@@ -204,7 +241,9 @@ void drawLCResponse() {
     label(2, 49, "__");
     label(3, 57, "kΩ");
     label(5, 67, glyph::smallArrowUp);
-    drawXcCaptions(232, 355, 403, "##.#");
+    const CaptionPlace caption = lcCaptionPlace();
+    fillBox(caption.left, caption.top, caption.right, caption.bottom, colBackground);
+    drawXcCaptions(kLcCaptionRow, caption.unitX, caption.fullScaleX, "##.#");
     const float xlAtFullScale = fMax * (2 * pi * resFreq * indL) / resFreq;
     drawXLLine(240, 200 * xlAtFullScale / xScale);
     // Xc below the axis and the sum XLc (Xc counted negative) in one pass.
@@ -219,7 +258,7 @@ void drawLCResponse() {
         if (ylc >= 40 && ylc <= 440) setPoint(x, ylc, inkYellow);
     }
     const float cursorX = 400 * cursorFreq / fMax + 15;
-    drawLine(cursorX, 36, cursorX, 444, inkWhite, LineStyle::Dotted);
+    drawLcCursor(cursorX, caption);
 }
 
 }  // namespace tarnivel::reactance

@@ -38,7 +38,7 @@ void drawHighPassCircuit(double yBase) {
     drawArrow(xL + 33, y0 + 5, "TA270R40TA285NL6TA255NL6", inkBlue);
     drawLabel(xL + 37, y0 + 25, "UL = U2", inkBlue);
     drawArrow(x0, y0 + 5, "TA270R40TA255NL6TA285NL6", inkBlue);
-    drawLabel(x0 - 19, y0 + 25, "U1= Uges", inkBlue);
+    drawLabel(x0 + 4, y0 + 25, "U1= Uges", inkBlue);  // right of its arrow, as UL is
     drawArrow(x0 + 47, y0 + 4, "TA0R23TA270R12TA255NL6TA285NL6", inkRed);
     drawLabel(x0 + 62, y0 + 8, "I", inkRed);
 }

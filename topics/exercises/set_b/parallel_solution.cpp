@@ -26,6 +26,7 @@ constexpr double kReferenceExtraPx = 20;  // U is drawn this much longer than IR
 constexpr double kCurrentSumPx = 110;     // I in the sketch
 constexpr double kSketchTop = 140;
 constexpr double kResultY = 188;
+constexpr double kAngleLabelDrop = 4;
 
 struct ParallelSolution {
     double reactanceOhm, resistorA, reactiveA, totalA, impedanceOhm, phaseDeg;
@@ -91,6 +92,9 @@ void drawCurrentSketch(const ParallelExercise& e, const BranchNames& n, const Pa
     const double y = coil ? kSketchTop + kStepPitch : kSketchTop + leg;
     PhasorTriangle triangle{505, y, base, coil ? -leg : leg, {"IR", inkRed}, {n.current, inkRed}, {"I", inkRed},
                             {"U", inkBlue}, kReferenceExtraPx};
+    // The result's first line ends just above the left of a leading triangle's origin:
+    // phi stands lower, clear of that line.
+    if (!coil) triangle.angleLabelDrop = kAngleLabelDrop;
     drawPhasorTriangle(triangle);
 }
 

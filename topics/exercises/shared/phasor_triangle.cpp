@@ -56,7 +56,8 @@ void drawAngle(const PhasorTriangle& t) {
         drawArc(t.x, t.y, kArcRadius, inkYellow, 0, phi);
     else
         drawArc(t.x, t.y, kArcRadius, inkYellow, 2 * pi - phi, 2 * pi);
-    drawLabel(t.x - labelWidth(t.angleLabel) - kLabelGap, t.y - kLabelHeight / 2, t.angleLabel, inkYellow);
+    drawLabel(t.x - labelWidth(t.angleLabel) - kLabelGap, t.y - kLabelHeight / 2 + t.angleLabelDrop, t.angleLabel,
+              inkYellow);
 }
 
 void drawReference(const PhasorTriangle& t) {

@@ -29,6 +29,8 @@ struct PhasorTriangle {
     PhasorSide reference{};
     double referenceExtraPx = 0;
     std::string angleLabel = "phi";
+    // How far below the origin's height the angle's name stands (left of the origin).
+    double angleLabelDrop = 0;
 };
 
 void drawPhasorTriangle(const PhasorTriangle& triangle);
