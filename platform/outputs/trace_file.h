@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file --trace writes as the run goes: standard output, a staged file put in place
 // when the run ends (a run that never started leaves none), or, for a file written in

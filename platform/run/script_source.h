@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a run's key script comes from: --keys on the command line, or --keys-file for
 // scripts longer than one argument may be (a long recording), "-" for standard input.
