@@ -9,12 +9,14 @@
 #include "platform/run/app.h"
 #include "platform/run/command_line.h"
 #include "platform/run/error_line.h"
+#include "platform/run/stop_signals.h"
 #include "platform/outputs/output_file.h"
 #include "platform/backends/window_loader.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
     using namespace tarnivel;
+    stop_signals::install();  // before anything else: a stop at once still ends in order
     std::string error;
     const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

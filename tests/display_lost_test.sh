@@ -6,7 +6,8 @@
 # its PNG, trace and recording whole and nothing else left. x_connection_cutter (built
 # beside the program) breaks the connection at a chosen request: while SDL sets up the
 # display (InternAtom), when it creates the window (CreateWindow) and when it shows the
-# window and waits for the server to map it (MapWindow).
+# window and waits for the server to map it (MapWindow); and between the two connections
+# the window opens, the server taking no second one.
 set -u
 program=$1
 cutter=$(dirname "$program")/x_connection_cutter
@@ -27,7 +28,7 @@ for _ in $(seq 100); do
 done
 set +o noclobber
 trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$dir"; rm -f "$cut_lock" "$cut_socket"' EXIT
-for request in "InternAtom 16" "CreateWindow 1" "MapWindow 8"; do
+for request in "InternAtom 16" "CreateWindow 1" "MapWindow 8" "second-connection connection:2"; do
   set -- $request
   name=$1
   "$cutter" "$cut_socket" "/tmp/.X11-unix/X${DISPLAY#:}" "$2" &

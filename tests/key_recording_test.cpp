@@ -327,7 +327,9 @@ TEST(KeyRecording, TheLinkIsTheKeysSinceTheMenuAfterTheKeysOfWhatItKeeps) {
 // menu come as long after its return as they did (F1 and F2 while its prompt blinks).
 TEST(KeyRecording, TheLinkOpensThePageOnScreen) {
     std::vector<std::string> scripts = {"f s <wait:1> <F1>", "f s 9 <Enter> <wait:0.6> <F2>", "f w 3 x f c <wait:0.3> <F1>",
-                                        "1 <wait:50> x x f <Enter> <wait:2> <F1>", "7 <Enter> f s <F3> 9 a"};
+                                        "1 <wait:50> x x f <Enter> <wait:2> <F1>", "7 <Enter> f s <F3> 9 a",
+                                        // a key typed ahead of the return to the menu, read at its prompt
+                                        "a <Up> s <F2> <F1> <F3> <F9> <wait:2> i f <Left> <wait:0> p <Lt> g 0"};
     unsigned seed = 1600;
     for (const std::string& page : testing::kPagePaths) {
         for (int round = 0; round < 3; ++round) {

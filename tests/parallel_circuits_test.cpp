@@ -90,7 +90,6 @@ TEST(ParallelCircuitsPage, LowerHalfIsCompleteAtEntryAndAfterTheText) {
 TEST(ParallelCircuitsPage, LeavingThePage) {
     EXPECT_EQ(occurrences(runTarnivelHeadless("7 <Enter>").trace, kMenuTitle), 2);
     EXPECT_EQ(occurrences(runTarnivelHeadless("7 <F10> <Enter> <Enter>").trace, kMenuTitle), 2);
-    EXPECT_EQ(occurrences(runTarnivelHeadless("7 x <wait:0> x").trace, kMenuTitle), 2);
 }
 
 TEST(ParallelCircuitsPage, TrianglesAtTheDefaults) {

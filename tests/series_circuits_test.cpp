@@ -98,8 +98,19 @@ TEST(SeriesCircuitsPage, LeavingThePage) {
     EXPECT_TRUE(overlay.contains("\"--> weiter mit RETURN <┘ \""));
     EXPECT_EQ(occurrences(overlay.trace, kMenuTitle), 1);
     EXPECT_EQ(occurrences(runTarnivelHeadless("6 <F10> <Enter> <Enter>").trace, kMenuTitle), 2);
-    // A second key still waiting after the pause leaves the page too.
-    EXPECT_EQ(occurrences(runTarnivelHeadless("6 x <wait:0> x").trace, kMenuTitle), 2);
+}
+
+// Pages 6 and 7: a key that comes while a pass draws or pauses leaves the page no more
+// (only Enter does), at any pace, and the value set before it stays.
+TEST(CircuitPages, AKeyTypedWhileThePageIsBusyKeepsThePage) {
+    for (const char* page : {"6", "7"}) {
+        for (const char* wait : {"<wait:1>", "<wait:0.25>", "<wait:0.05>", "<wait:0>"}) {
+            const std::string keys = std::string(page) + " x <Up> " + wait + " x " + wait + " 2";
+            const ProgramRun run = runTarnivelHeadless(keys);
+            EXPECT_EQ(occurrences(run.trace, kMenuTitle), 1) << keys;
+            EXPECT_TRUE(run.contains(page == std::string("6") ? "Uges= 101V" : "U = 101V;")) << keys;
+        }
+    }
 }
 
 TEST(SeriesCircuitsPage, TrianglesAtTheDefaults) {

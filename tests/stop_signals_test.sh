@@ -49,6 +49,23 @@ for mode in headless window; do
   done
 done
 
+# A stop before the script is read (it comes from a FIFO no one writes yet): the
+# handlers are in place from the first instruction, and the run ends at its first poll
+# point as any stopped run does.
+out=$(mktemp -d -p "$dir")
+mkfifo "$dir/script.fifo"
+"$program" --headless --keys-file "$dir/script.fifo" --trace "$out/t" --png "$out/p.png" 2>"$out/err" &
+app=$!
+sleep 0.3
+kill -TERM "$app"
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && { fail "stop before the script: still running"; kill -9 "$app"; }
+wait "$app"; status=$?; app=
+[ "$status" -eq 0 ] || fail "stop before the script: status $status"
+[ -s "$out/err" ] && fail "stop before the script: standard error: $(cat "$out/err")"
+png_whole "$out/p.png" || fail "stop before the script: no whole PNG"
+grep -q '^@0 text x=70 y=0 font=34 ' "$out/t" || fail "stop before the script: no whole trace"
+
 out=$(mktemp -d -p "$dir")
 start_run headless "$out"
 kill -KILL "$app"; wait "$app" 2>/dev/null; app=

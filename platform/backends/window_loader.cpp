@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -11,29 +12,47 @@ namespace tarnivel {
 
 namespace {
 
-// The module's folder after an install, relative to the program's folder (the build
-// sets it from the install layout; the browser build, which has no module, leaves it).
+// The module's folder after an install, relative to the program's folder and as the
+// build installs it (the build sets both from the install layout; the browser build,
+// which has no module, leaves them).
 #ifndef TARNIVEL_WINDOW_MODULE_FROM_BIN
 #define TARNIVEL_WINDOW_MODULE_FROM_BIN "../libexec/tarnivel"
 #endif
+#ifndef TARNIVEL_WINDOW_MODULE_INSTALLED
+#define TARNIVEL_WINDOW_MODULE_INSTALLED "/usr/local/libexec/tarnivel"
+#endif
 
-// Where the module may lie: beside the program as built, then where an install puts it,
-// whatever the prefix.
-std::filesystem::path findWindowModule() {
+std::optional<std::filesystem::path> programFolder() {
     std::error_code failed;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
-    const std::filesystem::path folder = failed ? std::filesystem::path(".") : program.parent_path();
-    for (const std::filesystem::path& candidate :
-         {folder / kWindowModuleFile, folder / TARNIVEL_WINDOW_MODULE_FROM_BIN / kWindowModuleFile}) {
-        if (std::filesystem::exists(candidate, failed)) return candidate;
-    }
-    return folder / kWindowModuleFile;
+    if (failed || !program.is_absolute()) return std::nullopt;
+    return program.parent_path();
 }
 
 }  // namespace
 
+std::vector<std::filesystem::path> windowModuleCandidates(const std::optional<std::filesystem::path>& folder) {
+    std::vector<std::filesystem::path> candidates;
+    if (folder) {
+        candidates.push_back(*folder / kWindowModuleFile);
+        candidates.push_back(*folder / TARNIVEL_WINDOW_MODULE_FROM_BIN / kWindowModuleFile);
+    }
+    candidates.push_back(std::filesystem::path(TARNIVEL_WINDOW_MODULE_INSTALLED) / kWindowModuleFile);
+    return candidates;
+}
+
 std::unique_ptr<Backend> loadWindowBackend(const Options& options, std::string& error) {
-    const std::filesystem::path module = findWindowModule();
+    const std::vector<std::filesystem::path> candidates = windowModuleCandidates(programFolder());
+    std::error_code failed;
+    const auto found = std::find_if(candidates.begin(), candidates.end(), [&failed](const std::filesystem::path& path) {
+        return std::filesystem::exists(path, failed);
+    });
+    if (found == candidates.end()) {
+        error = "cannot open a window (no " + std::string(kWindowModuleFile) + " beside the program or in " +
+                TARNIVEL_WINDOW_MODULE_INSTALLED + "); use --headless to run without one";
+        return nullptr;
+    }
+    const std::filesystem::path& module = *found;
     // Kept loaded for the rest of the run: the backend's code lives in it.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     const auto open = handle ? reinterpret_cast<OpenWindowFunction>(dlsym(handle, kOpenWindowFunction)) : nullptr;

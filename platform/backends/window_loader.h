@@ -6,8 +6,11 @@
 // program's state (page, keys, trace) only through the Backend interface.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backends/backend.h"
 #include "platform/run/command_line.h"
@@ -21,8 +24,14 @@ inline constexpr const char* kWindowModuleFile = "tarnivel_window.so";
 inline constexpr const char* kOpenWindowFunction = "tarnivel_open_window";
 using OpenWindowFunction = Backend* (*)(const Options* options, std::string* error);
 
-// Loads the module from beside the program (or from LIBEXECDIR/tarnivel after an install)
-// and opens the window; on failure returns nothing and a one-line reason.
+// Where the module may lie, in the order looked at: beside the program as built, then
+// where an install puts it relative to the program, whatever the prefix, then the
+// installed folder the build names. Without the program's folder (no /proc to read it
+// from) only the installed folder: never a path relative to the current folder.
+std::vector<std::filesystem::path> windowModuleCandidates(const std::optional<std::filesystem::path>& programFolder);
+
+// Loads the module from the first of its candidates that is there and opens the window;
+// on failure returns nothing and a one-line reason.
 std::unique_ptr<Backend> loadWindowBackend(const Options& options, std::string& error);
 
 }  // namespace tarnivel

@@ -45,6 +45,14 @@ struct Recording {
     long markLeadTicks = 0;
     std::optional<long> firstMarkTick;
     std::string sinceMark;
+    // A mark that a key typed ahead of the return kept from moving: it moves after all
+    // when that key is read at the first prompt there, as a plain key is in a replay.
+    struct HeldMark {
+        std::string path;
+        long tick = 0;
+        long leadTicks = 0;
+    };
+    std::optional<HeldMark> heldMark;
 };
 
 Recording& recording() {
@@ -145,9 +153,21 @@ void learnerWaitPassed() {
     if (key_queue::hasWaitingKey()) r.passedWaitWithKeysTick = programTick();
 }
 
+// The mark moves to where the program came: the path that led there, how long after the
+// keys taken last (or the start) it came, and nothing since.
+void moveMark(const std::string& path, long tick, long leadTicks) {
+    Recording& r = recording();
+    r.markLeadTicks = leadTicks;
+    r.markPath = path;
+    r.markTick = tick;
+    r.sinceMark.clear();
+    r.heldMark.reset();
+}
+
 void readAtPrompt(long tick) {
     Recording& r = recording();
     if (r.untaken.size() != 1 || !r.untaken.front().plainIfReadAtPrompt) return;
+    if (r.heldMark) moveMark(r.heldMark->path, r.heldMark->tick, r.heldMark->leadTicks);
     // A plain key comes at this wait in a replay, as the first wait for the learner
     // since the key before; nothing looked at the keys since it came.
     Recording::Untaken& key = r.untaken.front();
@@ -160,6 +180,7 @@ void readAtPrompt(long tick) {
 void taken() {
     Recording& r = recording();
     if (!r.untaken.empty()) r.lastTakenAt = programTick();
+    if (!r.untaken.empty()) r.heldMark.reset();
     while (!r.untaken.empty()) {
         append(r.untaken.front());
         if (!r.untaken.front().inexactNote.empty()) r.inexact.push_back(r.untaken.front().inexactNote);
@@ -184,18 +205,21 @@ bool writeFailed() { return recording().writeFailed; }
 void mark(const std::string& pathToHere) {
     Recording& r = recording();
     // A key typed ahead of the return came before it and is taken after: the script from
-    // the mark before still leads here exactly, so that mark stays.
+    // the mark before still leads here exactly, so that mark stays (unless the key is
+    // read at the first prompt here, see readAtPrompt).
     const long tick = programTick();
     if (!r.firstMarkTick) r.firstMarkTick = tick;
-    if (!r.untaken.empty() || key_queue::hasWaitingKey() || runtime::keysHeldBack()) return;
+    long leadTicks = r.markLeadTicks;
     if (pathToHere.empty()) {
-        r.markLeadTicks = *r.firstMarkTick;
+        leadTicks = *r.firstMarkTick;
     } else if (pathToHere != r.markPath) {
-        r.markLeadTicks = tick - r.lastTakenAt;
+        leadTicks = tick - r.lastTakenAt;
     }
-    r.markPath = pathToHere;
-    r.markTick = tick;
-    r.sinceMark.clear();
+    if (!r.untaken.empty() || key_queue::hasWaitingKey() || runtime::keysHeldBack()) {
+        r.heldMark = Recording::HeldMark{pathToHere, tick, leadTicks};
+        return;
+    }
+    moveMark(pathToHere, tick, leadTicks);
 }
 
 std::string scriptSinceMark() {

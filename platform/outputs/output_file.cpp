@@ -159,11 +159,11 @@ bool namesStandardOutput(const std::string& path) {
            ::fstat(STDOUT_FILENO, &standardOutput) == 0 && sameFile(named, standardOutput);
 }
 
-bool readToEnd(int fd, std::string& bytes, int& error) {
+bool readToEnd(int fd, std::string& bytes, int& error, bool untilStop) {
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR && !(untilStop && stop_signals::requested())) continue;
         if (n < 0) {
             error = errno;
             return false;

@@ -61,8 +61,9 @@ int writeInPlace(const std::string& target, const std::string& bytes);
 // pipe or socket, which no path reaches, stays as it is).
 std::string resolvedPath(const std::string& path);
 
-// Reads fd to its end (through interruptions). On failure returns false and errno's value.
-bool readToEnd(int fd, std::string& bytes, int& error);
+// Reads fd to its end (through interruptions; with untilStop, a stop signal ends it
+// early, with EINTR). On failure returns false and errno's value.
+bool readToEnd(int fd, std::string& bytes, int& error, bool untilStop = false);
 
 // Flushes and closes standard output at the end of the program: a run whose output was
 // lost ends with status 1 and one line (unless it failed already), so "--help >/dev/full"

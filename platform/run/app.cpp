@@ -31,6 +31,7 @@ int fail(const std::string& message, int status) {
 }  // namespace
 
 int runProgram(const Options& options, const BackendOffer& backends, const std::function<int()>& program) {
+    stop_signals::install();
     std::optional<KeyScript> script;
     std::optional<std::string> scriptText;
     if (std::string error; !readScriptText(options, scriptText, error)) return fail(error, kUsageError);
@@ -42,13 +43,15 @@ int runProgram(const Options& options, const BackendOffer& backends, const std::
     if (const std::string error = sharedOutputPath(options, script ? &*script : nullptr); !error.empty()) {
         return fail(error, kUsageError);
     }
-    stop_signals::install();
 
     RunOutputs outputs;
     if (const std::string error = outputs.open(options); !error.empty()) return fail(error, kUsageError);
 
     std::string error;
-    const std::unique_ptr<Backend> backend = makeBackend(options.backend, backends, options, error);
+    std::unique_ptr<Backend> backend = makeBackend(options.backend, backends, options, error);
+    // A stop that came while the backend started (a display that never answered, cut off
+    // by the stop watchdog) ends the run as a lost display does: at the first poll point.
+    if (!backend && stop_signals::requested()) backend = makeBackend(kHeadlessBackend, {}, options, error);
     if (!backend) return fail(error, kStartFailure);
 
     if (const std::string error = outputs.openRecording(options); !error.empty()) return fail(error, kUsageError);

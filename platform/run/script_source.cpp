@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/outputs/output_file.h"
+#include "platform/run/stop_signals.h"
 
 namespace tarnivel {
 
@@ -18,14 +19,20 @@ bool readScriptText(const Options& options, std::optional<std::string>& text, st
     const std::string& path = *options.keysFile;
     const bool standardInput = path == "-";
     int fd = standardInput ? STDIN_FILENO : -1;
-    while (fd < 0) {
+    while (fd < 0 && !stop_signals::requested()) {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 && errno != EINTR) break;
     }
     int readError = errno;
     std::string contents;
-    const bool whole = fd >= 0 && readToEnd(fd, contents, readError);
+    const bool whole = fd >= 0 && readToEnd(fd, contents, readError, true);
     if (fd >= 0 && !standardInput) ::close(fd);
+    // A stop while the script comes (a FIFO, a terminal): the run ends at its first poll
+    // point, with no keys.
+    if (stop_signals::requested()) {
+        text = "";
+        return true;
+    }
     if (!whole) {
         error = "cannot read the key script '" + path + "': " + std::strerror(readError);
         return false;

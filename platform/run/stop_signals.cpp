@@ -2,19 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/run/stop_signals.h"
 
+#include <cerrno>
 #include <csignal>
 #include <initializer_list>
+
+#include "platform/run/stop_watchdog.h"
 
 namespace tarnivel::stop_signals {
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 
-extern "C" void noteStop(int signal) { stopSignal = signal; }
+extern "C" void noteStop(int signal) {
+    const int savedErrno = errno;
+    stopSignal = signal;
+    stop_watchdog::wake();
+    errno = savedErrno;
+}
 }  // namespace
 
 void install() {
-    stopSignal = 0;
+    stop_watchdog::start();
     struct sigaction stop {};
     stop.sa_handler = noteStop;
     sigemptyset(&stop.sa_mask);

@@ -36,7 +36,8 @@ constexpr float kResistanceStepOhm = 10;
 constexpr float kLowestResistanceOhm = 500;
 constexpr float kHighestResistanceOhm = 2000;
 
-// The pause after a pass's key: a key still waiting after it leaves the page.
+// The pause after a pass's key; a key that came meanwhile waits in the buffer for the
+// passes after it.
 constexpr float kPauseAfterKeyS = 0.1f;
 
 CircuitValues rlValues = kEntryValues;
@@ -133,13 +134,7 @@ void runCircuitPage(const CircuitPageSteps& steps) {
                              },
                          .actOnKey = actOnKey,
                          .bindKeys = bindValueKeys,
-                         .pauseSeconds = kPauseAfterKeyS,
-                         .endWhenBusy =
-                             [] {
-                                 discardWaitingKeys();
-                                 clearPage();
-                                 leaveToMenu();
-                             }});
+                         .pauseSeconds = kPauseAfterKeyS});
 }
 
 }  // namespace tarnivel::circuits

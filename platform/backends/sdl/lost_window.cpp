@@ -4,6 +4,8 @@
 
 #include <SDL_syswm.h>
 
+#include <string_view>
+
 #if defined(TARNIVEL_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #define TARNIVEL_WATCH_X11 1
 #include <X11/Xlib.h>
@@ -67,13 +69,28 @@ void watchWindow(SDL_Window* window) {
     XSetIOErrorExitHandler(info.info.x11.display, noteBrokenConnection, nullptr);
 }
 
+bool displayAnswers() {
+    const char* name = SDL_getenv("DISPLAY");
+    const char* drivers = SDL_getenv("SDL_VIDEODRIVER");
+    if (!name || !*name || (drivers && std::string_view(drivers).find("x11") == std::string_view::npos)) return false;
+    bool x11 = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) x11 = x11 || std::string_view(SDL_GetVideoDriver(i)) == "x11";
+    if (!x11) return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 #else
 
 void watchForLostWindow() {}
 void watchWindow(SDL_Window*) {}
+bool displayAnswers() { return false; }
 
 #endif
 
+void noteDisplayLost() { lost = connectionLost = true; }
 bool windowLost() { return lost; }
 bool displayConnectionLost() { return connectionLost; }
 

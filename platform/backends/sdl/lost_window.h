@@ -21,6 +21,13 @@ bool windowLost();
 // as it would wait for ever for it to answer.
 bool displayConnectionLost();
 
+// Whether the X display SDL is about to open answers a connection of its own now (only
+// where SDL has its X11 driver and may take it): a display that answers here and that
+// SDL then cannot open was lost in between.
+bool displayAnswers();
+// SDL found no display where one answered a moment before: lost, as a broken connection is.
+void noteDisplayLost();
+
 // Thrown out of the Xlib call that found the connection broken, while a
 // ThrowOnBrokenConnection lives: Xlib would otherwise end the process, or wait for an
 // event that cannot come.

@@ -99,13 +99,17 @@ public:
         speaker_ = std::make_unique<SdlSpeaker>();
         try {
             const ThrowOnBrokenConnection throwing;
-            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-                error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless to run without one";
-                return false;
-            }
-            watchForLostWindow();
-            if (!onARealDisplay()) {
-                error = "no display to open a window on; use --headless to run without one";
+            const bool displayAnswered = displayAnswers();
+            const bool initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+            if (initialised) watchForLostWindow();
+            if (!initialised || !onARealDisplay()) {
+                if (displayAnswered) {
+                    noteDisplayLost();
+                    throw DisplayConnectionBroken{};
+                }
+                error = initialised ? "no display to open a window on; use --headless to run without one"
+                                    : std::string("cannot open a window (") + SDL_GetError() +
+                                          "); use --headless to run without one";
                 return false;
             }
             display_ = std::make_unique<SdlDisplay>();

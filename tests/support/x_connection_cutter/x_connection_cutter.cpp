@@ -6,11 +6,15 @@
 // repeatable.
 //
 //   x_connection_cutter LISTEN_SOCKET SERVER_SOCKET OPCODE
+//   x_connection_cutter LISTEN_SOCKET SERVER_SOCKET connection:N
 //
 // Serves every client that connects to LISTEN_SOCKET (a Unix socket path, such as
 // /tmp/.X11-unix/X42 for DISPLAY=:42) over its own connection to SERVER_SOCKET, and
 // closes both ends when the client's request of that major opcode arrives (1 CreateWindow,
-// 8 MapWindow, 16 InternAtom), before the server sees it.
+// 8 MapWindow, 16 InternAtom), before the server sees it. With connection:N the server
+// takes no more clients from the Nth on, as if it had died while the ones before kept
+// what they had asked already: that one is closed, the socket no longer accepts, and
+// the open connections are served on.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -95,8 +99,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string serverPath = argv[2];
-    const int opcode = std::atoi(argv[3]);
-    const int listener = unixSocket(argv[1], true);
+    const std::string cut = argv[3];
+    const bool byConnection = cut.starts_with("connection:");
+    const int opcode = byConnection ? -1 : std::atoi(argv[3]);
+    const int lastConnection = byConnection ? std::atoi(argv[3] + 11) : 0;
+    int accepted = 0;
+    int listener = unixSocket(argv[1], true);
     if (listener < 0) {
         std::perror("x_connection_cutter: listen");
         return 1;
@@ -111,6 +119,12 @@ int main(int argc, char** argv) {
         if (::poll(watched.data(), watched.size(), -1) < 0) continue;
         if (watched[0].revents & POLLIN) {
             const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0 && byConnection && ++accepted == lastConnection) {
+                ::close(client);
+                ::close(listener);
+                listener = -1;  // poll passes over it from now on
+                continue;
+            }
             const int server = client >= 0 ? unixSocket(serverPath, false) : -1;
             if (server >= 0) {
                 connections.push_back({client, server, {}});
