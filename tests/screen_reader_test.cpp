@@ -113,8 +113,8 @@ TEST(PageValues, AreTheStatementsEndingInANumber) {
 TEST(PageAnnouncer, NamesTheChangedValuesOrTheNewTitle) {
     PageText before;
     PageText after;
-    after.values = {{5, 205, "XL = 1,26 kΩ"}, {5, 159, "Uges = 100 V"}};
-    before.values = {{5, 205, "XL = 1,13 kΩ"}, {5, 159, "Uges = 100 V"}};
+    after.values = {{5, 205, "XL = 1,26 kΩ", {}, {}}, {5, 159, "Uges = 100 V", {}, {}}};
+    before.values = {{5, 205, "XL = 1,13 kΩ", {}, {}}, {5, 159, "Uges = 100 V", {}, {}}};
     EXPECT_EQ(page_announcer::describeChange(before, after), "XL = 1,26 kΩ");
     after.heading = "Neue Seite";
     EXPECT_EQ(page_announcer::describeChange(before, after), "Neue Seite");

@@ -116,11 +116,33 @@ void tellPending() {
 
 namespace {
 std::string_view nameOf(const ShownValue& value) {
+    if (!value.name.empty()) return value.name;
     return std::string_view(value.text).substr(0, value.text.find(" = "));
 }
 
-void addOnce(std::vector<std::string>& texts, const std::string& text) {
-    if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+// Values in a row, each group named before its first: "Schaltung 1: U gleich 101 Volt,
+// I gleich 60,8 Milliampere".
+std::string valuesSaid(const std::vector<const ShownValue*>& values) {
+    std::string out;
+    const std::string* group = nullptr;
+    for (const ShownValue* v : values) {
+        const bool newGroup = !v->group.empty() && (!group || *group != v->group);
+        if (!out.empty()) out += newGroup ? ". " : ", ";
+        if (newGroup) out += v->group + ": ";
+        out += v->text;
+        group = &v->group;
+    }
+    return out;
+}
+
+std::string joinedSentences(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!out.empty()) out += out.back() == '.' || out.back() == '?' || out.back() == ':' ? " " : ". ";
+        out += p;
+    }
+    return out;
 }
 
 // Each value with the place of its name among the values of that name: values are
@@ -134,15 +156,25 @@ std::map<std::pair<std::string_view, int>, const ShownValue*> byNameAndPlace(con
 }  // namespace
 
 std::string describeChange(const PageText& before, const PageText& after) {
-    if (after.heading != before.heading && !after.heading.empty()) return after.heading;
+    const bool newPage = after.heading != before.heading && !after.heading.empty();
+    std::vector<std::string> said;
+    if (newPage) said.push_back(after.heading);
+    if (after.choices != before.choices || (newPage && !after.choices.empty())) said.push_back(joinedSentences(after.choices));
+    if (after.prompt != before.prompt || (newPage && !after.prompt.empty())) said.push_back(after.prompt);
+    if (newPage) return joinedSentences(said);
+    std::vector<const ShownValue*> changedValues;
     std::vector<std::string> changed;
     const auto was = byNameAndPlace(before.values);
     std::map<std::string_view, int> seen;
     for (const ShownValue& value : after.values) {
         const auto found = was.find({nameOf(value), seen[nameOf(value)]++});
-        if (found == was.end() || found->second->text != value.text) addOnce(changed, value.text);
+        if (found != was.end() && found->second->text == value.text) continue;
+        if (std::find(changed.begin(), changed.end(), value.text) != changed.end()) continue;
+        changed.push_back(value.text);
+        changedValues.push_back(&value);
     }
-    if (!changed.empty()) return joined(changed, ", ");
+    if (!changedValues.empty()) said.push_back(valuesSaid(changedValues));
+    if (!said.empty()) return joinedSentences(said);
     std::vector<std::string> added;
     for (const std::string& p : after.paragraphs) {
         const bool shownBefore = std::find(before.paragraphs.begin(), before.paragraphs.end(), p) != before.paragraphs.end();
@@ -154,11 +186,11 @@ std::string describeChange(const PageText& before, const PageText& after) {
 std::string labelFor(const PageText& page, std::string_view drawing) {
     std::string label = page.heading.empty() ? kUnnamedPage : page.heading;
     if (drawing.empty() || page.values.empty()) return label;
-    std::vector<std::string> values;
+    std::vector<const ShownValue*> values;
     for (const ShownValue& v : page.values) {
-        if (values.size() < kMostLabelValues) values.push_back(v.text);
+        if (values.size() < kMostLabelValues || !v.name.empty()) values.push_back(&v);  // a described page's values all
     }
-    return label + ". " + std::string(drawing) + ": " + joined(values, ", ") + ".";
+    return label + ". " + std::string(drawing) + ": " + valuesSaid(values) + ".";
 }
 
 }  // namespace tarnivel::page_announcer
