@@ -177,7 +177,7 @@ TEST(PageAnnouncer, NamesEachChangedValueOnce) {
     const Case cases[] = {
         {"3 a x <Left>", "Phi(U1) = 91°"},
         {"5 a x <F6>", "f = 0,94 kHz, L = 169,2 mH"},  // names stand above their values
-        {"6 x <F4>", "I = 62,0 mA, R = 1,01 kΩ, Phi = 51,2°, UR = 63 V"},  // shown twice, said once
+        {"6 x <F4>", "Schaltung 1: I gleich 62,0 Milliampere, R gleich 1,01 Kiloohm, Phi gleich 51,2 Grad, U R gleich 63 Volt"},  // shown twice, said once
     };
     for (const Case& c : cases) {
         const Told told = toldFor(c.keys);
@@ -216,7 +216,8 @@ TEST(PageAnnouncer, TheInteractivePagesLabelTheirDrawingWithTheirValues) {
     for (const char* path : {"3 a", "4", "5 a", "6", "7", "8"}) {
         const Told told = toldFor(path);
         EXPECT_NE(told.label.find(": "), std::string::npos) << path << ": " << told.label;
-        EXPECT_NE(told.label.find(" = "), std::string::npos) << path << ": " << told.label;
+        EXPECT_TRUE(told.label.find(" = ") != std::string::npos || told.label.find(" gleich ") != std::string::npos)
+            << path << ": " << told.label;
     }
     EXPECT_EQ(toldFor("").label, "Tarnivel");
 }
