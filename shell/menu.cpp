@@ -11,6 +11,7 @@
 #include "platform/keys/key_recording.h"
 #include "platform/keys/keyboard.h"
 #include "platform/access/page_announcer.h"
+#include "platform/access/page_description.h"
 #include "platform/text/text_cells.h"
 #include "platform/text/text_out.h"
 #include "platform/run/window_title.h"
@@ -18,6 +19,7 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"
+#include "shell/menu_description.h"
 #include "shell/menu_dispatch.h"
 #include "shell/page_conventions.h"
 
@@ -175,7 +177,9 @@ void runMenu() {
     drawMenuList();
     setInformationPageKeys();
     drawChoiceLabel();
+    describeMenu();
     const MenuChoice& choice = takeChoice();
+    page_description::clear();  // what it opens describes itself
     showPageName(choice.pageName);
     page_announcer::setDrawing(choice.drawing);
     choice.action();

@@ -154,9 +154,12 @@ Told toldFor(const std::string& keys) {
 
 TEST(PageAnnouncer, SaysTheNewPageThenOnlyTheValuesThatChanged) {
     const Told told = toldFor("3 a u <Down> <Down> <Up>");
+    ASSERT_FALSE(told.announcements.empty());
+    EXPECT_TRUE(told.announcements.front().starts_with("Hauptmenü. 1: Entstehung einer sinusförmigen Wechselspannung"));
     const std::vector<std::string> expected = {
-        "Tarnivel",
-        "= a. Scheitelwert - Effektivwert - Spitze-Spitze-Wert = b. = c",
+        told.announcements.front(),
+        "a: Amplitude - Frequenz - Phasenlage. b: Scheitelwert - Effektivwert - Spitze-Spitze-Wert. "
+        "c: Frequenz - Periodendauer - Wellenlänge. Auswahl: Buchstabe der Wahl, Eingabetaste: zurück zum Menü.",
         "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase",
         "U1 = 99 V",
         "U1 = 98 V",
@@ -219,7 +222,7 @@ TEST(PageAnnouncer, TheInteractivePagesLabelTheirDrawingWithTheirValues) {
         EXPECT_TRUE(told.label.find(" = ") != std::string::npos || told.label.find(" gleich ") != std::string::npos)
             << path << ": " << told.label;
     }
-    EXPECT_EQ(toldFor("").label, "Tarnivel");
+    EXPECT_EQ(toldFor("").label, "Hauptmenü");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr std::size_t kMostLabelValues = 8;  // values in the canvas's label
 constexpr char kAnimationStarts[] = "Animation läuft.";
 constexpr char kAnimationEnds[] = "Animation beendet.";
 constexpr char kUnnamedPage[] = "Tarnivel";
+constexpr char kProgramEnded[] = "Das Programm ist beendet.";
 
 struct Announcer {
     Listener listener;
@@ -112,6 +113,16 @@ void tellPending() {
         if (newPage) a.told = std::move(now);
         tell(a.told, newPage ? a.told.heading + ". " + kAnimationStarts : kAnimationStarts);
     }
+}
+
+void tellEnd() {
+    Announcer& a = announcer();
+    if (!a.listener) return;
+    a.told = PageText{};
+    a.told.heading = kProgramEnded;
+    a.told.paragraphs = {kProgramEnded};
+    a.drawing.clear();
+    tell(a.told, kProgramEnded);
 }
 
 namespace {

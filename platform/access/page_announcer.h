@@ -30,6 +30,9 @@ void tellWhenAsked(bool whenAsked);
 bool pending();
 void tellPending();
 
+// The program ends: the listener is told so, with a page that says it.
+void tellEnd();
+
 // What the drawing of the page carries ("Zeiger und Sinuskurven"); empty where the
 // page's drawing carries no values of its own.
 void setDrawing(std::string_view drawing);
