@@ -142,6 +142,8 @@ std::string spokenName(std::string_view name) {
     const bool letters = std::all_of(index.begin(), index.end(), [](char c) { return isUpper(c) || isLower(c); });
     if (!letters) return std::string(name);  // "U1", "F10"
     if (std::all_of(index.begin(), index.end(), isUpper) || index.size() == 1) return spaced(name);  // "XL", "Xc"
+    static const std::string_view indices[] = {"ges", "eff", "max", "min", "mittel", "ss"};
+    if (std::find(std::begin(indices), std::end(indices), index) == std::end(indices)) return std::string(name);  // a word
     return std::string(1, name.front()) + ' ' + std::string(index);  // "Iges", "Ueff"
 }
 

@@ -31,7 +31,7 @@ struct PageDescription {
     std::string title;
     std::vector<DescribedQuantity> quantities;  // in the page's reading order
     std::vector<DescribedFormula> formulas;
-    std::string prompt;                // a question or an input prompt, whole
+    std::string prompt;                // a question or an input prompt, whole, or what the keys now change
     std::vector<std::string> choices;  // the choices it offers, each whole
     std::vector<std::string> keys;     // the legend's entries, as it names them
     bool operator==(const PageDescription&) const = default;
