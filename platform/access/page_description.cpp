@@ -132,11 +132,13 @@ std::string spokenUnit(std::string_view unit) {
 }
 
 std::string spokenName(std::string_view name) {
-    if (name.starts_with("phi") || name.starts_with("Phi")) {
-        std::string_view rest = name.substr(3);
-        if (rest.starts_with('(') && rest.ends_with(')')) return "Phi von " + spokenName(rest.substr(1, rest.size() - 2));
-        return "Phi" + std::string(rest);
+    if (name.starts_with('+')) return "plus " + spokenName(name.substr(1));
+    if (name.starts_with('-')) return "minus " + spokenName(name.substr(1));
+    if (const std::size_t open = name.find('('); open != std::string_view::npos && open > 0 && name.ends_with(')')) {
+        return spokenName(name.substr(0, open)) + " von " + spokenName(name.substr(open + 1, name.size() - open - 2));
     }
+    if (name == "phi" || name == "Phi") return "Phi";
+    if (name == "û") return "u Dach";
     if (name.size() < 2 || !isUpper(name.front())) return std::string(name);
     const std::string_view index = name.substr(1);
     const bool letters = std::all_of(index.begin(), index.end(), [](char c) { return isUpper(c) || isLower(c); });
