@@ -180,8 +180,8 @@ std::string describeChange(const PageText& before, const PageText& after) {
     for (const ShownValue& value : after.values) {
         const auto found = was.find({nameOf(value), seen[nameOf(value)]++});
         if (found != was.end() && found->second->text == value.text) continue;
-        if (std::find(changed.begin(), changed.end(), value.text) != changed.end()) continue;
-        changed.push_back(value.text);
+        if (std::find(changed.begin(), changed.end(), value.group + '\t' + value.text) != changed.end()) continue;
+        changed.push_back(value.group + '\t' + value.text);
         changedValues.push_back(&value);
     }
     if (!changedValues.empty()) said.push_back(valuesSaid(changedValues));
