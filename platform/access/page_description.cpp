@@ -94,6 +94,18 @@ void quantity(std::string_view group, std::string_view name, std::string_view va
     quantities.insert(after.base(), std::move(q));
 }
 
+namespace {
+// Where the unit of a field drawn with its unit begins.
+std::size_t unitStart(std::string_view valueAndUnit) {
+    return std::min(valueAndUnit.find_first_not_of(" +-0123456789.,"), valueAndUnit.size());
+}
+}  // namespace
+
+void measured(std::string_view group, std::string_view name, std::string_view valueAndUnit) {
+    const std::size_t unit = unitStart(valueAndUnit);
+    quantity(group, name, valueAndUnit.substr(0, unit), valueAndUnit.substr(unit));
+}
+
 void formula(std::string_view name, std::string_view spoken) {
     if (!kept()) return;
     auto& formulas = described().page.formulas;
@@ -164,6 +176,11 @@ std::string spokenNumber(std::string_view value) {
 
 std::string said(std::string_view value, std::string_view unit) {
     return unit.empty() ? spokenNumber(value) : spokenNumber(value) + ' ' + spokenUnit(unit);
+}
+
+std::string said(std::string_view valueAndUnit) {
+    const std::size_t unit = unitStart(valueAndUnit);
+    return said(valueAndUnit.substr(0, unit), valueAndUnit.substr(unit));
 }
 
 std::string spoken(const DescribedQuantity& q) {

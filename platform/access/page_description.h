@@ -50,6 +50,8 @@ void clear();
 // place, a new one comes after the others of its group, and a new group after the
 // others unless groups() gave it an earlier place.
 void quantity(std::string_view group, std::string_view name, std::string_view value, std::string_view unit);
+// The same for a field drawn with its unit ("169.2mH").
+void measured(std::string_view group, std::string_view name, std::string_view valueAndUnit);
 // The groups in reading order, where a page draws a later group first.
 void groups(std::vector<std::string> inOrder);
 void formula(std::string_view name, std::string_view spoken);
@@ -77,6 +79,8 @@ std::string spokenNumber(std::string_view value);
 std::string spoken(const DescribedQuantity& q);
 // A number with its unit as said, for a formula's spoken form: "0,758 Kiloohm".
 std::string said(std::string_view value, std::string_view unit);
+// The same for a field drawn with its unit ("169.2mH": "169,2 Millihenry").
+std::string said(std::string_view valueAndUnit);
 
 }  // namespace page_description
 }  // namespace tarnivel
