@@ -160,15 +160,16 @@ TEST(PageAnnouncer, SaysTheNewPageThenOnlyTheValuesThatChanged) {
         told.announcements.front(),
         "a: Amplitude - Frequenz - Phasenlage. b: Scheitelwert - Effektivwert - Spitze-Spitze-Wert. "
         "c: Frequenz - Periodendauer - Wellenlänge. Auswahl: Buchstabe der Wahl, Eingabetaste: zurück zum Menü.",
-        "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase",
-        "U1 = 99 V",
-        "U1 = 98 V",
-        "U1 = 99 V",
+        "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase. Die Tasten ändern U1.",
+        "U1 gleich 99 Volt",
+        "U1 gleich 98 Volt",
+        "U1 gleich 99 Volt",
     };
     EXPECT_EQ(told.announcements, expected);
     EXPECT_EQ(told.label,
               "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase. Zeiger und Sinuskurven: "
-              "U1 = 99 V, I1 = 80 mA, Phi(U1) = 90°, Phi(I1) = 0°.");
+              "U1 gleich 99 Volt, Phi von U1 gleich 90 Grad, I1 gleich 80 Milliampere, Phi von I1 gleich 0 Grad, "
+              "relative Frequenz gleich 1,0.");
     EXPECT_EQ(told.page.legend.back(), "Eingabetaste = Menü");
 }
 
@@ -178,8 +179,8 @@ TEST(PageAnnouncer, NamesEachChangedValueOnce) {
         const char* said;  // after the last key
     };
     const Case cases[] = {
-        {"3 a x <Left>", "Phi(U1) = 91°"},
-        {"5 a x <F6>", "f = 0,94 kHz, L = 169,2 mH"},  // names stand above their values
+        {"3 a x <Left>", "Phi von U1 gleich 91 Grad"},
+        {"5 a x <F6>", "f gleich 0,94 Kilohertz, L gleich 169,2 Millihenry"},
         {"6 x <F4>", "Schaltung 1: I gleich 62,0 Milliampere, R gleich 1,01 Kiloohm, Phi gleich 51,2 Grad, U R gleich 63 Volt"},  // shown twice, said once
     };
     for (const Case& c : cases) {

@@ -4,6 +4,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/access/shown_values.h"
+#include "platform/access/spoken_text.h"
+
+namespace tarnivel {
+
+bool PageDescription::onlyPlaced() const {
+    return title.empty() && quantities.empty() && prompt.empty() && choices.empty() && !formulas.empty() &&
+           std::all_of(formulas.begin(), formulas.end(), [](const DescribedFormula& f) { return f.top <= f.bottom; });
+}
+
+}  // namespace tarnivel
+
 namespace tarnivel::page_description {
 
 namespace {
@@ -117,6 +129,15 @@ void formula(std::string_view name, std::string_view spoken) {
     }
 }
 
+void placedFormula(std::string_view name, int top, int bottom, std::string_view spoken) {
+    if (!kept()) return;
+    formula(name, spoken);
+    auto& formulas = described().page.formulas;
+    const auto same = std::find_if(formulas.begin(), formulas.end(), [&](const DescribedFormula& f) { return f.name == name; });
+    same->top = top;
+    same->bottom = bottom;
+}
+
 void removeFormula(std::string_view name) {
     if (!kept()) return;
     std::erase_if(described().page.formulas, [&](const DescribedFormula& f) { return f.name == name; });
@@ -168,8 +189,8 @@ std::string spokenNumber(std::string_view value) {
         if (value[i] == ' ') continue;
         out += value[i] == '.' && betweenDigits ? ',' : value[i];
     }
-    if (out.starts_with('.')) out.insert(0, "0");
-    if (out.starts_with("-.")) out.insert(1, "0");
+    if (out.starts_with('.')) out.replace(0, 1, "0,");
+    if (out.starts_with("-.")) out.replace(1, 1, "0,");
     if (out.starts_with('+')) out.erase(0, 1);
     return out;
 }
@@ -181,6 +202,35 @@ std::string said(std::string_view value, std::string_view unit) {
 std::string said(std::string_view valueAndUnit) {
     const std::size_t unit = unitStart(valueAndUnit);
     return said(valueAndUnit.substr(0, unit), valueAndUnit.substr(unit));
+}
+
+std::string spokenFormula(std::string_view drawn) {
+    // Operators apart from their operands, a minus only between two operands.
+    std::string spaced;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const char c = drawn[i];
+        const bool binaryMinus = c == '-' && i > 0 && drawn[i - 1] != ' ' && drawn[i - 1] != '(' && drawn[i - 1] != '=';
+        if (std::string_view("+/*()").find(c) != std::string_view::npos || binaryMinus) {
+            spaced += ' ';
+            spaced += c;
+            spaced += ' ';
+        } else {
+            spaced += c;
+        }
+    }
+    static const Reading kOperators[] = {{"+", "plus"}, {"-", "minus"}, {"/", "durch"}, {"*", "mal"}, {"=", "gleich"}};
+    std::string out;
+    bool afterNumber = false;  // a unit follows a number; elsewhere "S" is a name
+    for (const std::string& word : wordsOf(spokenLine(spaced))) {
+        std::string said = word;
+        for (const Reading& r : kOperators) {
+            if (word == r.shown) said = r.spoken;
+        }
+        if (said == word) said = afterNumber ? spokenUnit(word) : spokenName(word);
+        afterNumber = isDigit(word.back());
+        out += (out.empty() ? "" : " ") + said;
+    }
+    return out;
 }
 
 std::string spoken(const DescribedQuantity& q) {

@@ -24,6 +24,10 @@ struct DescribedQuantity {
 struct DescribedFormula {
     std::string name;    // what it gives ("Z"): a formula drawn again replaces the one of that name
     std::string spoken;  // as it is said: "Z gleich Wurzel aus R Quadrat plus XL Quadrat gleich 1,61 Kiloohm"
+    // Where it is drawn, for a page that describes only some of its formulas: the drawn
+    // texts whose top lies in these rows are read as this formula. top > bottom: not placed.
+    int top = 1;
+    int bottom = 0;
     bool operator==(const DescribedFormula&) const = default;
 };
 
@@ -36,6 +40,8 @@ struct PageDescription {
     std::vector<std::string> keys;     // the legend's entries, as it names them
     bool operator==(const PageDescription&) const = default;
     bool empty() const { return title.empty() && quantities.empty() && formulas.empty() && prompt.empty() && choices.empty(); }
+    // Only placed formulas: the drawn texts stay the page's text, but where those stand.
+    bool onlyPlaced() const;
 };
 
 namespace page_description {
@@ -56,6 +62,9 @@ void measured(std::string_view group, std::string_view name, std::string_view va
 void groups(std::vector<std::string> inOrder);
 void formula(std::string_view name, std::string_view spoken);
 void removeFormula(std::string_view name);
+// A formula said in place of the drawn texts in rows top ... bottom (pixels): a root
+// sign, a fraction over three lines. The page's other drawn texts are read as before.
+void placedFormula(std::string_view name, int top, int bottom, std::string_view spoken);
 // The prompt or question (empty: none); a new one replaces the old.
 void prompt(std::string_view text);
 void choices(std::vector<std::string> texts);
@@ -75,6 +84,9 @@ std::string spokenUnit(std::string_view unit);
 std::string spokenName(std::string_view name);
 // A drawn number as it is said: a decimal comma.
 std::string spokenNumber(std::string_view value);
+// A formula as drawn ("Z²-RL²", "(1.2kΩ)²+(0.5kΩ)² = 1.3kΩ") as it is said: "Z
+// Quadrat minus R L Quadrat".
+std::string spokenFormula(std::string_view drawn);
 // "X L gleich 0,758 Kiloohm".
 std::string spoken(const DescribedQuantity& q);
 // A number with its unit as said, for a formula's spoken form: "0,758 Kiloohm".

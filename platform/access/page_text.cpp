@@ -389,6 +389,7 @@ std::string sentenceOf(const std::vector<std::string>& parts) {
 
 // The page's own description in place of what was read from its drawn texts.
 void takeDescription(PageText& page, const PageDescription& d) {
+    if (d.onlyPlaced()) return;  // said where they stand
     if (!d.title.empty()) page.heading = d.title;
     if (!d.keys.empty()) page.legend = d.keys;
     if (d.quantities.empty() && d.formulas.empty() && d.prompt.empty() && d.choices.empty()) return;
@@ -436,7 +437,21 @@ PageText current() {
     for (const auto& row : rowsOf(std::move(body))) {
         for (Segment& s : segmentsOf(row)) lines.push_back(std::move(s));
     }
+    const PageDescription& described = page_description::current();
+    const bool placed = described.onlyPlaced();
+    std::vector<bool> formulaSaid(described.formulas.size(), false);
     for (const Segment& paragraph : paragraphsOf(lines)) {
+        if (placed) {
+            // Drawn where a placed formula stands: the formula is said, once, instead.
+            const auto& fs = described.formulas;
+            const auto f = std::find_if(fs.begin(), fs.end(), [&](const DescribedFormula& d) { return paragraph.top >= d.top && paragraph.top <= d.bottom; });
+            if (f != fs.end()) {
+                const std::size_t n = static_cast<std::size_t>(f - fs.begin());
+                if (!formulaSaid[n]) page.paragraphs.push_back(f->spoken);
+                formulaSaid[n] = true;
+                continue;
+            }
+        }
         const std::string named = paragraph.text.starts_with("=") ? nameAbove(lines, paragraph) + " " + paragraph.text : paragraph.text;
         for (const std::string& value : valuesIn(named)) page.values.push_back({paragraph.left, paragraph.top, value, {}, {}});
         page.paragraphs.push_back(paragraph.text);
