@@ -126,7 +126,7 @@ TEST(PageDescription, SaysEachChangeOnce) {
         {"4 x <Left>", "Widerstand R: Phi von U gleich 1 Grad, Phi von I gleich 1 Grad. Spule L: Phi von U gleich 91 Grad, "
                        "Phi von I gleich 1 Grad. Kondensator C: Phi von U gleich 271 Grad, Phi von I gleich 1 Grad"},
         {"5 c x <Up>", "U gleich 10,1 Volt"},
-        {"3 a x <F10> 50 <Enter>", "Geben Sie ein: Phi von U2 in Grad, 0 bis 360."},
+        {"3 a x <F10> <wait:0.5> 50 <Enter>", "Geben Sie ein: Phi von U2 in Grad, 0 bis 360."},
         {"3", "a: Amplitude - Frequenz - Phasenlage. b: Scheitelwert - Effektivwert - Spitze-Spitze-Wert. "
               "c: Frequenz - Periodendauer - Wellenlänge. Auswahl: Buchstabe der Wahl, Eingabetaste: zurück zum Menü."},
         {"<Enter> j", "Das Programm ist beendet."},
@@ -141,6 +141,24 @@ TEST(PageDescription, SaysEachChangeOnce) {
             EXPECT_TRUE(heard.announcements.back().starts_with("Hauptmenü. 1: ")) << c.keys << ": " << heard.announcements.back();
         }
     }
+}
+
+// Keys in a row, a held key's repeats among them, are told once, where they stop; a
+// blinking prompt is not told at all.
+TEST(PageDescription, SaysAHeldKeyWhereItSettles) {
+    std::string held = "3 a x <wait:0.5>";
+    for (int n = 0; n < 20; ++n) held += " <wait:0.05> <Right>";
+    const Heard heard = heardFor(held + " <wait:2>");
+    ASSERT_FALSE(heard.announcements.empty());
+    EXPECT_EQ(heard.announcements.back(), "Phi von U1 gleich 70 Grad");
+    EXPECT_EQ(heard.announcements.end()[-2], "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase. Die Tasten ändern U1.");
+
+    const Heard apart = heardFor("3 a x <wait:0.5> <Right> <wait:0.5> <Right> <wait:0.5> <Right>");
+    const std::vector<std::string> each(apart.announcements.end() - 3, apart.announcements.end());
+    EXPECT_EQ(each, (std::vector<std::string>{"Phi von U1 gleich 89 Grad", "Phi von U1 gleich 88 Grad", "Phi von U1 gleich 87 Grad"}));
+
+    const Heard blinking = heardFor("<wait:5>");
+    EXPECT_EQ(blinking.announcements.size(), 1u) << "the menu once, nothing for its blinking prompt";
 }
 
 TEST(PageDescription, SaysTheSecondChoiceWhole) {

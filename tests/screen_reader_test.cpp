@@ -153,7 +153,7 @@ Told toldFor(const std::string& keys) {
 }
 
 TEST(PageAnnouncer, SaysTheNewPageThenOnlyTheValuesThatChanged) {
-    const Told told = toldFor("3 a u <Down> <Down> <Up>");
+    const Told told = toldFor("3 a u <wait:0.5> <Down> <wait:0.5> <Down> <wait:0.5> <Up>");
     ASSERT_FALSE(told.announcements.empty());
     EXPECT_TRUE(told.announcements.front().starts_with("Hauptmenü. 1: Entstehung einer sinusförmigen Wechselspannung"));
     const std::vector<std::string> expected = {

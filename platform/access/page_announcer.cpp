@@ -14,6 +14,10 @@ namespace {
 // An animation is a stretch this long in which the page changes and the program does
 // not wait for the learner; a prompt's blinking waits for the learner every 0.4 s.
 constexpr long kAnimationTicks = 18;
+// A key's change is told once no key has come for this long while the program waits
+// for the learner: a held key's repeats are told once, as the value where they stop.
+// A blink changes the page but brings no key, so it does not put the telling off.
+constexpr long kQuietTicks = 4;
 constexpr std::size_t kMostNewTexts = 3;     // new texts named when no value changed
 constexpr std::size_t kMostLabelValues = 8;  // values in the canvas's label
 constexpr char kAnimationStarts[] = "Animation läuft.";
@@ -30,6 +34,8 @@ struct Announcer {
     long lastLearnerWait = 0;
     std::uint64_t generationAtLearnerWait = 0;
     bool animating = false;
+    bool lastPollAtLearnerWait = false;
+    long lastKeyTick = -kQuietTicks;  // when the learner's last key came
     // What is still to be told.
     bool settled = false;           // the program waits for the learner on a changed page
     bool animationStarted = false;
@@ -69,6 +75,10 @@ void atPollPoint(bool learnerWait, long tick) {
     Announcer& a = announcer();
     if (!a.listener) return;
     const std::uint64_t generation = screen().generation;
+    // A wait for the learner lasts until the next poll point, however long the clock
+    // ran on meanwhile: a blink after a long wait is no animation.
+    if (!learnerWait && a.lastPollAtLearnerWait) a.lastLearnerWait = tick;
+    a.lastPollAtLearnerWait = learnerWait;
     if (!learnerWait) {
         if (!a.animating && generation != a.generationAtLearnerWait && tick - a.lastLearnerWait > kAnimationTicks) {
             a.animating = true;
@@ -79,9 +89,36 @@ void atPollPoint(bool learnerWait, long tick) {
         a.generationAtLearnerWait = generation;
         if (a.animating) a.animationEnded = true;
         a.animating = false;
-        if (generation != a.builtGeneration || a.animationEnded) a.settled = true;
+        if ((generation != a.builtGeneration && tick - a.lastKeyTick >= kQuietTicks) || a.animationEnded) a.settled = true;
     }
     if (!a.whenAsked) tellPending();
+}
+
+void keyDelivered(long tick) {
+    Announcer& a = announcer();
+    if (!a.listener) return;
+    // The page the key before made has had its quiet: it is told before this key acts.
+    if (screen().generation != a.builtGeneration && tick - a.lastKeyTick >= kQuietTicks) a.settled = true;
+    a.lastKeyTick = tick;
+    if (a.settled) tellPending();
+}
+
+long quietEnds() {
+    const Announcer& a = announcer();
+    const bool awaiting = a.listener && !a.settled && screen().generation != a.builtGeneration;
+    return awaiting ? a.lastKeyTick + kQuietTicks : -1;
+}
+
+void quietPassed(long tick) {
+    Announcer& a = announcer();
+    if (quietEnds() >= 0 && tick >= quietEnds()) a.settled = true;
+}
+
+void tellNow() {
+    Announcer& a = announcer();
+    if (!a.listener) return;
+    if (screen().generation != a.builtGeneration) a.settled = true;
+    tellPending();
 }
 
 bool pending() {
