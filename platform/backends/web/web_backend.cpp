@@ -82,7 +82,7 @@ public:
         display_.show();
         if (const long quietEnds = page_announcer::quietEnds(); quietEnds >= 0 && quietEnds < tick) {
             yieldFor(std::max(0.0, (quietEnds - nowTicks()) * kMillisecondsPerTick));
-            page_announcer::quietPassed(static_cast<long>(nowTicks()));
+            page_announcer::quietPassed(quietEnds);  // slept until then
         }
         if (page_announcer::pending()) {
             yieldFor(std::clamp((tick - nowTicks()) * kMillisecondsPerTick, 0.0, kFrameMilliseconds));
