@@ -130,6 +130,10 @@ TEST(PageDescription, SaysEachChangeOnce) {
         {"3", "a: Amplitude - Frequenz - Phasenlage. b: Scheitelwert - Effektivwert - Spitze-Spitze-Wert. "
               "c: Frequenz - Periodendauer - Wellenlänge. Auswahl: Buchstabe der Wahl, Eingabetaste: zurück zum Menü."},
         {"<Enter> j", "Das Programm ist beendet."},
+        {"f", "Eingabetaste: Farbdarstellung in vollen Farben. s: Druckfarben Schwarz auf Weiß, einfarbig. w: Druckfarben "
+              "Weiß auf Schwarz, einfarbig. f: Hintergrund schwarz, sonst farbig für den Bildschirm. c: Hintergrund weiß, "
+              "sonst farbig für Farbdruck auf Weiß. Farbauswahl: Taste der Wahl drücken."},
+        {"1 <wait:60>", "Animation beendet. Nochmals? j: ja, n: nein. Zum Menü zweimal Eingabetaste."},
         {"6 x <Enter>", nullptr},  // back in the menu: its title first
     };
     for (const Case& c : cases) {
