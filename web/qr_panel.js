@@ -55,7 +55,11 @@
     window.dispatchEvent(new Event('resize'));  // page.js fits the canvas to what is under it
   }
 
-  close.addEventListener('click', () => setShown(false));
+  // Closed, the focus goes back to the Link control that showed the code.
+  close.addEventListener('click', () => {
+    setShown(false);
+    if (document.activeElement === close || document.activeElement === document.body) document.getElementById('link-button').focus();
+  });
 
   window.tarnivelQrPanel = {
     // Shows the text as a QR code; false where there is no encoder or the text is too long.

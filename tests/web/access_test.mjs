@@ -137,12 +137,19 @@ async function keyboardAlone() {
   }
   const keys = await page.locator('#touch-keys button').count();
   // With a link made, its QR code's two buttons stand after the field.
-  const expected = [...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field',
+  const expected = ['skip-touch-keys', ...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field',
                     'link-qr-save', 'link-qr-close', 'show-text'];
   check(order.join(' ') === expected.join(' '),
-        `Tab goes canvas, the ${keys} on-screen keys, Link, link field, the QR code's buttons, "Text anzeigen" (${order.join(' ')})`);
+        `Tab goes canvas, the skip link, the ${keys} on-screen keys, Link, link field, the QR code's buttons, "Text anzeigen" (${order.join(' ')})`);
   const names = await page.$$eval('#touch-keys button', (b) => b.map((k) => k.getAttribute('aria-label') || k.textContent));
-  check(['Pfeil nach oben', 'Pfeil nach links', 'Rücktaste', 'Eingabe'].every((n) => names.includes(n)),
+  await page.locator('#skip-touch-keys').focus();
+  await page.keyboard.press('Enter');
+  check(await page.evaluate(() => document.activeElement.id) === 'link-button' && !/link-row/.test(page.url()),
+        'the skip link jumps past the on-screen keys to Link and leaves the address as it was');
+  await page.locator('#link-qr-close').focus();
+  await page.keyboard.press('Enter');
+  check(await page.evaluate(() => document.activeElement.id) === 'link-button', 'after "Schließen" on the QR code the focus is on Link');
+  check(['Pfeil nach oben', 'Pfeil nach links', 'Rücktaste', 'Enter, Eingabetaste'].every((n) => names.includes(n)),
         `the on-screen keys have German names (${names.filter((n) => n.length > 3).join(', ')})`);
 
   // Esc in the link field: back to the canvas, and the next key is the program's.
