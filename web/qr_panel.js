@@ -14,6 +14,11 @@
   const picture = document.getElementById('link-qr-code');
   const save = document.getElementById('link-qr-save');
   const close = document.getElementById('link-qr-close');
+  const tooLong = document.createElement('p');
+  tooLong.id = 'link-qr-too-long';
+  tooLong.textContent = 'Dieser Link ist zu lang für einen QR-Code. Der Link oben lässt sich kopieren.';
+  tooLong.hidden = true;
+  picture.after(tooLong);
 
   function draw(text) {
     const code = window.qrcode(0, ERROR_CORRECTION);
@@ -68,9 +73,16 @@
       try {
         draw(text);
       } catch {
-        setShown(false);  // beyond what a QR code holds
+        // Beyond what a QR code holds: the panel says so where the code would be.
+        picture.hidden = true;
+        save.hidden = true;
+        tooLong.hidden = false;
+        setShown(true);
         return false;
       }
+      picture.hidden = false;
+      save.hidden = false;
+      tooLong.hidden = true;
       picture.title = text;
       setShown(true);
       return true;
