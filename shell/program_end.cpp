@@ -12,6 +12,7 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/globals.h"
+#include "shell/menu_dispatch.h"
 #include "shell/page_conventions.h"
 
 namespace tarnivel {
@@ -50,6 +51,7 @@ Key askToLeave() {
 void runProgramEnd() {
     playOpeningTones();
     drawEndQuestion();
+    page_description::newPage(kMenuPageName);  // asked on the menu's page
     page_description::prompt("Wollen Sie das Programm wirklich verlassen? j oder Eingabetaste: ja, n: nein.");
     const Key answer = askToLeave();
     page_description::prompt({});
