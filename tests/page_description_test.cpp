@@ -89,6 +89,10 @@ TEST(PageDescription, NamesEveryValueAsThePageComputesIt) {
                  "(1,26 Kiloohm) Quadrat gleich 1,61 Kiloohm",
                  "C gleich 120 Nanofarad", "Z gleich 1,66 Kiloohm"},
          {"RL Quadrat +XL Quadrat", "C = 1,66"}},
+        {"6 x <wait:0.5> <F10>",  // the text covers circuit 2's calculation lines
+         {"Dabei zeichnet man zuerst die gemeinsame Größe für alle Bauelemente", "Anleitung zur Darstellung der Zeigerbilder: weiter mit Eingabetaste.",
+          "C gleich 120 Nanofarad"},
+         {"U C gleich", "X C gleich 1 durch"}},
         {"3 b x e <Down>", {"U eff gleich 0,700 Volt", "U eff gleich U max durch Wurzel aus 2 gleich 0,707 mal U max",
                             "P mittel gleich P eff gleich ein halb mal P max"},
          {"VUeff", "sin Phi = ="}},

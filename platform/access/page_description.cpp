@@ -84,6 +84,11 @@ void clear() {
     described().groupOrder.clear();
 }
 
+void removeQuantity(std::string_view group, std::string_view name) {
+    if (!kept()) return;
+    std::erase_if(described().page.quantities, [&](const DescribedQuantity& q) { return q.group == group && q.name == name; });
+}
+
 void groups(std::vector<std::string> inOrder) {
     if (kept()) described().groupOrder = std::move(inOrder);
 }

@@ -58,6 +58,7 @@ void clear();
 void quantity(std::string_view group, std::string_view name, std::string_view value, std::string_view unit);
 // The same for a field drawn with its unit ("169.2mH").
 void measured(std::string_view group, std::string_view name, std::string_view valueAndUnit);
+void removeQuantity(std::string_view group, std::string_view name);
 // The groups in reading order, where a page draws a later group first.
 void groups(std::vector<std::string> inOrder);
 void formula(std::string_view name, std::string_view spoken);
