@@ -211,6 +211,11 @@ void drawPeakValues() {
     describePeakValues(peak, peakToPeak, instant);
 }
 
+// What the keys change now.
+void describeActivePart() {
+    page_description::prompt(std::string("Die Tasten ändern ") + (activePart == PeakValuesPart ? kPeakPart : kEffectivePart) + ".");
+}
+
 // ---- part 2: effective value ----
 
 float effectiveLevelY() { return 340 - (s.amplitudeI / std::sqrt(2.0f)) / kUnitsPerPixel; }
@@ -377,7 +382,11 @@ void runPeakValuesPage() {
     drawEffectiveValuePart();
     drawPageKeyLegend();
     common::trapPageKeys(kPageKeys);
-    common::runPageLoop({.redraw = [] { activePart == PeakValuesPart ? drawPeakValuePart() : drawEffectiveValuePart(); },
+    common::runPageLoop({.redraw =
+                             [] {
+                                 activePart == PeakValuesPart ? drawPeakValuePart() : drawEffectiveValuePart();
+                                 describeActivePart();
+                             },
                          .actOnKey = actOnKey,
                          .bindKeys = bindPageKeys});
 }
