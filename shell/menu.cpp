@@ -108,9 +108,12 @@ void drawMenuList() {
 
 // An information page names the window while it is open.
 void openInformationPage(const MenuChoice& choice) {
+    const PageDescription menu = page_description::current();
+    page_description::newPage(choice.pageName);
     showPageName(choice.pageName);
     choice.action();
     showPageName(kMenuPageName);
+    page_description::restore(menu);
 }
 
 void setInformationPageKeys() {

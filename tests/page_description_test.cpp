@@ -128,6 +128,7 @@ TEST(PageDescription, SaysEachChangeOnce) {
         {"3 b x u <Right>", "Teil 1, Scheitelwerte: Winkel gleich 46 Grad, u von t gleich 71,9 Volt"},
         {"3 c <Right>", "Schritte der Wellen gleich 1"},
         {"3 b x <wait:0.5> e", "Die Tasten ändern Teil 2, Effektivwert."},
+        {"<F2>", "Hinweise zum Drucken"},
         {"4 x <Left>", "Widerstand R: Phi von U gleich 1 Grad, Phi von I gleich 1 Grad. Spule L: Phi von U gleich 91 Grad, "
                        "Phi von I gleich 1 Grad. Kondensator C: Phi von U gleich 271 Grad, Phi von I gleich 1 Grad"},
         {"5 c x <Up>", "U gleich 10,1 Volt"},

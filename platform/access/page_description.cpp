@@ -89,6 +89,10 @@ void removeQuantity(std::string_view group, std::string_view name) {
     std::erase_if(described().page.quantities, [&](const DescribedQuantity& q) { return q.group == group && q.name == name; });
 }
 
+void restore(const PageDescription& kept) {
+    if (described().kept) described().page = kept;
+}
+
 void groups(std::vector<std::string> inOrder) {
     if (kept()) described().groupOrder = std::move(inOrder);
 }

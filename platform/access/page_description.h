@@ -51,6 +51,8 @@ namespace page_description {
 void newPage(std::string_view title);
 // Forgets the description: the page text is read from the drawn texts alone.
 void clear();
+// Puts back a description kept from current(), for a page shown over another.
+void restore(const PageDescription& kept);
 
 // Sets a quantity: one of that group and name already there takes the new value in its
 // place, a new one comes after the others of its group, and a new group after the
