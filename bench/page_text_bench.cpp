@@ -7,12 +7,16 @@
 //   text_view/key_press_told/P the frame and the text built and told, all in the press
 //   text_view/build/P          building the text alone: the texts still seen in reading
 //                              order, the words for the change, the label and the JSON
+//   .../guessed/P              the same with the pages' descriptions not kept: the text
+//                              read from the drawn texts alone, as before the pages
+//                              described themselves
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/program_runs.h"
 #include "platform/access/page_announcer.h"
+#include "platform/access/page_description.h"
 #include "platform/access/page_text.h"
 #include "platform/access/page_text_json.h"
 
@@ -38,16 +42,18 @@ void listenAsTheBrowser(bool afterTheFrame) {
 
 // One key press with the page told as text: a run with the keys minus the same run
 // without them, per key.
-void keyPressWithText(benchmark::State& state, const InteractivePage& page, bool afterTheFrame) {
+void keyPressWithText(benchmark::State& state, const InteractivePage& page, bool afterTheFrame, bool described) {
     listenAsTheBrowser(afterTheFrame);
+    page_description::keep(described);
     timeKeyPress(state, page);
     page_announcer::listen({});
 }
 
 // Building the page's text once a key has redrawn it: the texts still seen in reading
 // order, the words for the change, the label and the JSON.
-void buildText(benchmark::State& state, const InteractivePage& page) {
+void buildText(benchmark::State& state, const InteractivePage& page, bool described) {
     listenAsTheBrowser(false);
+    page_description::keep(described);
     cpuSecondsOfRun(page.opening);
     const PageText before = page_text::current();
     for (auto _ : state) {
@@ -61,15 +67,19 @@ void buildText(benchmark::State& state, const InteractivePage& page) {
 
 const bool kRegistered = [] {
     for (const InteractivePage& page : kPages) {
-        for (const bool afterTheFrame : {true, false}) {
-            const std::string name = std::string(afterTheFrame ? "text_view/key_press/" : "text_view/key_press_told/") + page.name;
-            benchmark::RegisterBenchmark(name.c_str(), keyPressWithText, page, afterTheFrame)
-                ->UseManualTime()
-                ->Iterations(kRunsPerBenchmark)
+        for (const bool described : {true, false}) {
+            const std::string model = described ? "" : "guessed/";
+            for (const bool afterTheFrame : {true, false}) {
+                const std::string name =
+                    std::string(afterTheFrame ? "text_view/key_press/" : "text_view/key_press_told/") + model + page.name;
+                benchmark::RegisterBenchmark(name.c_str(), keyPressWithText, page, afterTheFrame, described)
+                    ->UseManualTime()
+                    ->Iterations(kRunsPerBenchmark)
+                    ->Unit(benchmark::kMicrosecond);
+            }
+            benchmark::RegisterBenchmark(("text_view/build/" + model + page.name).c_str(), buildText, page, described)
                 ->Unit(benchmark::kMicrosecond);
         }
-        benchmark::RegisterBenchmark((std::string("text_view/build/") + page.name).c_str(), buildText, page)
-            ->Unit(benchmark::kMicrosecond);
     }
     return true;
 }();

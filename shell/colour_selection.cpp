@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/keys/keyboard.h"
 #include "platform/text/text_out.h"
@@ -39,6 +40,15 @@ void drawSchemeKeys() {
     TextOut(390, x, inkWhite, 31, 1, "=  w ");
     TextOut(405, x, inkWhite, 31, 1, "=  f ");
     TextOut(420, x, inkWhite, 31, 1, "=  c ");
+}
+
+void describeSchemes() {
+    page_description::newPage(kMenuPageName);  // on the menu's page
+    page_description::choices({"Eingabetaste: Farbdarstellung in vollen Farben.", "s: Druckfarben Schwarz auf Weiß, einfarbig.",
+                               "w: Druckfarben Weiß auf Schwarz, einfarbig.",
+                               "f: Hintergrund schwarz, sonst farbig für den Bildschirm.",
+                               "c: Hintergrund weiß, sonst farbig für Farbdruck auf Weiß."});
+    page_description::prompt("Farbauswahl: Taste der Wahl drücken.");
 }
 
 void drawBottomLine() { drawLine(0, 463, 639, 463, inkWhite); }
@@ -77,6 +87,7 @@ void runColourSelection() {
     drawSchemeList();
     drawSchemeKeys();
     drawBottomLine();
+    describeSchemes();
     colourSelectionKey = askForScheme();
     applySchemeOfKey(colourSelectionKey);
     clearInformationArea();

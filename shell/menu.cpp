@@ -12,6 +12,7 @@
 #include "platform/keys/key_recording.h"
 #include "platform/keys/keyboard.h"
 #include "platform/access/page_announcer.h"
+#include "platform/access/page_description.h"
 #include "platform/text/text_cells.h"
 #include "platform/text/text_out.h"
 #include "platform/run/window_title.h"
@@ -19,6 +20,7 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"
+#include "shell/menu_description.h"
 #include "shell/menu_dispatch.h"
 #include "shell/page_conventions.h"
 
@@ -107,9 +109,12 @@ void drawMenuList() {
 
 // An information page names the window while it is open.
 void openInformationPage(const MenuChoice& choice) {
+    const PageDescription menu = page_description::current();
+    page_description::newPage(choice.pageName);
     showPageName(choice.pageName);
     choice.action();
     showPageName(kMenuPageName);
+    page_description::restore(menu);
 }
 
 void setInformationPageKeys() {
@@ -176,7 +181,9 @@ void runMenu() {
     drawMenuList();
     setInformationPageKeys();
     drawChoiceLabel();
+    describeMenu();
     const MenuChoice& choice = takeChoice();
+    page_description::clear();  // what it opens describes itself
     showPageName(choice.pageName);
     page_announcer::setDrawing(choice.drawing);
     choice.action();

@@ -4,6 +4,8 @@
 // three falling tones when the learner confirms.
 #include "shell/program_end.h"
 
+#include "platform/access/page_announcer.h"
+#include "platform/access/page_description.h"
 #include "platform/keys/keyboard.h"
 #include "platform/text/numbers.h"
 #include "platform/run/sound.h"
@@ -11,6 +13,7 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/globals.h"
+#include "shell/menu_dispatch.h"
 #include "shell/page_conventions.h"
 
 namespace tarnivel {
@@ -49,9 +52,13 @@ Key askToLeave() {
 void runProgramEnd() {
     playOpeningTones();
     drawEndQuestion();
+    page_description::newPage(kMenuPageName);  // asked on the menu's page
+    page_description::prompt("Wollen Sie das Programm wirklich verlassen? j oder Eingabetaste: ja, n: nein.");
     const Key answer = askToLeave();
+    page_description::prompt({});
     if (answer == "n" || answer == "N") throw BackToMenu{};
     if (answer == "j" || answer == "J") playClosingTones();
+    page_announcer::tellEnd();
     throw EndProgram{0};
 }
 

@@ -36,9 +36,10 @@ expect_error "'--keys' given more than once" --headless --keys 1 --keys 2
 expect_error "'--png' given more than once" --headless --png "$dir/a.png" --png="$dir/b.png"
 expect_error "'--headless' given more than once" --headless --headless
 
-# --describe: a line per change, as a screen reader should say it.
-described=$(timeout 20 "$program" --headless --describe --keys "3 a u <Down> <Up>")
-wanted=$'Tarnivel\n= a. Scheitelwert - Effektivwert - Spitze-Spitze-Wert = b. = c\nWechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase\nU1 = 99 V\nU1 = 100 V'
+# --describe: a line per change, as a screen reader should say it (the menu's choices
+# first, then the second choice, the page, and each key's change).
+described=$(timeout 20 "$program" --headless --describe --keys "3 a x <wait:0.5> <Down> <wait:0.5> <Up>" | tail -n 4)
+wanted=$'a: Amplitude - Frequenz - Phasenlage. b: Scheitelwert - Effektivwert - Spitze-Spitze-Wert. c: Frequenz - Periodendauer - Wellenlänge. Auswahl: Buchstabe der Wahl, Eingabetaste: zurück zum Menü.\nWechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase. Die Tasten ändern U1.\nU1 gleich 99 Volt\nU1 gleich 100 Volt'
 [ "$described" = "$wanted" ] || fail "--describe wrote '$described'"
 
 "$program" --help | grep -q -- "--headless" || fail "--help"

@@ -114,8 +114,8 @@ TEST(PageValues, AreTheStatementsEndingInANumber) {
 TEST(PageAnnouncer, NamesTheChangedValuesOrTheNewTitle) {
     PageText before;
     PageText after;
-    after.values = {{5, 205, "XL = 1,26 kΩ"}, {5, 159, "Uges = 100 V"}};
-    before.values = {{5, 205, "XL = 1,13 kΩ"}, {5, 159, "Uges = 100 V"}};
+    after.values = {{5, 205, "XL = 1,26 kΩ", {}, {}}, {5, 159, "Uges = 100 V", {}, {}}};
+    before.values = {{5, 205, "XL = 1,13 kΩ", {}, {}}, {5, 159, "Uges = 100 V", {}, {}}};
     EXPECT_EQ(page_announcer::describeChange(before, after), "XL = 1,26 kΩ");
     after.heading = "Neue Seite";
     EXPECT_EQ(page_announcer::describeChange(before, after), "Neue Seite");
@@ -154,19 +154,23 @@ Told toldFor(const std::string& keys) {
 }
 
 TEST(PageAnnouncer, SaysTheNewPageThenOnlyTheValuesThatChanged) {
-    const Told told = toldFor("3 a u <Down> <Down> <Up>");
+    const Told told = toldFor("3 a u <wait:0.5> <Down> <wait:0.5> <Down> <wait:0.5> <Up>");
+    ASSERT_FALSE(told.announcements.empty());
+    EXPECT_TRUE(told.announcements.front().starts_with("Hauptmenü. 1: Entstehung einer sinusförmigen Wechselspannung"));
     const std::vector<std::string> expected = {
-        "Tarnivel",
-        "= a. Scheitelwert - Effektivwert - Spitze-Spitze-Wert = b. = c",
-        "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase",
-        "U1 = 99 V",
-        "U1 = 98 V",
-        "U1 = 99 V",
+        told.announcements.front(),
+        "a: Amplitude - Frequenz - Phasenlage. b: Scheitelwert - Effektivwert - Spitze-Spitze-Wert. "
+        "c: Frequenz - Periodendauer - Wellenlänge. Auswahl: Buchstabe der Wahl, Eingabetaste: zurück zum Menü.",
+        "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase. Die Tasten ändern U1.",
+        "U1 gleich 99 Volt",
+        "U1 gleich 98 Volt",
+        "U1 gleich 99 Volt",
     };
     EXPECT_EQ(told.announcements, expected);
     EXPECT_EQ(told.label,
               "Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase. Zeiger und Sinuskurven: "
-              "U1 = 99 V, I1 = 80 mA, Phi(U1) = 90°, Phi(I1) = 0°.");
+              "U1 gleich 99 Volt, Phi von U1 gleich 90 Grad, I1 gleich 80 Milliampere, Phi von I1 gleich 0 Grad, "
+              "relative Frequenz gleich 1,0.");
     EXPECT_EQ(told.page.legend.back(), "Eingabetaste = Menü");
 }
 
@@ -176,9 +180,9 @@ TEST(PageAnnouncer, NamesEachChangedValueOnce) {
         const char* said;  // after the last key
     };
     const Case cases[] = {
-        {"3 a x <Left>", "Phi(U1) = 91°"},
-        {"5 a x <F6>", "f = 0,94 kHz, L = 169,2 mH"},  // names stand above their values
-        {"6 x <F4>", "I = 62,0 mA, R = 1,01 kΩ, Phi = 51,2°, UR = 63 V"},  // shown twice, said once
+        {"3 a x <Left>", "Phi von U1 gleich 91 Grad"},
+        {"5 a x <F6>", "f gleich 0,94 Kilohertz, L gleich 169,2 Millihenry"},
+        {"6 x <F4>", "Schaltung 1: I gleich 62,0 Milliampere, R gleich 1,01 Kiloohm, Phi gleich 51,2 Grad, U R gleich 63 Volt"},  // shown twice, said once
     };
     for (const Case& c : cases) {
         const Told told = toldFor(c.keys);
@@ -217,9 +221,10 @@ TEST(PageAnnouncer, TheInteractivePagesLabelTheirDrawingWithTheirValues) {
     for (const char* path : {"3 a", "4", "5 a", "6", "7", "8"}) {
         const Told told = toldFor(path);
         EXPECT_NE(told.label.find(": "), std::string::npos) << path << ": " << told.label;
-        EXPECT_NE(told.label.find(" = "), std::string::npos) << path << ": " << told.label;
+        EXPECT_TRUE(told.label.find(" = ") != std::string::npos || told.label.find(" gleich ") != std::string::npos)
+            << path << ": " << told.label;
     }
-    EXPECT_EQ(toldFor("").label, "Tarnivel");
+    EXPECT_EQ(toldFor("").label, "Hauptmenü");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page by keyboard alone: Tab goes canvas, on-screen keys, Link, link field, and a
-// ring shows where the keyboard's focus is; Enter and Space press the focused control;
-// Esc in a field gives the keys back to the program (the canvas). The on-screen keys get German names where their sign reads
+// The page by keyboard alone: Tab goes canvas, the skip link, on-screen keys, Link, link
+// field, and a ring shows where the keyboard's focus is; Enter and Space press the
+// focused control; Esc in a field gives the keys back to the program (the canvas). The
+// on-screen keys get German names where their sign reads
 // as something else ("←" is Backspace, not the Left arrow beside it).
 (() => {
   'use strict';
@@ -13,7 +14,7 @@
   const KEY_NAMES = {
     '<Up>': 'Pfeil nach oben', '<Down>': 'Pfeil nach unten',
     '<Left>': 'Pfeil nach links', '<Right>': 'Pfeil nach rechts',
-    '<Backspace>': 'Rücktaste', '<Enter>': 'Eingabe', '<Esc>': 'Escape', '.': 'Punkt',
+    '<Backspace>': 'Rücktaste', '<Enter>': 'Enter, Eingabetaste', '<Esc>': 'Escape', '.': 'Punkt',
   };
 
   function nameTouchKeys() {
@@ -22,6 +23,13 @@
       if (name && !button.hasAttribute('aria-label')) button.setAttribute('aria-label', name);
     }
   }
+
+  // The skip link before the on-screen keys jumps past them to the Link control; the
+  // address keeps its keys.
+  document.getElementById('skip-touch-keys').addEventListener('click', (event) => {
+    event.preventDefault();
+    document.getElementById('link-button').focus();
+  });
 
   nameTouchKeys();
   new MutationObserver(nameTouchKeys).observe(touchKeys, {childList: true, subtree: true});

@@ -36,6 +36,7 @@
   function showTouchKeys() {
     if (!touchKeys.hidden) return;
     touchKeys.hidden = false;
+    document.getElementById('skip-touch-keys').hidden = false;
     fitCanvas();
   }
 

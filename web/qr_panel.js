@@ -15,6 +15,11 @@
   const picture = document.getElementById('link-qr-code');
   const save = document.getElementById('link-qr-save');
   const close = document.getElementById('link-qr-close');
+  const tooLong = document.createElement('p');
+  tooLong.id = 'link-qr-too-long';
+  tooLong.textContent = 'Dieser Link ist zu lang für einen QR-Code. Der Link oben lässt sich kopieren.';
+  tooLong.hidden = true;
+  picture.after(tooLong);
 
   function draw(text) {
     const code = window.qrcode(0, ERROR_CORRECTION);
@@ -56,7 +61,11 @@
     window.dispatchEvent(new Event('resize'));  // page.js fits the canvas to what is under it
   }
 
-  close.addEventListener('click', () => setShown(false));
+  // Closed, the focus goes back to the Link control that showed the code.
+  close.addEventListener('click', () => {
+    setShown(false);
+    if (document.activeElement === close || document.activeElement === document.body) document.getElementById('link-button').focus();
+  });
 
   window.tarnivelQrPanel = {
     // Shows the text as a QR code; false where there is no encoder or the text is too long.
@@ -65,9 +74,16 @@
       try {
         draw(text);
       } catch {
-        setShown(false);  // beyond what a QR code holds
+        // Beyond what a QR code holds: the panel says so where the code would be.
+        picture.hidden = true;
+        save.hidden = true;
+        tooLong.hidden = false;
+        setShown(true);
         return false;
       }
+      picture.hidden = false;
+      save.hidden = false;
+      tooLong.hidden = true;
       picture.title = text;
       setShown(true);
       return true;

@@ -16,7 +16,7 @@
   const NAMED = {
     '<Up>': ['▲', 'Pfeil nach oben'], '<Down>': ['▼', 'Pfeil nach unten'],
     '<Left>': ['◀', 'Pfeil nach links'], '<Right>': ['▶', 'Pfeil nach rechts'],
-    '<Backspace>': ['←', 'Rücktaste'], '<Enter>': ['Enter ↵', 'Eingabe'], '<Esc>': ['Esc', 'Escape'],
+    '<Backspace>': ['←', 'Rücktaste'], '<Enter>': ['Enter ↵', 'Enter, Eingabetaste'], '<Esc>': ['Esc', 'Escape'],
   };
   const label = (name) => NAMED[name] || (/^<F\d+>$/.test(name) ? [name.slice(1, -1), name.slice(1, -1)] : [name, name]);
 

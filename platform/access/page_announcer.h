@@ -22,7 +22,17 @@ using Listener = std::function<void(const PageText& page, const std::string& lab
 void listen(Listener listener);
 
 // Called at every poll point, with whether the program waits for the learner there.
+// A key's change is told after a short quiet without keys (counted in program ticks),
+// so a held key is told once, where it stops.
 void atPollPoint(bool learnerWait, long tick);
+// Called as each of the learner's keys is delivered.
+void keyDelivered(long tick);
+// The tick at which the page waiting for its quiet is due to be told (-1: none), and
+// the call a backend that sleeps through the wait makes then.
+long quietEnds();
+void quietPassed(long tick);
+// Tells what is still to be told at once: the key script is played out.
+void tellNow();
 
 // The browser shows the frame of a key before the page's text is built, so that the
 // text costs the key press nothing: with whenAsked its backend calls tellPending() once
@@ -30,6 +40,9 @@ void atPollPoint(bool learnerWait, long tick);
 void tellWhenAsked(bool whenAsked);
 bool pending();
 void tellPending();
+
+// The program ends: the listener is told so, with a page that says it.
+void tellEnd();
 
 // What the drawing of the page carries ("Zeiger und Sinuskurven"); empty where the
 // page's drawing carries no values of its own.

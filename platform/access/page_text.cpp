@@ -12,6 +12,7 @@
 #include "platform/text/cp437.h"
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
+#include "platform/access/page_description.h"
 #include "platform/access/shown_values.h"
 #include "platform/access/spoken_text.h"
 #include "platform/text/text_drawn.h"
@@ -227,6 +228,16 @@ const std::vector<std::string>& valuesIn(const std::string& text) {
     return remembered(memory, text, [&] { return shownValues(text); });
 }
 
+// The next line's text as it goes on from a line: a word divided at the line's end
+// ("be-" over "stimmten") is one word again.
+std::string joinedAtLineEnd(std::string& text, const std::string& next) {
+    const bool divided = text.size() >= 2 && text.back() == '-' && std::isalpha(static_cast<unsigned char>(text[text.size() - 2])) &&
+                         startsLowercase(next);
+    if (!divided) return " " + next;
+    text.pop_back();
+    return next;
+}
+
 // Lines of running text joined into paragraphs.
 std::vector<Segment> paragraphsOf(const std::vector<Segment>& lines) {
     std::vector<Segment> paragraphs;
@@ -239,7 +250,7 @@ std::vector<Segment> paragraphsOf(const std::vector<Segment>& lines) {
             if (carriedOn[j] || lines[j].top <= last.top) continue;
             if (lines[j].top > last.bottom + kSameRowPixels) break;
             if (!continues(last, lines[j])) continue;
-            paragraph.text += " " + lines[j].text;
+            paragraph.text += joinedAtLineEnd(paragraph.text, lines[j].text);
             carriedOn[j] = true;
             last = lines[j];
         }
@@ -324,6 +335,7 @@ std::vector<std::string> legendOf(std::vector<Piece> pieces) {
 void follow(bool on) {
     followed().on = on;
     followed().texts.clear();
+    page_description::keep(on);
 }
 
 bool following() { return followed().on; }
@@ -356,6 +368,57 @@ const bool listening = text_drawn::listen(&drawn);
 
 }  // namespace
 
+namespace {
+
+// Running text, which a described page keeps from its drawn texts: no value, formula,
+// axis number or lone label, which the description names instead.
+bool isRunningText(const std::string& text) {
+    if (text.find('=') != std::string::npos) return false;
+    int words = 0;
+    for (const std::string& word : wordsOf(text)) {
+        const auto letters = std::count_if(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+        words += letters >= 3 && std::islower(static_cast<unsigned char>(word.back())) != 0;
+    }
+    return words >= 2;
+}
+
+std::string sentenceOf(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+// The page's own description in place of what was read from its drawn texts.
+void takeDescription(PageText& page, const PageDescription& d) {
+    if (d.onlyPlaced()) return;  // said where they stand
+    if (!d.title.empty()) page.heading = d.title;
+    if (!d.keys.empty()) page.legend = d.keys;
+    if (d.quantities.empty() && d.formulas.empty() && d.prompt.empty() && d.choices.empty()) return;
+    std::erase_if(page.paragraphs, [](const std::string& p) { return !isRunningText(p); });
+    for (const DescribedFormula& f : d.formulas) page.paragraphs.push_back(f.spoken);
+    page.values.clear();
+    std::vector<std::string> sentence;
+    std::string group;
+    const auto endSentence = [&] {
+        if (!sentence.empty()) page.paragraphs.push_back((group.empty() ? "" : group + ": ") + sentenceOf(sentence));
+        sentence.clear();
+    };
+    for (std::size_t n = 0; n < d.quantities.size(); ++n) {
+        const DescribedQuantity& q = d.quantities[n];
+        if (q.group != group) endSentence();
+        group = q.group;
+        page.values.push_back({0, static_cast<int>(n), page_description::spoken(q), q.group + '\t' + q.name, q.group});
+        sentence.push_back(page.values.back().text);
+    }
+    endSentence();
+    page.prompt = d.prompt;
+    page.choices = d.choices;
+    for (const std::string& c : d.choices) page.paragraphs.push_back(c);
+    if (!d.prompt.empty()) page.paragraphs.push_back(d.prompt);
+}
+
+}  // namespace
+
 PageText current() {
     dropUnseen();
     std::vector<Piece> title, body, bottom;
@@ -375,13 +438,28 @@ PageText current() {
     for (const auto& row : rowsOf(std::move(body))) {
         for (Segment& s : segmentsOf(row)) lines.push_back(std::move(s));
     }
+    const PageDescription& described = page_description::current();
+    const bool placed = described.onlyPlaced();
+    std::vector<bool> formulaSaid(described.formulas.size(), false);
     for (const Segment& paragraph : paragraphsOf(lines)) {
+        if (placed) {
+            // Drawn where a placed formula stands: the formula is said, once, instead.
+            const auto& fs = described.formulas;
+            const auto f = std::find_if(fs.begin(), fs.end(), [&](const DescribedFormula& d) { return paragraph.top >= d.top && paragraph.top <= d.bottom; });
+            if (f != fs.end()) {
+                const std::size_t n = static_cast<std::size_t>(f - fs.begin());
+                if (!formulaSaid[n]) page.paragraphs.push_back(f->spoken);
+                formulaSaid[n] = true;
+                continue;
+            }
+        }
         const std::string named = paragraph.text.starts_with("=") ? nameAbove(lines, paragraph) + " " + paragraph.text : paragraph.text;
-        for (const std::string& value : valuesIn(named)) page.values.push_back({paragraph.left, paragraph.top, value});
+        for (const std::string& value : valuesIn(named)) page.values.push_back({paragraph.left, paragraph.top, value, {}, {}});
         page.paragraphs.push_back(paragraph.text);
     }
 
     page.legend = legendOf(std::move(bottom));
+    takeDescription(page, page_description::current());
     return page;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page as text, for a screen reader: built from the texts the program draws (the
-// events the trace lists), keeping those still to be seen on the page, in reading
-// order and as they should be said.
+// The page as text, for a screen reader: what the page describes of itself
+// (page_description.h) and, for its running text and on pages that describe nothing,
+// the texts the program draws (the events the trace lists), keeping those still to be
+// seen on the page, in reading order and as they should be said.
 #pragma once
 
 #include <string>
@@ -11,11 +12,14 @@
 
 namespace tarnivel {
 
-// A value the page shows ("U1 = 100 V"), known by where its text begins.
+// A value the page shows ("U1 = 100 V"), known by where its text begins, or, where
+// the page describes it, by its group and name.
 struct ShownValue {
     int x = 0;
     int y = 0;
     std::string text;
+    std::string name;   // described: its group and name, which tell it from the others
+    std::string group;  // described: the part of the page it belongs to
     bool operator==(const ShownValue&) const = default;
 };
 
@@ -24,13 +28,16 @@ struct PageText {
     std::vector<std::string> paragraphs;  // the texts between title and bottom line, in reading order
     std::vector<std::string> legend;      // the bottom line: one entry per key or note
     std::vector<ShownValue> values;       // the paragraphs' values, in reading order
+    std::string prompt;                   // the question or input prompt, as described
+    std::vector<std::string> choices;     // the choices offered, as described
     bool operator==(const PageText&) const = default;
 };
 
 namespace page_text {
 
-// Starts or stops following the drawn texts (off by default; a run that does not ask
-// for the text pays nothing). Starting forgets what was followed before.
+// Starts or stops following the drawn texts and keeping the pages' descriptions (off by
+// default; a run that does not ask for the text pays nothing). Starting forgets what
+// was followed before.
 void follow(bool on);
 bool following();
 

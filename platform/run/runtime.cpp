@@ -60,6 +60,7 @@ bool atLearnerWait(Wait wait) {
 void deliver(const Key& key, bool learnerWait) {
     const bool trapped = isTrapped(key);
     const bool alone = !trapped && !key_queue::hasWaitingKey();
+    page_announcer::keyDelivered(currentTick());
     key_queue::deliver(key);
     ++run().deliveries;
     key_recording::delivered(key, learnerWait, programTick(), alone);
@@ -95,6 +96,7 @@ void noticeScriptEnd(bool learnerPressed, bool atLearnerWait) {
     const bool played = r.script->finished(currentTick()) && (atLearnerWait || r.script->endsWithWait());
     if (!learnerPressed && !played) return;
     r.scriptPlayed = true;
+    page_announcer::tellNow();  // the last key's change, before the learner's turn or the end
     backend().scriptPlayed();
 }
 

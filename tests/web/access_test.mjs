@@ -14,6 +14,7 @@ import { browser, check, openPage, program, runBrowserTest, siteUrl } from './su
 const WCAG_21_AA = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const MENU_LEGEND = 'ein »Nortavo« -Programm';
 const PAGE_3A = 'Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase';
+const MENU = 'Hauptmenü';
 
 // The page as text once the program has told it, with the heading given.
 async function textShows(page, heading) {
@@ -54,18 +55,19 @@ async function axeFinds(page, what) {
 // The menu: the page as text, in reading order, and nothing for axe-core.
 async function menuAsText() {
   const page = await openPage();
-  await textShows(page, 'Tarnivel');
+  await textShows(page, MENU);
   const snapshot = await page.locator('#text-view').ariaSnapshot();
-  check(inOrder(snapshot, ['heading "Tarnivel" [level=1]', '* Entstehung einer sinusförmigen Wechselspannung',
-                           '* Wechselstromkenngrößen', '= 3', 'Programmende', `listitem: ${MENU_LEGEND}`]),
-        `the menu as text: title, topics in reading order, the bottom line as a list\n${snapshot}`);
-  check(await page.getAttribute('#page', 'role') === 'img' && await page.getAttribute('#page', 'aria-label') === 'Tarnivel',
+  check(inOrder(snapshot, [`heading "${MENU}" [level=1]`, '1: Entstehung einer sinusförmigen Wechselspannung',
+                           '3: Wechselstromkenngrößen: Amplitude - Frequenz - Phasenlage: Scheitelwert', 'Eingabetaste: Programmende',
+                           `listitem: ${MENU_LEGEND}`]),
+        `the menu as text: title, every choice whole in reading order, the bottom line as a list\n${snapshot}`);
+  check(await page.getAttribute('#page', 'role') === 'img' && await page.getAttribute('#page', 'aria-label') === MENU,
         'the canvas is an image named after the page');
   check(await page.getAttribute('html', 'lang') === 'de', 'the page is German');
   const newsBefore = await page.textContent('#page-news');
   await page.waitForTimeout(1500);  // the prompt blinks some times meanwhile
-  check(newsBefore === 'Tarnivel' && await page.textContent('#page-news') === 'Tarnivel',
-        'the live region named the menu and says nothing of the blinking prompt');
+  check(newsBefore.startsWith(`${MENU}. 1: `) && await page.textContent('#page-news') === newsBefore,
+        'the live region named the menu with its choices and says nothing of the blinking prompt');
   check(await page.isHidden('#show-text') === false && !(await page.isChecked('#show-text')), '"Text anzeigen" is there, off');
   const hidden = await page.$eval('#text-view', (view) => {
     const {width, height} = view.getBoundingClientRect();
@@ -81,27 +83,28 @@ async function menuAsText() {
 // amplitude only.
 async function page3aAfterKeys() {
   const page = await openPage();
-  await textShows(page, 'Tarnivel');
+  await textShows(page, MENU);
   await page.locator('#page').focus();
   for (const key of ['3', 'a']) await page.keyboard.press(key);
   await textShows(page, PAGE_3A);
-  check(await page.textContent('#page-news') === PAGE_3A, 'the live region names the new page');
+  const title3a = `${PAGE_3A}. Die Tasten ändern U1.`;
+  check(await newsSays(page, title3a) === title3a, 'the live region names the new page');
   await page.keyboard.press('u');
-  for (const value of ['U1 = 99 V', 'U1 = 98 V']) {
+  for (const value of ['U1 gleich 99 Volt', 'U1 gleich 98 Volt']) {
     await page.keyboard.press('ArrowDown');
     const said = await newsSays(page, value);
     check(said === value, `after Down the live region says "${said}"`);
   }
   const snapshot = await page.locator('#text-view').ariaSnapshot();
-  check(inOrder(snapshot, [`heading "${PAGE_3A}" [level=1]`, 'U1 = 98 V', 'I1 = 80 mA', 'Phi(U1) = 90°',
+  check(inOrder(snapshot, [`heading "${PAGE_3A}" [level=1]`, 'U1 gleich 98 Volt', 'Phi von U1 gleich 90 Grad', 'I1 gleich 80 Milliampere',
                            'listitem: "Ändern: U = u"', 'listitem: Eingabetaste = Menü']),
         `page 3a as text: title, values, the key legend in reading order\n${snapshot}`);
   await page.keyboard.press('ArrowUp');
-  const said = await newsSays(page, 'U1 = 99 V');
-  check(said === 'U1 = 99 V' && said === describedLast('3 a u <Down> <Down> <Up>'),
+  const said = await newsSays(page, 'U1 gleich 99 Volt');
+  check(said === 'U1 gleich 99 Volt' && said === describedLast('3 a u <wait:0.5> <Down> <wait:0.5> <Down> <wait:0.5> <Up>'),
         `after Up the live region names the changed amplitude and nothing else ("${said}")`);
   const label = await page.getAttribute('#page', 'aria-label');
-  check(label.startsWith(`${PAGE_3A}. Zeiger und Sinuskurven: U1 = 99 V`), `the canvas's label follows the values (${label})`);
+  check(label.startsWith(`${PAGE_3A}. Zeiger und Sinuskurven: U1 gleich 99 Volt`), `the canvas's label follows the values (${label})`);
   await axeFinds(page, 'an interactive page');
   await page.context().close();
 }
@@ -110,11 +113,12 @@ async function page3aAfterKeys() {
 async function page6Label() {
   const page = await openPage(encodeURIComponent('6 x <F4>'));
   await textShows(page, 'Reihenschaltungen von R - L und R - C');
-  await page.waitForFunction(() => /R = 1,01 kΩ/.test(document.getElementById('page').getAttribute('aria-label')));
+  await page.waitForFunction(() => /R gleich 1,01 Kiloohm/.test(document.getElementById('page').getAttribute('aria-label')));
   const label = await page.getAttribute('#page', 'aria-label');
-  // The label holds the first eight values: those of the series RL circuit come first.
-  const changed = describedLast('6 x <F4>').split(', ').slice(0, 3);
-  check(label.includes('Zeigerdreiecke: f = 1,00 kHz') && changed.every((v) => label.includes(v)),
+  // The label holds every value the page describes, circuit by circuit.
+  const changed = describedLast('6 x <wait:0.5> <F4>').replace(/^Schaltung 1: /, '').split(', ');
+  check(label.includes('Zeigerdreiecke: Schaltung 1: f gleich 1,00 Kilohertz') && label.includes('Schaltung 2: ') &&
+        changed.length >= 3 && changed.every((v) => label.includes(v)),
         `page 6's label names the current values (${label})`);
   await page.context().close();
 }
@@ -123,7 +127,7 @@ async function page6Label() {
 // back to the program. The controls work by Enter, Space and click().
 async function keyboardAlone() {
   const page = await openPage(undefined, {touch: true});
-  await textShows(page, 'Tarnivel');
+  await textShows(page, MENU);
   check(await page.evaluate(() => document.activeElement.id === 'page' &&
                                   getComputedStyle(document.getElementById('screen')).outlineStyle === 'none'),
         'at the start the canvas has the focus without a ring (a ring shows the keyboard\'s focus)');
@@ -142,12 +146,19 @@ async function keyboardAlone() {
   }
   const keys = await page.locator('#touch-keys button').count();
   // With a link made, its QR code's two buttons stand after the field.
-  const expected = [...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field',
+  const expected = ['skip-touch-keys', ...await page.$$eval('#touch-keys button', (b) => b.map((k) => k.dataset.key || k.id)), 'link-button', 'link-field',
                     'link-qr-save', 'link-qr-close', 'show-text'];
   check(order.join(' ') === expected.join(' '),
-        `Tab goes canvas, the ${keys} on-screen keys, Link, link field, the QR code's buttons, "Text anzeigen" (${order.join(' ')})`);
+        `Tab goes canvas, the skip link, the ${keys} on-screen keys, Link, link field, the QR code's buttons, "Text anzeigen" (${order.join(' ')})`);
   const names = await page.$$eval('#touch-keys button', (b) => b.map((k) => k.getAttribute('aria-label') || k.textContent));
-  check(['Pfeil nach oben', 'Pfeil nach links', 'Rücktaste', 'Eingabe'].every((n) => names.includes(n)),
+  await page.locator('#skip-touch-keys').focus();
+  await page.keyboard.press('Enter');
+  check(await page.evaluate(() => document.activeElement.id) === 'link-button' && !/link-row/.test(page.url()),
+        'the skip link jumps past the on-screen keys to Link and leaves the address as it was');
+  await page.locator('#link-qr-close').focus();
+  await page.keyboard.press('Enter');
+  check(await page.evaluate(() => document.activeElement.id) === 'link-button', 'after "Schließen" on the QR code the focus is on Link');
+  check(['Pfeil nach oben', 'Pfeil nach links', 'Rücktaste', 'Enter, Eingabetaste'].every((n) => names.includes(n)),
         `the on-screen keys have German names (${names.filter((n) => n.length > 3).join(', ')})`);
 
   // Esc in the link field: back to the canvas, and the next key is the program's.
@@ -155,10 +166,10 @@ async function keyboardAlone() {
   await page.keyboard.press('Escape');
   check(await page.evaluate(() => document.activeElement.id) === 'page', 'Esc in the link field gives the focus to the canvas');
   await page.keyboard.press('3');
-  await page.waitForFunction(() => /= a/.test(document.getElementById('text-body').textContent));
+  await page.waitForFunction(() => /a: Amplitude/.test(document.getElementById('text-body').textContent));
   check(true, 'after Esc the program takes the keys again');
   await page.keyboard.press('Enter');  // back to the menu
-  await textShows(page, 'Tarnivel');
+  await textShows(page, MENU);
 
   // The Link button by Enter and Space: it makes a link, the program gets no key.
   for (const key of ['Enter', 'Space']) {
@@ -169,12 +180,12 @@ async function keyboardAlone() {
     check(true, `${key} on the Link button makes a link`);
   }
   await page.waitForTimeout(500);
-  check(await page.textContent('#text-heading') === 'Tarnivel', 'Enter and Space on the Link button are no keys for the program');
+  check(await page.textContent('#text-heading') === MENU, 'Enter and Space on the Link button are no keys for the program');
 
   // An on-screen key by Enter and by Space: the program gets its key once.
   await page.locator('#touch-keys button[data-key="3"]').focus();
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => /= a/.test(document.getElementById('text-body').textContent));
+  await page.waitForFunction(() => /a: Amplitude/.test(document.getElementById('text-body').textContent));
   check(true, 'Enter on an on-screen key sends its key');
   await page.locator('#touch-keys button[data-key="a"]').focus();
   await page.keyboard.press('Space');
@@ -190,7 +201,7 @@ async function keyboardAlone() {
   await page.context().close();
 
   const plain = await openPage();
-  await textShows(plain, 'Tarnivel');
+  await textShows(plain, MENU);
   await plain.click('#link-button');
   await plain.waitForFunction(() => document.getElementById('link-field').value !== '');
   await axeFinds(plain, 'with the link field shown');
@@ -226,7 +237,7 @@ async function doubleZoom() {
   const context = await browser.newContext({viewport: {width: 500, height: 400}, deviceScaleFactor: 2});
   const page = await context.newPage();
   await page.goto(`${siteUrl}index.html`);
-  await textShows(page, 'Tarnivel');
+  await textShows(page, MENU);
   const fits = await page.evaluate(() => document.documentElement.scrollWidth <= document.documentElement.clientWidth);
   const canvas = await page.locator('#page').boundingBox();
   check(fits && canvas.x >= 0 && canvas.x + canvas.width <= 500, `at 200 % nothing runs off to the side (canvas ${Math.round(canvas.width)} wide)`);

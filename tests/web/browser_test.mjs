@@ -135,6 +135,15 @@ async function shortcutsInAWindow() {
     const {differing} = await canvasBecomes(page, script, {settled: true, masks: [PROMPT_CELL]});
     check(differing === 0, `in a window, ${key} reaches the program (${differing} pixels differ)`);
   }
+  // With the focus on one of the page's buttons the function keys are still the program's.
+  for (const control of ['#link-button', '#show-text']) {
+    await page.locator(control).focus();
+    press('F5');
+    script = `${script} <F5>`;
+    const {differing} = await canvasBecomes(page, script, {settled: true, masks: [PROMPT_CELL]});
+    check(differing === 0, `in a window, F5 on ${control} reaches the program (${differing} pixels differ)`);
+  }
+  await page.locator('#page').focus();
   await page.waitForTimeout(500);
   check(loads === 1 && context.pages().length === 1, 'in a window, the browser neither reloaded nor opened its help');
   const fullScreen = () => page.evaluate(() => [matchMedia('(display-mode: fullscreen)').matches,

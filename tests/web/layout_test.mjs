@@ -242,7 +242,7 @@ async function touchKeys() {
   const small = keys.filter((k) => k.width < MIN_KEY_PX || k.height < MIN_KEY_PX);
   check(small.length === 0, `every on-screen key is at least ${MIN_KEY_PX}x${MIN_KEY_PX} CSS px (${small.length} smaller)`);
   const named = Object.fromEntries(keys.map((k) => [k.key, k.name]));
-  check(named['<Up>'] === 'Pfeil nach oben' && named['<Backspace>'] === 'Rücktaste' && named['<Enter>'] === 'Eingabe' &&
+  check(named['<Up>'] === 'Pfeil nach oben' && named['<Backspace>'] === 'Rücktaste' && named['<Enter>'] === 'Enter, Eingabetaste' &&
         named['<F4>'] === 'F4' && named.a === 'a', 'the keys have German names for screen readers');
   check(['-', ','].every((k) => k in named), 'the keys offer "-" and "," for typed numbers');
   check(keys.some((k) => k.name === 'Vollbild'), 'a key makes the page full screen');

@@ -200,6 +200,17 @@ async function readableLinkAndQrCode() {
   const saved = readFileSync(await download.path());
   check(download.suggestedFilename() === 'tarnivel-link.png' && saved.subarray(1, 4).toString() === 'PNG',
         `"Bild speichern" downloads the code as ${download.suggestedFilename()}`);
+  // A link beyond what a QR code holds: the panel says so where the code would be.
+  const tooLong = await page.evaluate(() => {
+    const shown = window.tarnivelQrPanel.show(`${window.location.href}#keys=${'f s '.repeat(2000)}`);
+    const said = {shown, panel: !document.getElementById('link-qr').hidden, code: !document.getElementById('link-qr-code').hidden,
+                  note: document.getElementById('link-qr-too-long').hidden ? '' : document.getElementById('link-qr-too-long').textContent};
+    window.tarnivelQrPanel.show(window.location.href);
+    said.codeAgain = !document.getElementById('link-qr-code').hidden && document.getElementById('link-qr-too-long').hidden;
+    return said;
+  });
+  check(!tooLong.shown && tooLong.panel && !tooLong.code && /zu lang für einen QR-Code/.test(tooLong.note) && tooLong.codeAgain,
+        `a link too long for a QR code is said so in its place (${tooLong.note})`);
   await page.context().close();
 }
 

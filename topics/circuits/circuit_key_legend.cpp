@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/circuit_key_legend.h"
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/text_out.h"
@@ -43,6 +44,15 @@ void drawKeyLegend(CircuitTopic topic, CircuitKind active) {
     TextOut(466, 431, ink, 31, 1, "Text=F10");
     TextOut(466, 492, ink, 31, 1, "<┘=Menü");
     drawLegendSeparators({121, 212, 276, 353, 428, 489, 552});
+}
+
+void describeKeyLegend(CircuitTopic topic, CircuitKind active) {
+    const bool rl = active == CircuitKind::RL;
+    page_description::keys({"Ändern:", "Schaltung 1 mit Taste 1", "Schaltung 2 mit Taste 2",
+                            std::string(topic == CircuitTopic::Series ? "U ges" : "U") + " ändern mit Pfeil nach unten und Pfeil nach oben",
+                            "f ändern mit Pfeil nach links und Pfeil nach rechts", "R ändern mit F3 und F4",
+                            rl ? "L ändern mit F5 und F6" : "C ändern mit F7 und F8", "Text mit F10", "Menü mit Eingabetaste"});
+    page_description::prompt(std::string("Die Tasten ändern ") + circuitGroupName(active) + (rl ? " mit R und L." : " mit R und C."));
 }
 
 }  // namespace tarnivel::circuits

@@ -12,5 +12,7 @@ enum class CircuitTopic { Series = 6, Parallel = 7 };
 // "Ändern:" with the keys 1 and 2, the voltage, f and R keys, the L or C keys of the
 // active circuit, "Text=F10" and "<┘=Menü", with their separators.
 void drawKeyLegend(CircuitTopic topic, CircuitKind active);
+// The same keys for a screen reader, and which circuit they change.
+void describeKeyLegend(CircuitTopic topic, CircuitKind active);
 
 }  // namespace tarnivel::circuits

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/access/page_description.h"
+#include "platform/access/spoken_text.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/drawing.h"
 #include "platform/text/text_out.h"
@@ -73,7 +75,15 @@ void drawPageBase(const char* heading) {
     TextOut(2, 80, inkBlue, 31, 1, heading);
 }
 
-void drawLegend() { drawKeyLegend(pageTopic, activeCircuit); }
+void drawLegend() {
+    drawKeyLegend(pageTopic, activeCircuit);
+    describeKeyLegend(pageTopic, activeCircuit);
+}
+
+void describePage(const char* heading) {
+    page_description::newPage(spokenLine(heading));
+    page_description::groups({circuitGroupName(CircuitKind::RL), circuitGroupName(CircuitKind::RC)});
+}
 
 // ---- keys ----
 
@@ -121,6 +131,7 @@ void runCircuitPage(const CircuitPageSteps& steps) {
     enablePageKeyTraps();
     setEntryValues();
     pageTopic = steps.topic;
+    describePage(steps.heading);
     drawPageBase(steps.heading);
     steps.drawCircuits();
     drawLegend();

@@ -9,6 +9,8 @@
 
 namespace tarnivel::circuits {
 
+const char* circuitGroupName(CircuitKind kind) { return kind == CircuitKind::RL ? "Schaltung 1" : "Schaltung 2"; }
+
 using common::capC;
 using common::indL;
 

@@ -10,6 +10,9 @@ namespace tarnivel::circuits {
 // one with the capacitor ("2").
 enum class CircuitKind { RL, RC };
 
+// How a screen reader names the half: "Schaltung 1", "Schaltung 2".
+const char* circuitGroupName(CircuitKind kind);
+
 struct CircuitValues {
     float U;  // total voltage, V
     float f;  // frequency, Hz

@@ -5,6 +5,8 @@
 // the common voltage and how the admittance triangle follows from it.
 #include "topics/circuits/parallel_instructions.h"
 
+#include "topics/circuits/circuit_description.h"
+
 #include "topics/circuits/parallel_triangles.h"
 #include "topics/circuits/parallel_values.h"
 #include "topics/common/text_overlay.h"
@@ -39,10 +41,12 @@ constexpr const char* kInstructionLines[] = {
 
 void showParallelInstructions(const CircuitValues& rcValues) {
     // The text covers the end of the value panel's lines too; both come back.
-    common::showInstructionOverlay(442, kInstructionLines, 230, [&rcValues] {
-        const ParallelResult result = computeParallelResult(CircuitKind::RC, rcValues);
-        drawParallelTriangles(CircuitKind::RC, rcValues, result);
-        drawParallelValuePanel(CircuitKind::RC, rcValues, result);
+    describedWhileInstructionsShow({"Iges", "G", "BC", "YC"}, {}, [&rcValues] {
+        common::showInstructionOverlay(442, kInstructionLines, 230, [&rcValues] {
+            const ParallelResult result = computeParallelResult(CircuitKind::RC, rcValues);
+            drawParallelTriangles(CircuitKind::RC, rcValues, result);
+            drawParallelValuePanel(CircuitKind::RC, rcValues, result);
+        });
     });
 }
 

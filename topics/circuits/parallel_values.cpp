@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
@@ -75,10 +76,29 @@ void drawRcValuePanel(const ParallelFields& s) {
     panelText(5, 427, "phi= -" + s.phi + "°");
 }
 
+// The panel's values for a screen reader, as the panel writes them.
+void describeValuePanel(CircuitKind kind, const ParallelFields& s) {
+    namespace d = page_description;
+    const bool rl = kind == CircuitKind::RL;
+    const std::string group = circuitGroupName(kind);
+    d::quantity(group, "f", s.f, "kHz");
+    d::quantity(group, rl ? "L" : "C", rl ? s.L : s.C, rl ? "mH" : "nF");
+    d::quantity(group, "U", s.U, "V");
+    d::quantity(group, "Iges", s.Iges, "mA");
+    d::quantity(group, "R", s.R, "kΩ");
+    d::quantity(group, "G", s.G, "mS");
+    d::quantity(group, rl ? "XL" : "XC", s.X, "kΩ");
+    d::quantity(group, rl ? "BL" : "BC", s.B, "mS");
+    d::quantity(group, rl ? "ZL" : "ZC", s.Z, "kΩ");
+    d::quantity(group, rl ? "YL" : "YC", s.Y, "mS");
+    d::quantity(group, "Phi", (rl ? "+" : "-") + s.phi, "°");
+}
+
 }  // namespace
 
 void drawParallelValuePanel(CircuitKind kind, const CircuitValues& values, const ParallelResult& result) {
     const ParallelFields s = formatFields(kind, values, result);
+    describeValuePanel(kind, s);
     if (kind == CircuitKind::RL) {
         drawRlValuePanel(s);
     } else {

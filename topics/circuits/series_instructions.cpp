@@ -5,6 +5,7 @@
 // the current and how the resistance triangle follows from it.
 #include "topics/circuits/series_instructions.h"
 
+#include "topics/circuits/circuit_description.h"
 #include "topics/circuits/series_values.h"
 #include "topics/common/text_overlay.h"
 
@@ -39,7 +40,9 @@ constexpr const char* kInstructionLines[] = {
 // The text covers the calculation lines of the lower half too; the whole half comes
 // back, whichever circuit is active.
 void showSeriesInstructions(const CircuitValues& rcValues) {
-    common::showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] { drawSeriesLowerHalf(rcValues); });
+    describedWhileInstructionsShow({"XC", "UR", "UC"}, {"XC", "Z", "Phi", "I", "UR", "UX"}, [&rcValues] {
+        common::showInstructionOverlay(440, kInstructionLines, 180, [&rcValues] { drawSeriesLowerHalf(rcValues); });
+    });
 }
 
 }  // namespace tarnivel::circuits

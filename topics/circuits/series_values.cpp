@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
 #include "platform/text/font.h"
@@ -144,10 +145,65 @@ void drawRcCalculationLines(const SeriesFields& s, float reactanceOhms) {
     calculationText(290, 452, "Uc=I∙Xc=" + s.I + "mA∙" + s.X + "=" + s.UX + "V");
 }
 
+// ---- for a screen reader ----
+
+// The number of a field that carries its unit ("1.33kΩ").
+std::string numberOf(const std::string& field) { return field.substr(0, field.find_first_not_of(" 0123456789.-")); }
+
+void describeValuePanel(CircuitKind kind, const SeriesFields& s) {
+    namespace d = page_description;
+    const bool rl = kind == CircuitKind::RL;
+    const std::string group = circuitGroupName(kind);
+    d::quantity(group, "f", s.f, "kHz");
+    d::quantity(group, "Uges", s.U, "V");
+    d::quantity(group, "I", s.I, "mA");
+    d::quantity(group, "R", s.R, "kΩ");
+    d::quantity(group, rl ? "L" : "C", rl ? s.L : s.C, rl ? "mH" : "nF");
+    d::quantity(group, "Z", s.Z, "kΩ");
+    d::quantity(group, "Phi", s.phi, "°");
+}
+
+// The calculation lines as they are said, and the values only they show.
+void describeCalculationLines(CircuitKind kind, const SeriesFields& s) {
+    namespace d = page_description;
+    const bool rl = kind == CircuitKind::RL;
+    const std::string group = circuitGroupName(kind);
+    const std::string x = rl ? s.X : numberOf(s.X);
+    const std::string X = d::said(x, "kΩ");
+    const std::string R = d::said(s.R, "kΩ");
+    const std::string I = d::said(s.I, "mA");
+    const std::string Z = d::said(s.Z, "kΩ");
+    const std::string f = d::said(s.f, "kHz");
+    const std::string say = group + ": ";
+    if (rl) {
+        d::formula(group + " XL", say + "X L gleich 2 mal Pi mal f mal L gleich 2 mal Pi mal " + f + " mal " + d::said(s.L, "mH") +
+                                      " gleich " + X);
+        d::formula(group + " Z", say + "Z gleich Wurzel aus R L Quadrat plus X L Quadrat gleich Wurzel aus (" + R +
+                                     ") Quadrat plus (" + X + ") Quadrat gleich " + Z);
+        d::formula(group + " Phi", say + "Phi gleich arcus tangens von X L durch R gleich arcus tangens von " + X + " durch " + R +
+                                       " gleich " + d::said(s.phi, "°"));
+    } else {
+        d::formula(group + " XC", say + "X C gleich 1 durch (2 mal Pi mal f mal C) gleich 1 durch (2 mal Pi mal " + f + " mal " +
+                                      d::said(s.C, "nF") + ") gleich " + X);
+        d::formula(group + " Z", say + "Z gleich Wurzel aus R C Quadrat plus X C Quadrat gleich Wurzel aus (" + R +
+                                     ") Quadrat plus (" + X + ") Quadrat gleich " + Z);
+        d::formula(group + " Phi", say + "Phi gleich arcus tangens von X C durch R gleich arcus tangens von " + X + " durch " + R +
+                                       " gleich " + d::said(s.phi, "°"));
+    }
+    d::formula(group + " I", say + "I gleich U ges durch Z gleich " + d::said(s.U, "V") + " durch " + Z + " gleich " + I);
+    d::formula(group + " UR", say + "U R gleich I mal R gleich " + I + " mal " + R + " gleich " + d::said(s.UR, "V"));
+    d::formula(group + " UX", say + (rl ? "U L gleich I mal X L gleich " : "U C gleich I mal X C gleich ") + I + " mal " + X +
+                                  " gleich " + d::said(s.UX, "V"));
+    d::quantity(group, rl ? "XL" : "XC", x, "kΩ");
+    d::quantity(group, "UR", s.UR, "V");
+    d::quantity(group, rl ? "UL" : "UC", s.UX, "V");
+}
+
 }  // namespace
 
 void drawSeriesValuePanel(CircuitKind kind, const CircuitValues& values, const SeriesResult& result) {
     const SeriesFields s = formatFields(kind, values, result);
+    describeValuePanel(kind, s);
     if (kind == CircuitKind::RL) {
         drawRlValuePanel(s);
     } else {
@@ -157,6 +213,7 @@ void drawSeriesValuePanel(CircuitKind kind, const CircuitValues& values, const S
 
 void drawSeriesCalculationLines(CircuitKind kind, const CircuitValues& values, const SeriesResult& result) {
     const SeriesFields s = formatFields(kind, values, result);
+    describeCalculationLines(kind, s);
     if (kind == CircuitKind::RL) {
         drawRlCalculationLines(s);
     } else {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/common/second_choice.h"
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/run/sound.h"
 #include "shell/colours.h"
@@ -12,6 +13,7 @@ namespace tarnivel::common {
 void runChosenPage(const Key& choice, std::initializer_list<ChoicePage> pages) {
     for (const ChoicePage& page : pages) {
         if (choice == page.key) {
+            page_description::clear();  // the menu's choices are gone; the page describes itself
             page.run();
             return;
         }

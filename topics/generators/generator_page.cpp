@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
+#include "platform/access/spoken_text.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
@@ -37,11 +39,19 @@ constexpr int kBarbTurnDegrees = 15;
 
 }  // namespace
 
-void slowDown() { stepDelay += kDelayStep; }
+namespace {
+void describeSpeed() { page_description::quantity("", "Pause je Kurvenpunkt", std::to_string(std::lround(stepDelay * 1000)), "ms"); }
+}  // namespace
+
+void slowDown() {
+    stepDelay += kDelayStep;
+    describeSpeed();
+}
 
 void speedUp() {
     stepDelay -= kDelayStep;
     if (stepDelay < kShortestDelay) stepDelay = kShortestDelay;
+    describeSpeed();
 }
 
 void enableSpeedKeys() {
@@ -70,6 +80,8 @@ void drawPageRegions() {
 }
 
 void drawHeadings(std::string_view title, std::string_view generatorHeading) {
+    page_description::newPage(spokenLine(title));
+    page_description::keys({"Lauf langsamer mit Pfeil nach links", "Lauf schneller mit Pfeil nach rechts"});
     setColours(inkWhite);
     TextOut(2, 120, inkBlue, 31, 1, title);
     setColours(inkDarkGrey);
@@ -163,7 +175,11 @@ void clearSineDiagram() { fillBox(181, 30, 638, 205, colBackground); }
 bool askForRepeat() {
     beep();
     drawRepeatPrompt();
-    if (flashingPrompt(380, 466, inkYellow, 1) != "j") return false;
+    page_description::keys({"nochmals: j oder n", "zum Menü zweimal Eingabetaste"});
+    page_description::prompt("Nochmals? j: ja, n: nein. Zum Menü zweimal Eingabetaste.");
+    const bool again = flashingPrompt(380, 466, inkYellow, 1) == "j";
+    page_description::prompt({});
+    if (!again) return false;
     clearSineDiagram();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
@@ -281,6 +282,40 @@ void drawPowerValues() {
             "Q = S * sin(phiS) = " + sText + "VA * sin" + angleText + "° = " + sText + "VA * " + sinText + " = " + qText + "var");
 }
 
+// ---- for a screen reader ----
+
+void describeFormulas() {
+    namespace d = page_description;
+    d::formula("S", "Scheinleistung S gleich U mal I, in Voltampere");
+    d::formula("P", "Wirkleistung P gleich S mal cosinus Phi S, in Watt");
+    d::formula("Q", "Blindleistung Q gleich S mal sinus Phi S, in Var");
+    d::formula("S Wurzel", "Es gilt auch: S gleich Wurzel aus P Quadrat plus Q Quadrat");
+    d::formula("cos", "Wirkleistungsfaktor cosinus Phi gleich P durch S");
+    d::formula("sin", "Blindleistungsfaktor sinus Phi gleich Q durch S");
+}
+
+// The values as the page draws them: the amplitudes, then the effective values.
+void describeValues() {
+    namespace d = page_description;
+    const PowerTriangle t = powerTriangle();
+    const float u = kUnitsPerPixel * s.amplitudeU * kEffectiveOfPeak;
+    const float i = kUnitsPerPixel * s.amplitudeI * kEffectiveOfPeak;
+    const float apparent = u * i / 1000;
+    d::quantity("Werte aus der Darstellung", "U", formatNumber("###", kUnitsPerPixel * s.amplitudeU), "V");
+    d::quantity("Werte aus der Darstellung", "phi(U)", numberToText(s.phaseU), "°");
+    d::quantity("Werte aus der Darstellung", "I", formatNumber("###", kUnitsPerPixel * s.amplitudeI), "mA");
+    d::quantity("Werte aus der Darstellung", "phi(I)", numberToText(s.phaseI), "°");
+    d::quantity("Werte aus der Darstellung", "phi(S)", numberToText(t.phiS > 180 ? t.phiS - kFullTurn : t.phiS), "°");
+    constexpr char kEffective[] = "Effektivwerte";
+    d::quantity(kEffective, "U", formatNumber("##.#", u), "V");
+    d::quantity(kEffective, "I", formatNumber("##.#", i), "mA");
+    d::quantity(kEffective, "Scheinleistung S", formatNumber("##.#", apparent), "VA");
+    d::quantity(kEffective, "Wirkleistung P", formatNumber("##.##", std::cos(radians(t.phiS)) * apparent), "W");
+    d::quantity(kEffective, "Blindleistung Q", formatNumber("##.##", std::sin(radians(t.phiS)) * apparent), "var");
+    d::quantity("", "relative Frequenz", formatNumber("#.#", s.frequencyFactor), "");
+    d::prompt(s.selectedQuantity == common::QuantityU ? "Die Tasten ändern U." : "Die Tasten ändern I.");
+}
+
 void redrawPage() {
     drawSineBox();
     drawPowerBox();
@@ -289,6 +324,7 @@ void redrawPage() {
     drawPowerTriangle();
     drawCurvesAndActivePowerLine();
     drawPowerValues();
+    describeValues();
 }
 
 // ---- keys ----
@@ -312,6 +348,8 @@ void runAcPower() {
     muteFunctionKeys();
     common::trapPageKeys(kPageKeys);
     setStartValues();
+    page_description::newPage("Wechselstromleistungen: Wirkleistung - Blindleistung - Scheinleistung");
+    describeFormulas();
     drawPage();
     common::runPageLoop({.redraw = redrawPage,
                          .actOnKey = [](const Key& key) { common::selectOrLeave(key, [] { throw BackToMenu{}; }); },

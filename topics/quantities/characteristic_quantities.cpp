@@ -12,6 +12,7 @@
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"
+#include "shell/menu_description.h"
 #include "shell/page_conventions.h"
 #include "topics/common/second_choice.h"
 #include "topics/quantities/quantities_topic.h"
@@ -54,6 +55,7 @@ void runCharacteristicQuantities() {
     using namespace quantities;
     muteFunctionKeys();
     drawChoiceKeys();
+    describeSecondChoice({"a: " + spokenMenuLine("3", 1), "b: " + spokenMenuLine("3", 2), "c: " + spokenMenuLine("3", 3)});
     setColours(inkYellow);
     secondChoice = cellPrompt(kChoiceRow, kChoiceColumn);
     if (secondChoice == keys::kEnter) throw BackToMenu{};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
@@ -147,6 +148,16 @@ void drawValues() {
     resetSecondSignalDisplay();
 }
 
+void describeValues() {
+    namespace d = page_description;
+    d::quantity("", "U1", formatNumber("###", kUnitsPerPixel * s.amplitudeU), "V");
+    d::quantity("", "phi(U1)", numberToText(s.phaseU), "°");
+    d::quantity("", "I1", formatNumber("###", kUnitsPerPixel * s.amplitudeI), "mA");
+    d::quantity("", "phi(I1)", numberToText(s.phaseI), "°");
+    d::quantity("", "relative Frequenz", formatNumber("#.#", s.frequencyFactor), "");
+    d::prompt(s.selectedQuantity == QuantityU ? "Die Tasten ändern U1." : "Die Tasten ändern I1.");
+}
+
 // ---- keys ----
 
 // Left turns the selected phasor anticlockwise: the signal leads more.
@@ -171,6 +182,7 @@ void bindPageKeys() {
 
 void runAmplitudeFrequencyPhasePage() {
     setInitialValues();
+    page_description::newPage("Wechselstromkenngrößen: Amplitude - Frequenz - Periodendauer - Phase");
     drawPage();
     drawLowerHalf();
     drawValueKeyLegend(InputKeyItem::Shown);
@@ -182,6 +194,7 @@ void runAmplitudeFrequencyPhasePage() {
                                  drawUpperCurves();
                                  drawPeriodMarker();
                                  drawValues();
+                                 describeValues();
                              },
                          .actOnKey = [](const Key& key) { common::selectOrLeave(key, endQuantitiesTopic); },
                          .bindKeys = bindPageKeys});

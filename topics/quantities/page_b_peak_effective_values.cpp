@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
@@ -170,6 +171,22 @@ void drawPeakTexts() {
     TextOut(212, 270, inkOnHighlight(inkDarkGrey), 32, 1, "u(t) = û∙sin(wt)= û∙sin(2∙π∙t/T)");
 }
 
+constexpr char kPeakPart[] = "Teil 1, Scheitelwerte";
+constexpr char kEffectivePart[] = "Teil 2, Effektivwert";
+
+void describePeakValues(const std::string& peak, const std::string& peakToPeak, const std::string& instant) {
+    namespace d = page_description;
+    d::quantity(kPeakPart, "+û", peak, "V");
+    d::quantity(kPeakPart, "-û", formatNumber("####", -s.amplitudeU), "V");
+    d::quantity(kPeakPart, "Uss", peakToPeak, "V");
+    d::quantity(kPeakPart, "t", instantTimeText, "ms");
+    d::quantity(kPeakPart, "Winkel", instantAngleText, "°");
+    d::quantity(kPeakPart, "u(t)", instant, "V");
+    d::formula("u(t)", "u von t gleich u Dach mal sinus von omega t gleich u Dach mal sinus von 2 mal Pi mal t durch T gleich " +
+                           d::said(peak, "V") + " mal sinus von 2 mal Pi mal " + d::said(instantTimeText, "ms") +
+                           " durch 1 Millisekunde gleich " + d::said(instant, "V"));
+}
+
 // The first fill starts at x 20, not 25, so that the time marker's top dot at the left
 // edge of the plot (time points below 8°) is erased with the rest.
 void drawPeakValues() {
@@ -192,6 +209,12 @@ void drawPeakValues() {
             " bei " + instantTimeText + "ms  " + glyph::cornerArrow + instantAngleText + "°");
     TextOut(212, 464, inkYellow, 32, 1, "= " + peak + "V∙sin(2∙π∙" + instantTimeText + "ms/1ms) =");
     TextOut(226, 464, inkYellow, 32, 1, "=" + instant + "V");
+    describePeakValues(peak, peakToPeak, instant);
+}
+
+// What the keys change now.
+void describeActivePart() {
+    page_description::prompt(std::string("Die Tasten ändern ") + (activePart == PeakValuesPart ? kPeakPart : kEffectivePart) + ".");
 }
 
 // ---- part 2: effective value ----
@@ -253,6 +276,17 @@ void drawEffectiveTexts() {
     TextOut(448, 5, ink, 35, 1, "für die Netzspannung ist z.B. der Effektivwert. Der Scheitelwert beträgt 325V.");
 }
 
+void describeEffectiveValues(float peakMax, float effective) {
+    namespace d = page_description;
+    d::quantity(kEffectivePart, "+û", formatNumber("#.##", s.amplitudeI / kHundredthsPerVolt), "V");
+    d::quantity(kEffectivePart, "Pmax", formatNumber("#.##", peakMax), "W");
+    d::quantity(kEffectivePart, "Peff", formatNumber("#.##", peakMax / 2), "W");
+    d::quantity(kEffectivePart, "Ueff", formatNumber("#.###", effective), "V");
+    d::formula("Pmittel", "P mittel gleich P eff gleich ein halb mal P max");
+    d::formula("Ueff Quadrat", "U eff Quadrat durch R gleich ein halb mal U max Quadrat durch R");
+    d::formula("Ueff", "U eff gleich U max durch Wurzel aus 2 gleich 0,707 mal U max");
+}
+
 void drawEffectiveValues() {
     // Down to the plot's top edge: the dotted line from the Peff text crosses the rows above it.
     fillBox(25, 241, 460, 258, colBackground);
@@ -266,6 +300,7 @@ void drawEffectiveValues() {
     const float effective = (s.amplitudeI / std::sqrt(2.0f)) / kHundredthsPerVolt;
     TextOut(std::round(yEff - 3), 467, inkYellow, 32, 1, glyph::smallArrowLeft);
     TextOut(std::round(yEff - 6), 477, inkYellow, 35, 1, "Ueff = " + formatNumber("#.###", effective) + "V");
+    describeEffectiveValues(peakMax, effective);
 }
 
 // ---- key legend ----
@@ -342,11 +377,17 @@ void actOnKey(const Key& key) {
 void runPeakValuesPage() {
     muteFunctionKeys();
     setInitialValues();
+    page_description::newPage("Scheitelwert - Spitze-Spitze-Wert - Momentanwert - Effektivwert");
+    page_description::groups({kPeakPart, kEffectivePart});
     drawPage();
     drawEffectiveValuePart();
     drawPageKeyLegend();
     common::trapPageKeys(kPageKeys);
-    common::runPageLoop({.redraw = [] { activePart == PeakValuesPart ? drawPeakValuePart() : drawEffectiveValuePart(); },
+    common::runPageLoop({.redraw =
+                             [] {
+                                 activePart == PeakValuesPart ? drawPeakValuePart() : drawEffectiveValuePart();
+                                 describeActivePart();
+                             },
                          .actOnKey = actOnKey,
                          .bindKeys = bindPageKeys});
 }

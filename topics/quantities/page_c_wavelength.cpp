@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
 #include "platform/text/glyphs.h"
@@ -328,6 +329,21 @@ void stepWaves() {
     if (labelX >= kLastLabelX) labelX = kLabelReturnX;
 }
 
+// ---- for a screen reader ----
+
+int stepsShown = 0;
+
+void describePage() {
+    namespace d = page_description;
+    d::newPage("Die Wellenlänge von HF-Wellen in Leitungen und im elektromagnetischen HF-Feld");
+    d::formula("Lambda", "Wellenlänge Lambda gleich Ausbreitungsgeschwindigkeit v durch Frequenz f");
+    d::formula("Lambda im Funkfeld", "Im Funkfeld gilt: Lambda gleich c durch f");
+    d::keys({"Wellen laufen lassen: um je 30 Grad weiter mit Pfeil nach rechts", "Fertigstellen mit Eingabetaste"});
+    stepsShown = 0;
+}
+
+void describeStep() { page_description::quantity("", "Schritte der Wellen", std::to_string(stepsShown++), ""); }
+
 // The third λ, between the two others, of the last drawn mark's offset.
 void finishPicture() {
     const float x1 = markerX < 240 ? markerX + 82 : markerX - 97;
@@ -338,6 +354,7 @@ void finishPicture() {
 
 void runWavelengthPage() {
     setInitialValues();
+    describePage();
     setKeyHandler(KeyCursorRight, stepWaves);
     enableKeyTrap(KeyCursorRight);
     drawPageFrame();
@@ -350,6 +367,7 @@ void runWavelengthPage() {
     setUpAnimation();
     for (;;) {
         runPass();
+        describeStep();
         waitForKey();
         if (readKey() == keys::kEnter) break;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/keys/input_number.h"
 #include "platform/text/numbers.h"
@@ -83,12 +84,29 @@ float readAmplitude() {
 }
 float readPhase() { return drawablePhase(readNumber(kPhaseColumn)); }
 
+// ---- for a screen reader ----
+
+constexpr char kSecondSignal[] = "Zweites Signal";
+
+void describeSecondSignal(float u2, float phaseU2, float i2, float phaseI2) {
+    namespace d = page_description;
+    d::quantity(kSecondSignal, "U2", formatNumber("###", u2), "V");
+    d::quantity(kSecondSignal, "phi(U2)", numberToText(phaseU2), "°");
+    d::quantity(kSecondSignal, "I2", formatNumber("###", i2), "mA");
+    d::quantity(kSecondSignal, "phi(I2)", numberToText(phaseI2), "°");
+}
+
+void describeInput(const char* name, const char* unit, const char* range) {
+    page_description::prompt(std::string("Geben Sie ein: ") + name + " in " + unit + ", " + range + ".");
+}
+
 void drawStartingValues() {
     fillBox(10, 435, 200, 462, colBackground);
     TextOut(435, 30, inkBlue, 32, 1, "U2=" + formatNumber("###", shownU2) + "V");
     TextOut(447, 10, inkBlue, 32, 1, "phi(U2)=" + numberToText(shownPhaseU2) + "°");
     TextOut(435, 125, inkRed, 32, 1, "I2=" + formatNumber("###", shownI2) + "mA");
     TextOut(447, 105, inkRed, 32, 1, "phi(I2)=" + numberToText(shownPhaseI2) + "°");
+    describeSecondSignal(shownU2, shownPhaseU2, shownI2, shownPhaseI2);
 }
 
 void drawTypedSignal(float amplitude, float phase, int colour) {
@@ -101,6 +119,7 @@ void drawTypedSignal(float amplitude, float phase, int colour) {
 void inputU2() {
     TextOut(437, 205, inkYellow, 32, 1, "Geben Sie ein:");
     drawPrompt("U2 =", kAmplitudeColumn, "V  (1 ...... 100)");
+    describeInput("U2", "Volt", "1 bis 100");
     typedU2 = readAmplitude();
     if (typedU2 == 0) throw BackToMenu{};
     fillBox(30, 435, 100, 445, colBackground);
@@ -108,6 +127,7 @@ void inputU2() {
 
     fillBox(300, 425, kPromptAreaRight, 445, colBackground);
     drawPrompt("phi(u2) =", kPhaseColumn, "°  (0 ...... 360)");
+    describeInput("Phi von U2", "Grad", "0 bis 360");
     typedPhaseU2 = readPhase();
     fillBox(30, 447, 100, 462, colBackground);
     TextOut(447, 10, inkBlue, 32, 1, "phi(U2)=" + formatNumber("###", typedPhaseU2) + "°");
@@ -118,6 +138,7 @@ void inputU2() {
 // False when I2 is left at 0 (or empty): the dialog starts again.
 bool inputI2() {
     drawPrompt("I2 =", kAmplitudeColumn, "mA (1 ..... 100)");
+    describeInput("I2", "Milliampere", "1 bis 100");
     typedI2 = readAmplitude();
     if (typedI2 == 0) return false;
     fillBox(125, 435, 200, 445, colBackground);
@@ -125,6 +146,7 @@ bool inputI2() {
 
     fillBox(300, 425, kPromptAreaRight, 445, colBackground);
     drawPrompt("phi(i2) =", kPhaseColumn, "° (0 ...... 360)");
+    describeInput("Phi von I2", "Grad", "0 bis 360");
     typedPhaseI2 = readPhase();
     fillBox(105, 447, 200, 462, colBackground);
     TextOut(447, 105, inkRed, 32, 1, "phi(i2)=" + formatNumber("###", typedPhaseI2) + "°");
@@ -139,7 +161,10 @@ void runSecondSignalInput() {
     do {
         drawStartingValues();
         inputU2();
+        describeSecondSignal(typedU2, typedPhaseU2, shownI2, shownPhaseI2);
     } while (!inputI2());
+    describeSecondSignal(typedU2, typedPhaseU2, typedI2, typedPhaseI2);
+    page_description::prompt({});
 }
 
 void resetSecondSignalDisplay() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
@@ -85,6 +86,27 @@ void drawCoilTexts() {
     writeAt(626, 439, inkWhite, 32, "°");
 }
 
+// --- for a screen reader ------------------------------------------------------------
+
+void describeValues(const std::string& uText, const std::string& iText, const std::string& fText, const std::string& xText,
+                    const std::string& lText) {
+    namespace d = page_description;
+    const SignalAdjustment& s = adjustment;
+    d::quantity("", "UL", uText, "V");
+    d::quantity("", "phi(UL)", numberToText(s.phaseU), "°");
+    d::quantity("", "IL", iText, "mA");
+    d::quantity("", "phi(IL)", numberToText(s.phaseI), "°");
+    d::quantity("", "f", fText, "kHz");
+    d::measured("", "L", lText);
+    d::quantity("", "XL", xText, "kΩ");
+    const std::string x = d::said(xText, "kΩ");
+    const std::string f = d::said(fText, "kHz");
+    d::formula("XL Ohm", "X L gleich U L durch I L gleich " + d::said(uText, "V") + " durch " + d::said(iText, "mA") + " gleich " + x);
+    const std::string said = d::said(lText);
+    d::formula("XL", "X L gleich 2 mal Pi mal f mal L gleich 2 mal Pi mal " + f + " mal " + said + " gleich " + x);
+    d::prompt(s.selectedQuantity == common::QuantityU ? "Die Tasten ändern U L." : "Die Tasten ändern I L.");
+}
+
 // --- redraw steps -------------------------------------------------------------------
 
 void drawCoilPhasors() {
@@ -124,6 +146,7 @@ void drawCoilValues() {
     writeAt(580, 77, inkDarkGrey, 32, "=" + lText);
     fillBox(465, 363, 638, 373, colBackground);
     writeAt(433, 363, inkDarkGrey, 32, "= 2∙π∙" + fText + "kHz∙" + lText + " =" + xText + "kΩ");
+    describeValues(uText, iText, fText, xText, lText);
 }
 
 // --- keys: F5/F6 keep XL and move the frequency ------------------------------------------
@@ -145,6 +168,7 @@ void runInductivePage() {
         {KeyCursorLeft, frequencyDown}, {KeyF6, raiseInductance},       {KeyF5, lowerInductance},
     };
     enableReactKeyTraps(keys);
+    page_description::newPage("Der induktive Blindwiderstand XL - Entstehung - Abhängigkeiten - Frequenzgang");
     setStartValues();
     setColours(inkDarkGrey, colBackground);
     clearPage();

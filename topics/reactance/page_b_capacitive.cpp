@@ -5,6 +5,7 @@
 // from the amplitudes by Ohm's law, C from Xc and f, and the hyperbola Xc = 1/(2 pi f C).
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
@@ -88,6 +89,27 @@ void drawCapacitorTexts() {
     writeAt(626, 450, inkWhite, 32, "°");
 }
 
+// --- for a screen reader ------------------------------------------------------------
+
+void describeValues(const std::string& uText, const std::string& iText, const std::string& fText, const std::string& xText,
+                    const std::string& cText) {
+    namespace d = page_description;
+    const SignalAdjustment& s = adjustment;
+    d::quantity("", "UC", uText, "V");
+    d::quantity("", "phi(UC)", numberToText(s.phaseU), "°");
+    d::quantity("", "IC", iText, "mA");
+    d::quantity("", "phi(IC)", numberToText(s.phaseI), "°");
+    d::quantity("", "f", fText, "kHz");
+    d::measured("", "C", cText);
+    d::quantity("", "XC", xText, "kΩ");
+    const std::string x = d::said(xText, "kΩ");
+    const std::string f = d::said(fText, "kHz");
+    d::formula("XC Ohm", "X C gleich U C durch I C gleich " + d::said(uText, "V") + " durch " + d::said(iText, "mA") + " gleich " + x);
+    const std::string said = d::said(cText);
+    d::formula("XC", "X C gleich 1 durch (2 mal Pi mal f mal C) gleich 1 durch (2 mal Pi mal " + f + " mal " + said + ")" + " gleich " + x);
+    d::prompt(s.selectedQuantity == common::QuantityU ? "Die Tasten ändern U C." : "Die Tasten ändern I C.");
+}
+
 // --- redraw steps -------------------------------------------------------------------
 
 void drawCapacitorPhasors() {
@@ -130,6 +152,7 @@ void drawCapacitorValues() {
     writeAt(433, 380, inkDarkGrey, 32, "=                             =" + xText + "kΩ");
     writeAt(433, 386, inkDarkGrey, 32, "   2∙π∙" + fText + "kHz∙" + cText);
     drawLine(442, 383, 577, 383, inkDarkGrey);
+    describeValues(uText, iText, fText, xText, cText);
 }
 
 // --- keys: F7/F8 keep Xc and move the frequency ------------------------------------------
@@ -151,6 +174,7 @@ void runCapacitivePage() {
         {KeyCursorLeft, frequencyDown}, {KeyF8, raiseCapacitance},      {KeyF7, lowerCapacitance},
     };
     enableReactKeyTraps(keys);
+    page_description::newPage("Der kapazitive Blindwiderstand XC - Entstehung - Abhängigkeiten - Frequenzgang");
     setStartValues();
     setColours(inkDarkGrey, colBackground);
     clearPage();

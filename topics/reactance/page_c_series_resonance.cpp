@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/font.h"
 #include "platform/text/numbers.h"
@@ -167,6 +168,38 @@ std::string currentText(bool unbounded, float amperes) {
     return formatNumber("##.###A", amperes);
 }
 
+// --- for a screen reader ------------------------------------------------------------
+
+struct SeriesTexts {
+    std::string f, L, C, XL, XC, XLc, U, I, UL, UC;
+};
+
+// "oo" is said as a word.
+std::string spokenBound(const std::string& text) { return text.find("oo") != std::string::npos ? "unendlich" : text; }
+
+void describeSeriesValues(const SeriesTexts& t) {
+    namespace d = page_description;
+    d::quantity("", "f", t.f, "kHz");
+    d::measured("", "L", t.L);
+    d::measured("", "C", t.C);
+    d::quantity("", "U", t.U, "V");
+    d::quantity("", "XL", t.XL, "kΩ");
+    d::quantity("", "XC", t.XC, "kΩ");
+    d::quantity("", "XLC", t.XLc, "kΩ");
+    if (t.I.find("oo") != std::string::npos) {
+        d::quantity("", "ILC", "unendlich", "");
+    } else {
+        d::measured("", "ILC", t.I);
+    }
+    d::quantity("", "UL", spokenBound(t.UL), t.UL.find("oo") != std::string::npos ? "" : "V");
+    d::quantity("", "UC", spokenBound(t.UC), t.UC.find("oo") != std::string::npos ? "" : "V");
+    d::formula("XLc", "X L C gleich X L minus X C gleich " + d::said(t.XL, "kΩ") + " minus " + d::said(t.XC, "kΩ") +
+                          " gleich " + d::said(t.XLc, "kΩ"));
+    d::formula("ILc", "I L C gleich U ges durch X L C");
+    d::formula("UL", "U L gleich I L C mal X L");
+    d::formula("UC", "U C gleich I L C mal X C");
+}
+
 void drawSeriesValues() {
     const std::string fText = formatFitting({"#.###", "##.##"}, cursorFreq / 1000);
     fillBox(580, 42, 638, 52, colBackground);
@@ -207,6 +240,8 @@ void drawSeriesValues() {
     fillBox(483, 267, 638, 277, colBackground);
     drawValueLine(527, 257, 638, 267, "=" + iProduct + "∙" + bText + "kΩ=");
     writeAt(483, 269, inkDarkGrey, 32, "=" + ucText + "V");
+    describeSeriesValues({fText, formatNumber("####.#", 1000 * indL) + "mH", formatNumber("####.#", 1e9f * capC) + "nF", aText,
+                          bText, dText, uText, iText, ulText, ucText});
 }
 
 // The reactances at the cursor on the scale of the diagram (200 pixels = xScale).
@@ -254,6 +289,7 @@ void runSeriesResonancePage() {
         {KeyCursorDown, amplitudeDown},
     };
     enableReactKeyTraps(keys);
+    page_description::newPage("Die Reihenschaltung eines induktiven und eines kapazitiven Blindwiderstandes");
     setStartValues();
     setColours(inkDarkGrey, colBackground);
     clearPage();

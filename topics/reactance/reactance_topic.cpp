@@ -7,6 +7,7 @@
 
 #include "platform/page/drawing.h"
 #include "platform/keys/keyboard.h"
+#include "shell/menu_description.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
 #include "shell/key_echo.h"
@@ -56,6 +57,7 @@ void runReactances() {
     using namespace reactance;
     muteFunctionKeys();
     drawChoiceKeys();
+    describeSecondChoice({"a: X L", "b: X C", "c: X L und X C, Berechnungen"});
     const Key choice = alternatingPrompt(kPromptX, kPromptY, inkYellow, inkYellow);
     if (choice == keys::kEnter) throw BackToMenu{};
     echoChoice(choice);

@@ -8,6 +8,7 @@
 // U and I in phase, at L U leads I by 90 degrees, at C U lags I by 90 degrees.
 #include <cmath>
 
+#include "platform/access/page_description.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
@@ -265,6 +266,29 @@ void drawExplanationC() {
     TextOut(445, 629, inkYellow, 32, 1, "°");
 }
 
+// ---- for a screen reader ----
+
+// The rows' phasors: the page draws no numbers, so their lengths are said in the
+// pixels they are drawn with, and their angles in degrees.
+void describeRows() {
+    namespace d = page_description;
+    struct Row {
+        const char* group;
+        float amplitudeU, phaseU, amplitudeI, phaseI;
+    };
+    const Row rows[] = {{"Widerstand R", s.amplitudeU, phaseUR, s.amplitudeI, phaseIR},
+                        {"Spule L", amplitudeUL, phaseUL, amplitudeIL, phaseIL},
+                        {"Kondensator C", amplitudeUC, phaseUC, amplitudeIC, phaseIC}};
+    for (const Row& row : rows) {
+        d::quantity(row.group, "Länge des U-Zeigers", formatNumber("###", row.amplitudeU), "");
+        d::quantity(row.group, "phi(U)", formatNumber("###", row.phaseU), "°");
+        d::quantity(row.group, "Länge des I-Zeigers", formatNumber("###", row.amplitudeI), "");
+        d::quantity(row.group, "phi(I)", formatNumber("###", row.phaseI), "°");
+    }
+    d::quantity("", "relative Frequenz", formatNumber("#.#", frequencyFactorRLC), "");
+    d::prompt(s.selectedQuantity == QuantityU ? "Die Tasten ändern U." : "Die Tasten ändern I.");
+}
+
 // ---- keys ----
 
 float* const kPhases[] = {&phaseUR, &phaseIR, &phaseUL, &phaseIL, &phaseUC, &phaseIC};
@@ -304,6 +328,7 @@ void runCurrentAndVoltageAtRLC() {
     muteFunctionKeys();
     common::trapPageKeys(kPageKeys);
     setInitialValues();
+    page_description::newPage("Strom und Spannung bei Widerstand - Spule - Kondensator im Wechselstromkreis");
     drawPage();
     drawCurveFrames();
     drawCircuitSymbols();
@@ -317,6 +342,7 @@ void runCurrentAndVoltageAtRLC() {
                                  drawCurveFrames();
                                  drawPhasorPictures();
                                  drawCurves();
+                                 describeRows();
                              },
                          .actOnKey = [](const Key& key) { common::selectOrLeave(key, endRLCTopic); },
                          .bindKeys = bindPageKeys});

@@ -87,6 +87,10 @@ public:
         }
         if (atOnce_) scriptPlayed();  // nothing more to play: the learner's turn
         display_.show();
+        if (const long quietEnds = page_announcer::quietEnds(); quietEnds >= 0 && quietEnds < tick) {
+            yieldFor(std::max(0.0, (quietEnds - nowTicks()) * kMillisecondsPerTick));
+            page_announcer::quietPassed(quietEnds);  // slept until then
+        }
         if (page_announcer::pending()) {
             yieldFor(std::clamp((tick - nowTicks()) * kMillisecondsPerTick, 0.0, kFrameMilliseconds));
             page_announcer::tellPending();

@@ -36,12 +36,24 @@ var LibraryTarnivelWeb = {
     // press a button, letters go into a field).
     controls: 'button, a[href], input, select, textarea, summary, [role="button"], [role="checkbox"], [contenteditable]',
 
+    // Keys a focused control has no use for go to the program all the same: the
+    // function keys everywhere (F5 would reload the page and lose the state), and on a
+    // button or a check box the arrows, letters and digits; Enter, Space, Tab and Esc
+    // stay the control's.
+    fields: 'input:not([type="checkbox"]):not([type="button"]), select, textarea, [contenteditable]',
+    passesControl: function(event) {
+      if (/^F([1-9]|1[0-2])$/.test(event.key)) return true;
+      if (event.target.closest(TarnivelWeb.fields)) return false;
+      if (/^Arrow/.test(event.key)) return true;
+      return Array.from(event.key).length === 1 && event.key !== ' ';
+    },
+
     // The script name of a key event, or null when the key is the browser's: shortcuts
     // with Ctrl or Cmd, keys pressed on a control or typed into a field of the page,
     // dead keys and the like.
     scriptName: function(event) {
       var target = event.target;
-      if (target && target.closest && target.closest(TarnivelWeb.controls)) return null;
+      if (target && target.closest && target.closest(TarnivelWeb.controls) && !TarnivelWeb.passesControl(event)) return null;
       if (event.metaKey || (event.ctrlKey && !event.altKey)) return null;  // Ctrl+Alt is AltGr
       if (event.altKey && event.key === 'Enter') return null;  // full screen (page.js)
       var named = TarnivelWeb.namedKeys[event.key];

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
@@ -85,6 +86,10 @@ void drawWorkedValues(const CoilTexts& data, const CoilSolution& result) {
     drawSolutionText(145, 155, " =   (" + z + ")² - (" + data.resistance + ")²");
     drawRootSignAt(165, 157, 106);
     drawSolutionText(285, 155, " = " + xl);
+    describeRootStep(155, "XL", "Z²-RL²", "(" + z + ")² - (" + data.resistance + ")²", xl);
+    page_description::placedFormula("Z", 129, 141, "Z gleich U durch I gleich " + page_description::spokenFormula(formatNumber("###V", kCoilVoltageV)) +
+                                                  " durch " + page_description::spokenFormula(formatNumber("###mA", kKilo * static_cast<float>(kCoilCurrentA))) +
+                                                  " gleich " + page_description::spokenFormula(z));
     drawSolutionText(55, 179, "L = XL/(2∙π∙f) = " + xl + "/(2∙π∙" + f + ") = " + l);
     drawSolutionText(55, 191, std::string(kDelta) + " = arctan(RL/XL) = arctan(" + data.resistance + "/" + xl + ") = " +
                       formatNumber("##.#", result.lossAngleDeg) + "°");

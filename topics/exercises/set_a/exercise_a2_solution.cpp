@@ -88,6 +88,7 @@ std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& da
     const std::string radicand = "(" + data.resistance + ")²+(" + xl + ")²";
     drawSolutionText(168, y + 12, radicand + " = " + z);
     drawRootSignAt(block.valueRootX, block.rootY, textWidth(32, 1, radicand) + 1);
+    describeRootStep(y + 12, std::string("Z") + block.number, std::string("R²+XL") + block.number + "²", radicand, z);
     drawSolutionText(190, y + 24, "arctan(" + xl + "/" + data.resistance + ") = " + phi);
     drawSolutionText(162, y + 36, "90° - " + phi + " = " + delta);
     drawSolutionText(190, y + 48, data.inputVoltage + "∙sin(" + phi + ") = " + ul);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/run/clock.h"
 #include "platform/text/font.h"
@@ -31,6 +32,7 @@ std::string exerciseHeading(const std::string& title) {
 }
 
 void drawExerciseFrame(const std::string& heading) {
+    page_description::clear();  // a new page: its formulas come with it
     clearPage();
     drawBox(0, 0, 639, 479, inkWhite);
     drawLine(0, 16, 639, 16, inkWhite);

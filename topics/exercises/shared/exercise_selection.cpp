@@ -5,6 +5,7 @@
 // power.
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
+#include "shell/menu_description.h"
 #include "shell/page_conventions.h"
 #include "topics/common/second_choice.h"
 #include "topics/exercises/shared/exercises_topic.h"
@@ -30,6 +31,7 @@ void runCalculationExercises() {
     using namespace exercises;
     muteFunctionKeys();
     drawSubChoiceRow();
+    describeSecondChoice({"a: R L und R C in Reihe", "b: R L und R C parallel", "c: Wirkleistung, Blindleistung, Scheinleistung"});
     const Key choice = markPrompt(450, 261, 271);
     if (choice == keys::kEnter) leaveToMenu();
     drawKeyInPromptBox(450, 261, 271, choice);

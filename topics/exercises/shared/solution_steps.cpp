@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/access/page_description.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
 #include "platform/text/font.h"
@@ -47,6 +48,16 @@ void drawRootStep(const StepColumns& columns, double y, const std::string& name,
     const double valuesX = columns.valuesX + kRootSignWidth;
     drawSolutionText(valuesX, y, valueRadicand + " = " + result);
     drawRootSign(valuesX, y, valueRadicand);
+    describeRootStep(y, name, radicand, valueRadicand, result);
+}
+
+void describeRootStep(double y, const std::string& name, const std::string& radicand, const std::string& valueRadicand,
+                      const std::string& result) {
+    namespace d = page_description;
+    const int top = static_cast<int>(y);
+    d::placedFormula(name + "@" + std::to_string(top), top - 2, top + 2,
+                     d::spokenName(name) + " gleich Wurzel aus " + d::spokenFormula(radicand) + " gleich Wurzel aus " +
+                         d::spokenFormula(valueRadicand) + " gleich " + d::spokenFormula(result));
 }
 
 void drawRootSign(double x, double y, const std::string& radicand) {

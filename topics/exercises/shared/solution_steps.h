@@ -32,6 +32,10 @@ void drawStep(const StepColumns& columns, double y, const std::string& formula, 
 // each root drawn as a sign over its radicand.
 void drawRootStep(const StepColumns& columns, double y, const std::string& name, const std::string& radicand,
                   const std::string& valueRadicand, const std::string& result);
+// The same step as it is said, in place of the drawn texts of its row: "Z gleich Wurzel
+// aus R Quadrat plus XL Quadrat gleich ...".
+void describeRootStep(double y, const std::string& name, const std::string& radicand, const std::string& valueRadicand,
+                      const std::string& result);
 // The root sign over a radicand written in font 32 (spacing 1) at (x, y).
 void drawRootSign(double x, double y, const std::string& radicand);
 // The root sign in inkWhite with its foot at (footX, footY) and a bar of barLength
