@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu as a screen reader hears it: each choice whole, with its key, and the
 // second choices of the topics that offer them on the menu page.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of a page that describes itself: its values named as the
 // page computes them, its formulas as they are written, what each key changed.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a page says about itself, for a screen reader: its title, its quantities as the
 // page draws them (name, number with the page's own rounding, unit), its formulas as

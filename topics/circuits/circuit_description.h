@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The F10 text of the series and parallel pages for a screen reader: while it covers
 // part of the lower half, what lies under it is not said, and its prompt is.
