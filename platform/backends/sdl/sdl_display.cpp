@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <iostream>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/backends/changed_rows.h"
@@ -71,10 +73,12 @@ void SdlDisplay::show() {
 
     // The rows that differ from what the window shows.
     RowSpan rows;
+    ColumnRange columns;
     if (!everything_ && latestBackground_ == shownBackground_) {
         const auto changed = changedRows(latest_, shown_);
         if (!changed) return;
         rows = *changed;
+        columns = changedColumns(latest_, shown_, rows);
     }
 
     const PageArea area = fitPage(window->w, window->h);
@@ -82,8 +86,9 @@ void SdlDisplay::show() {
     if (everything_) {
         fillMargins(window, area);
         rows = RowSpan{};
+        columns = ColumnRange{};
     }
-    const SDL_Rect changed = drawRows(window, area, rows.top, rows.bottom);
+    const SDL_Rect changed = drawRows(window, area, rows, columns);
     SDL_UnlockSurface(window);
 
     if (everything_) {
@@ -112,39 +117,40 @@ void SdlDisplay::fillMargins(SDL_Surface* window, const PageArea& area) {
 
 namespace {
 
-// A whole row at a whole factor: each page pixel as `factor` copies.
-void convertScaledRow(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours, int factor,
+// Page pixels of a row at a whole factor, `count` of them: each as `factor` copies.
+void convertScaledRow(const std::uint8_t* page, int count, const std::array<std::uint32_t, 16>& colours, int factor,
                       std::uint32_t* out) {
     if (factor == 1) {  // the common cases, kept simple for the compiler
-        for (int x = 0; x < kPageWidth; ++x) out[x] = colours[page[x]];
+        for (int x = 0; x < count; ++x) out[x] = colours[page[x]];
         return;
     }
     if (factor == 2) {
-        for (int x = 0; x < kPageWidth; ++x) out[2 * x] = out[2 * x + 1] = colours[page[x]];
+        for (int x = 0; x < count; ++x) out[2 * x] = out[2 * x + 1] = colours[page[x]];
         return;
     }
-    for (int x = 0; x < kPageWidth; ++x) {
+    for (int x = 0; x < count; ++x) {
         const std::uint32_t value = colours[page[x]];
         for (int k = 0; k < factor; ++k) *out++ = value;
     }
 }
 
-// Pixels of fewer than four bytes: each target column shows the page column it falls in.
+// Pixels of fewer than four bytes: each target column (first to last) shows the page
+// column it falls in.
 template <typename Pixel>
 void convertNearestRow(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours,
-                       const std::vector<int>& columns, Uint8* target) {
+                       const std::vector<int>& columns, int first, int last, Uint8* target) {
     auto* out = reinterpret_cast<Pixel*>(target);
-    for (std::size_t x = 0; x < columns.size(); ++x) out[x] = static_cast<Pixel>(colours[page[columns[x]]]);
+    for (int x = first; x <= last; ++x) *out++ = static_cast<Pixel>(colours[page[columns[x]]]);
 }
 
 // The same for pixels of three bytes, stored as the low bytes of the value.
 void convertNearestRow24(const std::uint8_t* page, const std::array<std::uint32_t, 16>& colours,
-                         const std::vector<int>& columns, Uint8* target) {
-    for (std::size_t x = 0; x < columns.size(); ++x) {
+                         const std::vector<int>& columns, int first, int last, Uint8* target) {
+    for (int x = first; x <= last; ++x, target += 3) {
         const std::uint32_t value = colours[page[columns[x]]];
-        target[3 * x] = static_cast<Uint8>(value);
-        target[3 * x + 1] = static_cast<Uint8>(value >> 8);
-        target[3 * x + 2] = static_cast<Uint8>(value >> 16);
+        target[0] = static_cast<Uint8>(value);
+        target[1] = static_cast<Uint8>(value >> 8);
+        target[2] = static_cast<Uint8>(value >> 16);
     }
 }
 
@@ -153,8 +159,19 @@ bool mixable(const SDL_PixelFormat* format) {
     return format->BytesPerPixel == 4 && format->Rloss == 0 && format->Gloss == 0 && format->Bloss == 0;
 }
 
-// The last page row a window row shows.
+// The last page row (or column) a window row (or column) shows.
 int lastPageRowOf(const ScaleStep& row) { return row.first + (row.nextShare > 0 ? 1 : 0); }
+
+// The window rows (or columns) that show any of the page rows (or columns) first to
+// last, as the first and last of them; last < first where none does.
+std::pair<int, int> shownBy(const std::vector<ScaleStep>& steps, int first, int last) {
+    const int count = static_cast<int>(steps.size());
+    int from = 0;
+    while (from < count && lastPageRowOf(steps[from]) < first) ++from;
+    int to = from - 1;
+    while (to + 1 < count && steps[to + 1].first <= last) ++to;
+    return {from, to};
+}
 
 }  // namespace
 
@@ -180,9 +197,9 @@ const std::uint32_t* SdlDisplay::scaledRow(int pageRow, const std::array<std::ui
     if (scaledFrom_[pageRow & 1] != pageRow) {
         const std::uint8_t* source = latest_.data() + pageRow * kPageWidth;
         if (!columnSpans_.empty()) {
-            scaleRow(source, colours, columnSpans_, row.data());
+            scaleRow(source, colours, columnSpans_, fromColumn_, toColumn_, row.data());
         } else {
-            scaleRow(source, colours, columnSteps_, row.data());
+            scaleRow(source, colours, columnSteps_, firstX_, lastX_, row.data());
         }
         scaledFrom_[pageRow & 1] = pageRow;
     }
@@ -195,36 +212,41 @@ void SdlDisplay::writeRow(SDL_Surface* window, const ScaleStep& row, const std::
     if (!mixable(window->format)) {
         const std::uint8_t* source = latest_.data() + (row.first + (row.nextShare > kFullShare / 2)) * kPageWidth;
         switch (window->format->BytesPerPixel) {
-            case 4: convertNearestRow<Uint32>(source, colours, nearestColumns_, target); break;
-            case 3: convertNearestRow24(source, colours, nearestColumns_, target); break;
-            case 2: convertNearestRow<Uint16>(source, colours, nearestColumns_, target); break;
-            default: convertNearestRow<Uint8>(source, colours, nearestColumns_, target); break;
+            case 4: convertNearestRow<Uint32>(source, colours, nearestColumns_, firstX_, lastX_, target); break;
+            case 3: convertNearestRow24(source, colours, nearestColumns_, firstX_, lastX_, target); break;
+            case 2: convertNearestRow<Uint16>(source, colours, nearestColumns_, firstX_, lastX_, target); break;
+            default: convertNearestRow<Uint8>(source, colours, nearestColumns_, firstX_, lastX_, target); break;
         }
         return;
     }
     auto* out = reinterpret_cast<std::uint32_t*>(target);
-    const std::uint32_t* upper = scaledRow(row.first, colours);
+    const int count = lastX_ - firstX_ + 1;
+    const std::uint32_t* upper = scaledRow(row.first, colours) + firstX_;
     if (row.nextShare == 0) {
-        std::memcpy(out, upper, columnSteps_.size() * sizeof(std::uint32_t));
+        std::memcpy(out, upper, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+    } else if (!columnSpans_.empty()) {
+        const std::uint8_t* page = latest_.data() + row.first * kPageWidth;
+        mixScaledRows(page, page + kPageWidth, columnSpans_, upper - firstX_, scaledRow(row.first + 1, colours),
+                      row.nextShare, firstX_, lastX_, out);
     } else {
-        mixRows(upper, scaledRow(row.first + 1, colours), row.nextShare, static_cast<int>(columnSteps_.size()),
-                out);
+        mixRows(upper, scaledRow(row.first + 1, colours) + firstX_, row.nextShare, count, out);
     }
 }
 
-// Converts the page rows top to bottom into the locked window surface in one pass:
+// Converts the page rows and columns into the locked window surface in one pass:
 // palette index to the window's pixel value and scaled. Returns the target rectangle.
-SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom) {
+SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, RowSpan rows, ColumnRange columns) {
     const std::array<Rgb, 16> palette = paletteWithBackground(latestBackground_);
     std::array<std::uint32_t, 16> colours;
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(window->format, palette[i].r, palette[i].g, palette[i].b);
     prepareSteps(area);
 
-    // The window rows that show any of the page rows top to bottom.
-    int firstY = 0;
-    while (firstY < area.height && lastPageRowOf(rowSteps_[firstY]) < top) ++firstY;
-    int lastY = firstY - 1;
-    while (lastY + 1 < area.height && rowSteps_[lastY + 1].first <= bottom) ++lastY;
+    const auto [firstY, lastY] = shownBy(rowSteps_, rows.top, rows.bottom);
+    std::tie(firstX_, lastX_) = shownBy(columnSteps_, columns.left, columns.right);
+    if (firstX_ > lastX_ || firstY > lastY) return SDL_Rect{area.left, area.top, 0, 0};
+    fromColumn_ = columnSteps_[firstX_].first;
+    toColumn_ = columnSteps_[lastX_].first;
+    const int width = lastX_ - firstX_ + 1;
 
     // A row that shows the same as before is left as it is.
     const bool onlyChangedRows = !everything_ && latestBackground_ == shownBackground_;
@@ -240,19 +262,19 @@ SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, int top
     for (int y = firstY; y <= lastY; ++y) {
         const ScaleStep& row = rowSteps_[y];
         if (onlyChangedRows && !changed(row.first) && !(row.nextShare > 0 && changed(row.first + 1))) continue;
-        Uint8* target = pixels + static_cast<long>(area.top + y) * window->pitch + area.left * bytes;
+        Uint8* target = pixels + static_cast<long>(area.top + y) * window->pitch + (area.left + firstX_) * bytes;
         if (!wholeRows) {
             writeRow(window, row, colours, target);
         } else if (row.first == madeFrom) {
-            std::memcpy(target, made, static_cast<std::size_t>(area.width) * bytes);
+            std::memcpy(target, made, static_cast<std::size_t>(width) * bytes);
         } else {
-            convertScaledRow(latest_.data() + row.first * kPageWidth, colours, area.factor,
-                             reinterpret_cast<std::uint32_t*>(target));
+            convertScaledRow(latest_.data() + row.first * kPageWidth + fromColumn_, toColumn_ - fromColumn_ + 1, colours,
+                             area.factor, reinterpret_cast<std::uint32_t*>(target));
             made = target;
             madeFrom = row.first;
         }
     }
-    return SDL_Rect{area.left, area.top + firstY, area.width, lastY - firstY + 1};
+    return SDL_Rect{area.left + firstX_, area.top + firstY, width, lastY - firstY + 1};
 }
 
 }  // namespace tarnivel
