@@ -46,6 +46,7 @@ int runProgram(const Options& options, const BackendOffer& backends, const std::
     std::string error;
     const std::unique_ptr<Backend> backend = makeBackend(options.backend, backends, options, error);
     if (!backend) return fail(error, kStartFailure);
+    backend->wakeOnStop(stop_signals::wakeDescriptor());
 
     if (const std::string error = outputs.openRecording(options); !error.empty()) return fail(error, kUsageError);
 

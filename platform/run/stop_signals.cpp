@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/run/stop_signals.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <initializer_list>
 
@@ -8,12 +12,31 @@ namespace tarnivel::stop_signals {
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
+// The pipe whose reading end wakes a wait: the handler writes a byte into it.
+int wakeRead = -1, wakeWrite = -1;
 
-extern "C" void noteStop(int signal) { stopSignal = signal; }
+extern "C" void noteStop(int signal) {
+    stopSignal = signal;
+    const int saved = errno;
+    if (wakeWrite >= 0) {
+        const ssize_t written = write(wakeWrite, "", 1);  // a full pipe wakes a wait already
+        static_cast<void>(written);
+    }
+    errno = saved;
+}
 }  // namespace
 
 void install() {
     stopSignal = 0;
+    if (wakeRead < 0) {
+        int ends[2];
+        if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
+            wakeRead = ends[0];
+            wakeWrite = ends[1];
+        }
+    }
+    for (char byte; wakeRead >= 0 && read(wakeRead, &byte, 1) == 1;) {
+    }  // a signal of an earlier run in this process is no stop of this one
     struct sigaction stop {};
     stop.sa_handler = noteStop;
     sigemptyset(&stop.sa_mask);
@@ -25,5 +48,7 @@ void install() {
 }
 
 bool requested() { return stopSignal != 0; }
+
+int wakeDescriptor() { return wakeRead; }
 
 }  // namespace tarnivel::stop_signals
