@@ -39,6 +39,7 @@
 
   let enlarged = null;  // the page at the whole factor on the way to the screen's size
   let dirty = null;     // the page rows to show again with the next frame: [top, bottom]
+  let framed = false;   // the program has shown a frame: until then #view stays empty
 
   // The page at the whole factor at or above #view's size; a new one holds no rows yet.
   function stepPicture(width, height) {
@@ -84,6 +85,7 @@
 
   // The program showed new rows: drawn into #view with the browser's next frame.
   function showFrame(top = 0, bottom = PAGE_HEIGHT - 1) {
+    framed = true;
     if (dirty) {
       dirty = [Math.min(dirty[0], top), Math.max(dirty[1], bottom)];
       return;
@@ -146,7 +148,7 @@
       canvas.style.width = cssWidth;
       canvas.style.height = cssHeight;
     }
-    drawView();
+    if (framed) drawView();
   }
 
   window.addEventListener('resize', fit);
