@@ -41,6 +41,19 @@ ColumnRange changedColumns(const PagePixels& latest, const PagePixels& shown, Ro
     return ColumnRange{leftWord * kWord, rightWord * kWord + kWord - 1};
 }
 
+void changedRuns(const PagePixels& latest, const PagePixels& shown, int y, std::vector<ColumnRange>& runs) {
+    constexpr int kWord = 8, kJoinedGap = 32;
+    runs.clear();
+    for (int x = 0; x < kPageWidth; x += kWord) {
+        if (std::memcmp(row(latest, y) + x, row(shown, y) + x, kWord) == 0) continue;
+        if (!runs.empty() && x - runs.back().right - 1 < kJoinedGap) {
+            runs.back().right = x + kWord - 1;
+        } else {
+            runs.push_back({x, x + kWord - 1});
+        }
+    }
+}
+
 void markShown(PagePixels& shown, const PagePixels& latest, RowSpan rows) {
     std::memcpy(shown.data() + rows.top * kPageWidth, latest.data() + rows.top * kPageWidth,
                 static_cast<std::size_t>(rows.bottom - rows.top + 1) * kPageWidth);

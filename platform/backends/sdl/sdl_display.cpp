@@ -117,21 +117,9 @@ void SdlDisplay::fillMargins(SDL_Surface* window, const PageArea& area) {
 
 namespace {
 
-// Page pixels of a row at a whole factor, `count` of them: each as `factor` copies.
-void convertScaledRow(const std::uint8_t* page, int count, const std::array<std::uint32_t, 16>& colours, int factor,
-                      std::uint32_t* out) {
-    if (factor == 1) {  // the common cases, kept simple for the compiler
-        for (int x = 0; x < count; ++x) out[x] = colours[page[x]];
-        return;
-    }
-    if (factor == 2) {
-        for (int x = 0; x < count; ++x) out[2 * x] = out[2 * x + 1] = colours[page[x]];
-        return;
-    }
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t value = colours[page[x]];
-        for (int k = 0; k < factor; ++k) *out++ = value;
-    }
+// `count` page pixels of a row at the page's own size.
+void convertRow(const std::uint8_t* page, int count, const std::array<std::uint32_t, 16>& colours, std::uint32_t* out) {
+    for (int x = 0; x < count; ++x) out[x] = colours[page[x]];
 }
 
 // Pixels of fewer than four bytes: each target column (first to last) shows the page
@@ -186,24 +174,73 @@ void SdlDisplay::prepareSteps(const PageArea& area) {
         for (const ScaleStep& step : columnSteps_) {
             nearestColumns_.push_back(step.first + (step.nextShare > kFullShare / 2));
         }
-        for (auto& row : scaledRows_) row.assign(static_cast<std::size_t>(area.width), 0);
+        // The page at its own size needs no scaled rows; they are made before they are read.
+        scaledPage_ = area.factor == 1 ? nullptr
+                                      : std::make_unique_for_overwrite<std::uint32_t[]>(
+                                            static_cast<std::size_t>(area.width) * kPageHeight);
+        scaledInPass_.assign(kPageHeight, 0);
     }
-    scaledFrom_ = {-1, -1};  // the page changed since they were made
+    ++pass_;  // the page changed since the rows were scaled
 }
 
-// A page row scaled sharply to the window's width, made once for the window rows that show it.
+// A page row scaled sharply to the window's width, made once in a pass for the window rows that show it.
 const std::uint32_t* SdlDisplay::scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours) {
-    std::vector<std::uint32_t>& row = scaledRows_[pageRow & 1];
-    if (scaledFrom_[pageRow & 1] != pageRow) {
+    std::uint32_t* row = scaledPage_.get() + static_cast<std::size_t>(pageRow) * stepsWidth_;
+    if (scaledInPass_[pageRow] != pass_) {
         const std::uint8_t* source = latest_.data() + pageRow * kPageWidth;
         if (!columnSpans_.empty()) {
-            scaleRow(source, colours, columnSpans_, fromColumn_, toColumn_, row.data());
+            scaleRow(source, colours, columnSpans_, fromColumn_, toColumn_, row);
         } else {
-            scaleRow(source, colours, columnSteps_, firstX_, lastX_, row.data());
+            scaleRow(source, colours, columnSteps_, firstX_, lastX_, row);
         }
-        scaledFrom_[pageRow & 1] = pageRow;
+        scaledInPass_[pageRow] = pass_;
     }
-    return row.data();
+    return row;
+}
+
+// A key's change on an enlarged page: each changed page row scaled again only in its
+// changed columns (kept since the last frame elsewhere), and the window rows over it
+// copied or mixed only there.
+SDL_Rect SdlDisplay::drawChangedSharply(SDL_Surface* window, const PageArea& area, RowSpan rows,
+                                        const std::array<std::uint32_t, 16>& colours) {
+    const int width = area.width;
+    int left = width, right = -1;
+    for (int y = rows.top; y <= rows.bottom; ++y) {
+        std::vector<ColumnRange>& changes = rowChanges_[static_cast<std::size_t>(y)];
+        changes.clear();
+        changedRuns(latest_, shown_, y, runs_);
+        for (const ColumnRange& run : runs_) {
+            // From the page pixel before the run: its mixed pixel shows the run's first.
+            const int first = std::max(0, run.left - 1), last = run.right;
+            scaleRow(latest_.data() + y * kPageWidth, colours, columnSpans_, first, last,
+                     scaledPage_.get() + static_cast<std::size_t>(y) * width);
+            const ColumnRange screenColumns{columnSpans_[static_cast<std::size_t>(first)].start,
+                                            last + 1 < kPageWidth ? columnSpans_[static_cast<std::size_t>(last) + 1].start - 1
+                                                                  : width - 1};
+            changes.push_back(screenColumns);
+            left = std::min(left, screenColumns.left);
+            right = std::max(right, screenColumns.right);
+        }
+    }
+    const auto [firstY, lastY] = shownBy(rowSteps_, rows.top, rows.bottom);
+    if (right < 0 || firstY > lastY) return SDL_Rect{area.left, area.top, 0, 0};
+    Uint8* const pixels = static_cast<Uint8*>(window->pixels);
+    for (int y = firstY; y <= lastY; ++y) {
+        const ScaleStep& row = rowSteps_[y];
+        auto* target = reinterpret_cast<std::uint32_t*>(pixels + static_cast<long>(area.top + y) * window->pitch) + area.left;
+        const std::uint32_t* upper = scaledPage_.get() + static_cast<std::size_t>(row.first) * width;
+        for (int pageRow = std::max(row.first, rows.top); pageRow <= std::min(lastPageRowOf(row), rows.bottom); ++pageRow) {
+            for (const ColumnRange& c : rowChanges_[static_cast<std::size_t>(pageRow)]) {
+                const int count = c.right - c.left + 1;
+                if (row.nextShare == 0) {
+                    std::memcpy(target + c.left, upper + c.left, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+                } else {
+                    mixRows(upper + c.left, upper + width + c.left, row.nextShare, count, target + c.left);
+                }
+            }
+        }
+    }
+    return SDL_Rect{area.left + left, area.top + firstY, right - left + 1, lastY - firstY + 1};
 }
 
 // One window row: a scaled page row, or two mixed where the row falls between them.
@@ -241,6 +278,10 @@ SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, RowSpan
     for (int i = 0; i < 16; ++i) colours[i] = SDL_MapRGB(window->format, palette[i].r, palette[i].g, palette[i].b);
     prepareSteps(area);
 
+    const bool onlyChangedRows = !everything_ && latestBackground_ == shownBackground_;
+    if (onlyChangedRows && !columnSpans_.empty() && mixable(window->format)) {
+        return drawChangedSharply(window, area, rows, colours);
+    }
     const auto [firstY, lastY] = shownBy(rowSteps_, rows.top, rows.bottom);
     std::tie(firstX_, lastX_) = shownBy(columnSteps_, columns.left, columns.right);
     if (firstX_ > lastX_ || firstY > lastY) return SDL_Rect{area.left, area.top, 0, 0};
@@ -249,29 +290,22 @@ SDL_Rect SdlDisplay::drawRows(SDL_Surface* window, const PageArea& area, RowSpan
     const int width = lastX_ - firstX_ + 1;
 
     // A row that shows the same as before is left as it is.
-    const bool onlyChangedRows = !everything_ && latestBackground_ == shownBackground_;
     const auto changed = [&](int pageRow) {
         const auto at = static_cast<std::size_t>(pageRow) * kPageWidth;
         return std::memcmp(latest_.data() + at, shown_.data() + at, kPageWidth) != 0;
     };
     Uint8* const pixels = static_cast<Uint8*>(window->pixels);
     const int bytes = window->format->BytesPerPixel;
-    const bool wholeRows = area.factor > 0 && mixable(window->format);
-    Uint8* made = nullptr;  // at a whole factor: the window row last made, and its page row
-    int madeFrom = -1;
+    const bool ownSize = area.factor == 1 && mixable(window->format);
     for (int y = firstY; y <= lastY; ++y) {
         const ScaleStep& row = rowSteps_[y];
         if (onlyChangedRows && !changed(row.first) && !(row.nextShare > 0 && changed(row.first + 1))) continue;
         Uint8* target = pixels + static_cast<long>(area.top + y) * window->pitch + (area.left + firstX_) * bytes;
-        if (!wholeRows) {
-            writeRow(window, row, colours, target);
-        } else if (row.first == madeFrom) {
-            std::memcpy(target, made, static_cast<std::size_t>(width) * bytes);
+        if (ownSize) {
+            convertRow(latest_.data() + row.first * kPageWidth + fromColumn_, width, colours,
+                       reinterpret_cast<std::uint32_t*>(target));
         } else {
-            convertScaledRow(latest_.data() + row.first * kPageWidth + fromColumn_, toColumn_ - fromColumn_ + 1, colours,
-                             area.factor, reinterpret_cast<std::uint32_t*>(target));
-            made = target;
-            madeFrom = row.first;
+            writeRow(window, row, colours, target);
         }
     }
     return SDL_Rect{area.left + firstX_, area.top + firstY, width, lastY - firstY + 1};

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     SDL_Rect drawRows(SDL_Surface* window, const PageArea& area, RowSpan rows, ColumnRange columns);
     void prepareSteps(const PageArea& area);
     const std::uint32_t* scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours);
+    SDL_Rect drawChangedSharply(SDL_Surface* window, const PageArea& area, RowSpan rows,
+                                const std::array<std::uint32_t, 16>& colours);
     void writeRow(SDL_Surface* window, const ScaleStep& row, const std::array<std::uint32_t, 16>& colours,
                   Uint8* target);
 
@@ -63,11 +66,17 @@ private:
     std::vector<ColumnSpan> columnSpans_;  // empty unless the page is enlarged
     std::vector<int> nearestColumns_;
     int stepsWidth_ = 0, stepsHeight_ = 0;
-    // The last two page rows scaled to the window's width, by the parity of the row, in
-    // the window columns first to last of the frame being drawn (page columns from and to).
-    std::array<std::vector<std::uint32_t>, 2> scaledRows_;
-    std::array<int, 2> scaledFrom_{-1, -1};
+    // Every page row scaled to the window's width, as the window shows it; the pass in
+    // which each was last made; the window columns first to last of the frame being
+    // drawn (page columns from and to).
+    std::unique_ptr<std::uint32_t[]> scaledPage_;
+    std::vector<std::uint32_t> scaledInPass_;
+    std::uint32_t pass_ = 0;
     int firstX_ = 0, lastX_ = -1, fromColumn_ = 0, toColumn_ = -1;
+    // The window columns of each page row that a key's change scaled again, and the
+    // changed runs of one row.
+    std::array<std::vector<ColumnRange>, kPageHeight> rowChanges_;
+    std::vector<ColumnRange> runs_;
 };
 
 }  // namespace tarnivel
