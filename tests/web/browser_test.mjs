@@ -43,6 +43,9 @@ const CASES = [
 // phase of its blinking can be too short for a busy browser to paint, and the headless
 // picture may have caught just that one.
 const MENU_STAYS = new Set(['<F1>', '<F2>', 'f f', 'ä']);
+// A key that selected nothing asks "Auswahl" once more, with a prompt of its own that
+// shows about 0.6 s after the key: a page that loads quickly has passed that moment.
+const ASKED_AGAIN_CELL = [480, 48, 487, 63];
 const PAGES = [
   '<F1>', '<F2>', 'f f', '<Enter>', 'ä',
   '3 a x <Up> <Left> <Left> i <Down> <F5>', '3 a x <F10> 60 <Enter> 45 <Enter> 70 <Enter> 300 <Enter>',
@@ -51,7 +54,7 @@ const PAGES = [
   '6 x <F3> <F5>', '6 x 2 <F7> <Up>', '6 x <F10>', '7 x <F4> <Down>', '7 x 2 <F8>', '8 x <Up> <Left> <Left>',
   '9 a', '9 a 1', '9 a 2', '9 a 3', '9 a 4', '9 b', '9 c',
 ].map((script) => ({what: `the page of "${script}"`, link: encodeURIComponent(script), played: script, keys: [],
-                     masks: MENU_STAYS.has(script) ? [PROMPT_CELL] : []}));
+                     masks: MENU_STAYS.has(script) ? [PROMPT_CELL, ...(script === 'ä' ? [ASKED_AGAIN_CELL] : [])] : []}));
 
 async function runCase({what, link, played, note, keys, touch = false, title, masks = []}) {
   const page = await openPage(link, {touch});
