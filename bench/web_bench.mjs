@@ -3,8 +3,10 @@
 // The browser site's weight and speed, for comparing builds (say -O3 against -Oz):
 // the wasm's size raw, gzipped and brotli'd; the time from the start of the load to the
 // program's first frame on the canvas, on 127.0.0.1 and over a slow mobile connection
-// (400 kbit/s, 400 ms round trip); and the main thread's share of a core while the
-// single-phase generator turns (menu "1"), the heaviest animation. Each site is served
+// (400 kbit/s, 400 ms round trip), in a 1000 x 800 window and in one of 960 x 480 that
+// shows the page at 1:1; and the main thread's share of a core at the menu (its prompt
+// blinking) and while the single-phase generator turns (menu "1"), the heaviest
+// animation. Each site is served
 // as a server does that serves the .br copy beside a file where there is one and
 // gzips the rest.
 //
@@ -60,8 +62,11 @@ function recordFrames() {
   };
 }
 
-async function openPage(browser, url, network) {
-  const context = await browser.newContext({viewport: {width: 1000, height: 800}, serviceWorkers: 'block'});
+const WINDOW = {width: 1000, height: 800};
+const ONE_TO_ONE = {width: 960, height: 480};
+
+async function openPage(browser, url, network, viewport = WINDOW) {
+  const context = await browser.newContext({viewport, serviceWorkers: 'block'});
   await context.addInitScript(recordFrames);
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
@@ -73,16 +78,18 @@ async function openPage(browser, url, network) {
   return {page, session};
 }
 
-async function firstFrame(browser, url, network) {
-  const {page} = await openPage(browser, url, network);
+async function firstFrame(browser, url, network, viewport) {
+  const {page} = await openPage(browser, url, network, viewport);
   await page.waitForFunction(() => window.benchFrames.length > 0, null, {timeout: 120000, polling: 20});
   const at = await page.evaluate(() => window.benchFrames[0]);
   await page.context().close();
   return at;
 }
 
-async function animationShare(browser, url) {
-  const {page, session} = await openPage(browser, `${url}#keys=1`);
+// The main thread's share of a core over ANIMATION_SECONDS after the first frame, with
+// the link's keys (none: the menu).
+async function mainThreadShare(browser, url, keys) {
+  const {page, session} = await openPage(browser, keys ? `${url}#keys=${keys}` : url);
   await page.waitForFunction(() => window.benchFrames.length > 0, null, {polling: 20});
   await session.send('Performance.enable');
   const taskSeconds = async () =>
@@ -101,18 +108,26 @@ async function measure(browser, argument) {
   const br = brotliCompressSync(wasm, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}}).length;
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/${pageName}`;
-  const local = [];
-  for (let i = 0; i < LOADS; i += 1) local.push(await firstFrame(browser, url));
+  const local = [], oneToOne = [];
+  for (let i = 0; i < LOADS; i += 1) {
+    local.push(await firstFrame(browser, url));
+    oneToOne.push(await firstFrame(browser, url, null, ONE_TO_ONE));
+  }
   const slow = [];
   for (let i = 0; i < SLOW_LOADS; i += 1) slow.push(await firstFrame(browser, url, SLOW_MOBILE));
-  const shares = [];
-  for (let i = 0; i < ANIMATION_RUNS; i += 1) shares.push(await animationShare(browser, url));
+  const shares = [], menuShares = [];
+  for (let i = 0; i < ANIMATION_RUNS; i += 1) {
+    shares.push(await mainThreadShare(browser, url, '1'));
+    menuShares.push(await mainThreadShare(browser, url, null));
+  }
   server.close();
   const page = readFileSync(join(siteDir, pageName)).length;
   console.log(`${argument}: ${pageName} ${kb(page)}, wasm ${kb(wasm.length)} (gzip ${kb(gz)}, brotli ${kb(br)}${existsSync(join(siteDir, 'tarnivel.wasm.br')) ? ', served as .br' : ', served gzipped'}); ` +
-              `first frame ${median(local).toFixed(0)} ms on 127.0.0.1 (median of ${LOADS}), ` +
+              `first frame ${median(local).toFixed(0)} ms on 127.0.0.1 (median of ${LOADS}; ` +
+              `${median(oneToOne).toFixed(0)} ms at 960 x 480), ` +
               `${(median(slow) / 1000).toFixed(2)} s on a slow mobile connection (median of ${SLOW_LOADS}); ` +
-              `generator turning: ${(median(shares) * 100).toFixed(1)} % of a core (median of ${ANIMATION_RUNS})`);
+              `main thread at the menu: ${(median(menuShares) * 100).toFixed(2)} % of a core, ` +
+              `generator turning: ${(median(shares) * 100).toFixed(1)} % (medians of ${ANIMATION_RUNS})`);
 }
 
 const browser = await chromium.launch({executablePath: '/usr/bin/chromium'});

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/backends/page_scaling.h"
@@ -101,7 +103,7 @@ TEST(PageScalingTest, ARowShowsItsColoursSharply) {
     const std::array<std::uint32_t, 16> colours = {0xFF000000u, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFFFFFFu};
     const std::vector<ScaleStep> columns = scaleSteps(1024, kPageWidth);  // 1.6 screen pixels per page pixel
     std::vector<std::uint32_t> out(columns.size());
-    scaleRow(row.data(), colours, columns, out.data());
+    scaleRow(row.data(), colours, columns, 0, static_cast<int>(columns.size()) - 1, out.data());
     int solid = 0;
     double whiteness = 0;
     for (std::size_t x = 0; x < 5; ++x) {
@@ -113,25 +115,40 @@ TEST(PageScalingTest, ARowShowsItsColoursSharply) {
     for (std::size_t x = 5; x < out.size(); ++x) ASSERT_EQ(out[x], 0xFF000000u) << x;
 }
 
-// The quick ways give the same pixels as the plain ones: rows by spans as by steps, rows
-// mixed byte by byte as pixel by pixel.
+// The quick ways give the same pixels as the plain ones: rows by spans as by steps, also
+// for a part of a row (its page pixels first to last), rows mixed only where their page
+// rows differ, or byte by byte, as pixel by pixel.
 TEST(PageScalingTest, QuickRowsEqualPlainRows) {
-    std::vector<std::uint8_t> row(kPageWidth);
-    for (int x = 0; x < kPageWidth; ++x) row[x] = static_cast<std::uint8_t>((x * 7 + x / 3) % 16);
+    std::vector<std::uint8_t> row(kPageWidth), other(kPageWidth);
+    for (int x = 0; x < kPageWidth; ++x) {
+        row[x] = static_cast<std::uint8_t>(x % 50 < 20 ? 1 : (x * 7 + x / 3) % 16);
+        other[x] = x % 100 < 30 ? row[x] : static_cast<std::uint8_t>(x / 9 % 16);
+    }
     std::array<std::uint32_t, 16> colours;
     for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x0F1D2B);
-    for (const int width : {641, 800, 1024, 1066, 1280 + 7, 1440, 1920, 2560}) {
+    for (const int width : {641, 800, 1024, 1066, 1280 + 7, 1440, 1920, 2560, 3500}) {
         const std::vector<ScaleStep> steps = scaleSteps(width, kPageWidth);
         const std::vector<ColumnSpan> spans = columnSpans(steps, kPageWidth);
         ASSERT_EQ(spans.size(), static_cast<std::size_t>(kPageWidth)) << width;
-        std::vector<std::uint32_t> plain(width), quick(width), mixedPlain(width), mixedQuick(width);
-        scaleRow(row.data(), colours, steps, plain.data());
-        scaleRow(row.data(), colours, spans, quick.data());
-        ASSERT_EQ(quick, plain) << width;
-        std::vector<std::uint32_t> other(plain.rbegin(), plain.rend());
-        mixRows(plain.data(), other.data(), 77, width, mixedQuick.data());
-        for (int x = 0; x < width; ++x) mixedPlain[x] = mixPixels(plain[x], other[x], 77);
+        std::vector<std::uint32_t> plain(width), plainOther(width), mixedPlain(width), mixedQuick(width);
+        scaleRow(row.data(), colours, steps, 0, width - 1, plain.data());
+        scaleRow(other.data(), colours, steps, 0, width - 1, plainOther.data());
+        for (const auto& [first, last] : {std::pair{0, kPageWidth - 1}, {0, 0}, {17, 90}, {kPageWidth - 9, kPageWidth - 1}}) {
+            std::vector<std::uint32_t> quick(width, 1);
+            scaleRow(row.data(), colours, spans, first, last, quick.data());
+            for (int t = 0; t < width; ++t) {
+                if (steps[t].first < first || steps[t].first > last) continue;
+                ASSERT_EQ(quick[t], plain[t]) << width << " pixels " << first << "-" << last << " at " << t;
+            }
+        }
+        for (int x = 0; x < width; ++x) mixedPlain[x] = mixPixels(plain[x], plainOther[x], 77);
+        mixRows(plain.data(), plainOther.data(), 77, width, mixedQuick.data());
         ASSERT_EQ(mixedQuick, mixedPlain) << width;
+        for (const auto& [first, last] : {std::pair{0, width - 1}, {5, width / 2}, {width - 3, width - 1}}) {
+            std::vector<std::uint32_t> part(last - first + 1);
+            mixScaledRows(row.data(), other.data(), spans, plain.data(), plainOther.data(), 77, first, last, part.data());
+            ASSERT_TRUE(std::equal(part.begin(), part.end(), mixedPlain.begin() + first)) << width << " " << first;
+        }
     }
     EXPECT_TRUE(columnSpans(scaleSteps(kPageWidth / 2, kPageWidth), kPageWidth).empty());
 }

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM, SIGINT and SIGHUP end a run like a closed window, headless and in the window
-# (under a virtual X display, keys pressed for real): status 0, the PNG of the screen at
+# (under a virtual X display, keys pressed for real), also while a page waits for a key
+# with nothing else to wake the program: status 0, the PNG of the screen at
 # that moment, the trace so far and the recording written whole, nothing else left in
 # the folder. A run killed outright (SIGKILL) leaves no temporary file either.
 set -u
@@ -14,6 +15,10 @@ source "${BASH_SOURCE%/*}/checks.sh"
 # A PNG ends with its IEND chunk; a trace and a recording end at a whole line.
 png_whole() { [ "$(tail -c 8 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 49454e44ae426082 ]; }
 ends_with_newline() { [ -s "$1" ] && [ "$(tail -c 1 "$1" | od -An -tx1 | tr -d ' \n')" = 0a ]; }
+
+# The keys a mode's run is given in the window, the last of them as the recording ends with it.
+window_keys() { [ "$1" = page ] && echo "3 a" || echo "f s Return"; }
+last_key() { [ "$1" = page ] && echo a || echo s; }
 
 start_run() {  # mode, folder
   local mode=$1 out=$2
@@ -27,11 +32,12 @@ start_run() {  # mode, folder
     "$program" --trace "$out/t" --png "$out/p.png" --record "$out/r" 2>"$out/err" &
     app=$!
     timeout 10 xdotool search --sync --onlyvisible --pid "$app" >/dev/null
-    for key in f s Return; do xdotool key "$key"; sleep 0.3; done
+    for key in $(window_keys "$mode"); do xdotool key "$key"; sleep 0.3; done
+    [ "$mode" = page ] && sleep 1  # the page drawn and waiting for its next key
   fi
 }
 
-for mode in headless window; do
+for mode in headless window page; do
   for signal in TERM INT HUP; do
     out=$(mktemp -d -p "$dir")
     start_run "$mode" "$out"
@@ -44,7 +50,7 @@ for mode in headless window; do
     [ -s "$out/err" ] && fail "$what: standard error: $(cat "$out/err")"
     png_whole "$out/p.png" || fail "$what: no whole PNG"
     ends_with_newline "$out/t" && grep -q '^@0 text x=70 y=0 font=34 ' "$out/t" || fail "$what: no whole trace"
-    ends_with_newline "$out/r" && grep -q "s$" "$out/r" || fail "$what: no whole recording: $(cat "$out/r")"
+    ends_with_newline "$out/r" && grep -q "$(last_key "$mode")$" "$out/r" || fail "$what: no whole recording: $(cat "$out/r")"
     [ "$(ls -A "$out")" = "$(printf 'err\np.png\nr\nt')" ] || fail "$what: the folder holds $(ls -A "$out" | tr '\n' ' ')"
   done
 done

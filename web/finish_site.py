@@ -48,6 +48,8 @@ SCRIPT_TAG = re.compile(r'<script src="([^"]+)"></script>')
 STYLESHEET_TAG = re.compile(r'<link rel="stylesheet" href="([^"]+)">')
 ICON_TAG = re.compile(r'<link rel="icon" href="([^"]+)">')
 APP_ONLY_TAG = re.compile(r'\s*<link rel="(?:manifest|apple-touch-icon)" href="[^"]+">')
+# The served page's early fetches of the program, which the single file has inside.
+PRELOAD_TAG = re.compile(r'\s*<!--[^>]*loader\.js takes them[^>]*-->\s*(?:<link rel="preload" [^>]+>\s*)+(?=\n)')
 
 
 # Files from elsewhere that index.html names by their file name (the QR encoder from
@@ -150,6 +152,7 @@ def single_file_page(source, site, program):
     wasm. No manifest and no service worker: neither works from a file."""
     page = (source / PAGE).read_text(encoding='utf-8')
     page = APP_ONLY_TAG.sub('', page)
+    page = PRELOAD_TAG.sub('', page)
     page = ICON_TAG.sub(lambda m: '<link rel="icon" href="data:image/png;base64,'
                         + base64.b64encode((site / m.group(1)).read_bytes()).decode() + '">', page)
     page = STYLESHEET_TAG.sub(lambda m: '<style>' + (site / m.group(1)).read_text(encoding='utf-8') + '</style>', page)

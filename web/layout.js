@@ -103,7 +103,9 @@
   }
 
   // The program showed new rows: drawn into #view with the browser's next frame.
+  let framed = false;  // the program has shown a frame: until then #view stays empty
   function showFrame(top = 0, bottom = PAGE_HEIGHT - 1) {
+    framed = true;
     if (dirty) {
       dirty = [Math.min(dirty[0], top), Math.max(dirty[1], bottom)];
       return;
@@ -167,7 +169,7 @@
     if (view.width === width && view.height === height) return;
     view.width = width;
     view.height = height;
-    drawView();
+    if (framed) drawView();
   }
 
   // A touch screen puts its keys under the page when held upright and beside it when

@@ -26,8 +26,9 @@ struct InputEvent {
 
 inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
 
-// A wait on a real clock lasts at most this long before it returns to the core, so that
-// a stop signal, which cannot wake every backend's wait, is seen at the next poll point.
+// A wait on a real clock that cannot watch the stop descriptor (wakeOnStop) lasts at
+// most this long before it returns to the core, so that a stop signal is seen at the
+// next poll point all the same.
 inline constexpr double kLongestRealTimeWaitSeconds = 0.25;
 // The seconds a real-time wait that is due in `seconds` may sleep now.
 constexpr double realTimeWaitSeconds(double seconds) { return std::min(seconds, kLongestRealTimeWaitSeconds); }
@@ -38,8 +39,12 @@ public:
     // Ticks since start-up on this backend's clock (fractional in real time).
     virtual double nowTicks() = 0;
     // Sleeps until the tick comes or input arrives (kNoDeadline: until input). On a real
-    // clock it returns after realTimeWaitSeconds at the latest, deadline or not.
+    // clock a stop signal ends it: by the descriptor of wakeOnStop, or, where the wait
+    // cannot watch it, by returning after realTimeWaitSeconds at the latest.
     virtual void sleepUntil(double tick) = 0;
+    // A descriptor that becomes readable when a stop signal comes, for a wait that polls
+    // descriptors to watch too (given once, before the first wait).
+    virtual void wakeOnStop(int /*descriptor*/) {}
     // The next input that arrived, if any.
     virtual bool takeEvent(InputEvent& event) = 0;
     // The page changed: show it (at most once per display refresh, never blocking long).

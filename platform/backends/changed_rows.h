@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/page/screen.h"
 
@@ -20,8 +21,20 @@ struct RowSpan {
     int bottom = kPageHeight - 1;
 };
 
+// Page columns left to right (inclusive).
+struct ColumnRange {
+    int left = 0;
+    int right = kPageWidth - 1;
+};
+
 // The first and last row in which latest differs from shown; nothing if none does.
 std::optional<RowSpan> changedRows(const PagePixels& latest, const PagePixels& shown);
+// Columns that hold every difference of latest from shown within the rows, to eight
+// pixels (the whole width if none differs).
+ColumnRange changedColumns(const PagePixels& latest, const PagePixels& shown, RowSpan rows);
+// The runs of columns in which row y of latest differs from shown, to eight pixels,
+// left to right; runs less than 32 pixels apart are one.
+void changedRuns(const PagePixels& latest, const PagePixels& shown, int y, std::vector<ColumnRange>& runs);
 // The rows are shown now: copies them from latest into shown.
 void markShown(PagePixels& shown, const PagePixels& latest, RowSpan rows);
 

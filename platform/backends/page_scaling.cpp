@@ -50,38 +50,92 @@ std::vector<ScaleStep> scaleSteps(int screenLength, int pageLength) {
 }
 
 void scaleRow(const std::uint8_t* pageRow, const std::array<std::uint32_t, 16>& colours,
-              const std::vector<ScaleStep>& columns, std::uint32_t* out) {
-    for (const ScaleStep& step : columns) {
+              const std::vector<ScaleStep>& columns, int first, int last, std::uint32_t* out) {
+    for (int t = first; t <= last; ++t) {
+        const ScaleStep& step = columns[static_cast<std::size_t>(t)];
         const std::uint32_t own = colours[pageRow[step.first] & 15];
-        *out++ = step.nextShare == 0 ? own : mixPixels(own, colours[pageRow[step.first + 1] & 15], step.nextShare);
+        out[t] = step.nextShare == 0 ? own : mixPixels(own, colours[pageRow[step.first + 1] & 15], step.nextShare);
     }
 }
 
 std::vector<ColumnSpan> columnSpans(const std::vector<ScaleStep>& columns, int pageLength) {
     if (static_cast<int>(columns.size()) <= pageLength) return {};
     std::vector<ColumnSpan> spans(static_cast<std::size_t>(pageLength));
-    for (const ScaleStep& step : columns) {
+    for (std::size_t t = columns.size(); t-- > 0;) {  // right to left, so start ends at the first
+        const ScaleStep& step = columns[t];
         ColumnSpan& span = spans[static_cast<std::size_t>(step.first)];
         if (step.nextShare == 0) {
             ++span.solid;
         } else {
             span.nextShare = step.nextShare;
         }
+        span.start = static_cast<int>(t);
     }
     return spans;
 }
 
+namespace {
+
+// Screen pixels from..to (exclusive) of one colour, four at a time.
+void fillPixels(std::uint32_t* from, std::uint32_t* to, std::uint32_t colour) {
+    const std::uint32_t four[4] = {colour, colour, colour, colour};
+    for (; from + 4 <= to; from += 4) std::memcpy(from, four, sizeof four);
+    for (; from < to; ++from) *from = colour;
+}
+
+std::uint64_t eightPixels(const std::uint8_t* row) {
+    std::uint64_t value;
+    std::memcpy(&value, row, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+// A page row is mostly runs of one colour: each run is one fill of its screen pixels,
+// whose mixed pixels inside mix the colour with itself; only the mixed pixel at the
+// run's end mixes two colours.
 void scaleRow(const std::uint8_t* pageRow, const std::array<std::uint32_t, 16>& colours,
-              const std::vector<ColumnSpan>& spans, std::uint32_t* out) {
-    const int count = static_cast<int>(spans.size());
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t own = colours[pageRow[x] & 15];
-        const ColumnSpan span = spans[static_cast<std::size_t>(x)];
-        for (int k = 0; k < span.solid; ++k) *out++ = own;
-        if (span.nextShare != 0) {
-            const std::uint32_t next = colours[pageRow[x + 1] & 15];
-            *out++ = next == own ? own : mixPixels(own, next, span.nextShare);
+              const std::vector<ColumnSpan>& spans, int first, int last, std::uint32_t* out) {
+    for (int x = first; x <= last;) {
+        const std::uint8_t own = pageRow[x];
+        const std::uint64_t ownEight = own * 0x0101010101010101u;
+        int end = x + 1;  // the first page pixel after the run
+        while (end + 8 <= last + 1 && eightPixels(pageRow + end) == ownEight) end += 8;
+        while (end <= last && pageRow[end] == own) ++end;
+        const std::uint32_t colour = colours[own & 15];
+        const ColumnSpan& final = spans[static_cast<std::size_t>(end - 1)];
+        fillPixels(out + spans[static_cast<std::size_t>(x)].start, out + final.start + final.solid, colour);
+        if (final.nextShare != 0) {
+            const std::uint32_t next = colours[pageRow[end] & 15];
+            out[final.start + final.solid] = next == colour ? colour : mixPixels(colour, next, final.nextShare);
         }
+        x = end;
+    }
+}
+
+void mixScaledRows(const std::uint8_t* upperPage, const std::uint8_t* lowerPage, const std::vector<ColumnSpan>& spans,
+                   const std::uint32_t* upper, const std::uint32_t* lower, int nextShare, int first, int last,
+                   std::uint32_t* out) {
+    std::memcpy(out, upper + first, static_cast<std::size_t>(last - first + 1) * sizeof(std::uint32_t));
+    const int pageLength = static_cast<int>(spans.size());
+    // Page columns from x to end (exclusive) that differ, eight at a time.
+    const auto alike = [&](int x) {
+        return x + 8 <= pageLength ? eightPixels(upperPage + x) == eightPixels(lowerPage + x)
+                                   : std::equal(upperPage + x, upperPage + pageLength, lowerPage + x);
+    };
+    for (int x = 0; x < pageLength;) {
+        if (alike(x)) {
+            x += 8;
+            continue;
+        }
+        int end = x + 8;
+        while (end < pageLength && !alike(end)) end += 8;
+        end = std::min(end, pageLength);
+        // The screen pixels of these page columns, and the mixed pixel before them.
+        const int from = std::max(first, spans[static_cast<std::size_t>(std::max(0, x - 1))].start);
+        const int to = std::min(last, end < pageLength ? spans[static_cast<std::size_t>(end)].start - 1 : last);
+        if (from <= to) mixRows(upper + from, lower + from, nextShare, to - from + 1, out + (from - first));
+        x = end;
     }
 }
 

@@ -43,22 +43,32 @@ inline std::uint32_t mixPixels(std::uint32_t a, std::uint32_t b, int nextShare) 
     return (evens & kRedBlue) | (odds & ~kRedBlue);
 }
 
-// One page row (attributes 0-15) as screen pixels, through the colour table.
+// One page row (attributes 0-15) as screen pixels first to last, each at its own place
+// in `out`, through the colour table.
 void scaleRow(const std::uint8_t* pageRow, const std::array<std::uint32_t, 16>& colours,
-              const std::vector<ScaleStep>& columns, std::uint32_t* out);
+              const std::vector<ScaleStep>& columns, int first, int last, std::uint32_t* out);
 
 // The same steps for an enlarged page, by page pixel: each page pixel is `solid` screen
-// pixels of its own colour, then (where nextShare is not 0) one pixel mixed with the
-// next. Made from the steps; empty where the page is not enlarged.
+// pixels of its own colour from screen pixel `start`, then (where nextShare is not 0)
+// one pixel mixed with the next. Made from the steps; empty where the page is not
+// enlarged.
 struct ColumnSpan {
+    int start = 0;
     int solid = 0;
     int nextShare = 0;
 };
 std::vector<ColumnSpan> columnSpans(const std::vector<ScaleStep>& columns, int pageLength);
-// scaleRow by spans: one colour look-up per page pixel, a mix only where two differ.
+// scaleRow by spans, for page pixels first to last: their screen pixels, each at its own
+// place in `out`. One fill per run of a colour, a mix only where two colours meet.
 void scaleRow(const std::uint8_t* pageRow, const std::array<std::uint32_t, 16>& colours,
-              const std::vector<ColumnSpan>& spans, std::uint32_t* out);
+              const std::vector<ColumnSpan>& spans, int first, int last, std::uint32_t* out);
 // Two scaled rows mixed into the screen row between them.
 void mixRows(const std::uint32_t* upper, const std::uint32_t* lower, int nextShare, int count, std::uint32_t* out);
+// The same for screen pixels first to last of two rows scaled by spans, into out (which
+// starts at `first`): where their page rows are alike the upper row is copied, and only
+// the pixels of page columns that differ are mixed.
+void mixScaledRows(const std::uint8_t* upperPage, const std::uint8_t* lowerPage, const std::vector<ColumnSpan>& spans,
+                   const std::uint32_t* upper, const std::uint32_t* lower, int nextShare, int first, int last,
+                   std::uint32_t* out);
 
 }  // namespace tarnivel

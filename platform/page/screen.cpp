@@ -4,11 +4,6 @@
 
 namespace tarnivel {
 
-Screen& screen() {
-    static Screen page;
-    return page;
-}
-
 namespace {
 // The 16 colours of a VGA card in its default text/graphics palette (0xAA for the
 // two-thirds level, 0x55 for one third; brown is dark yellow with half green).

@@ -53,6 +53,7 @@ int runProgram(const Options& options, const BackendOffer& backends, const std::
     // by the stop watchdog) ends the run as a lost display does: at the first poll point.
     if (!backend && stop_signals::requested()) backend = makeBackend(kHeadlessBackend, {}, options, error);
     if (!backend) return fail(error, kStartFailure);
+    backend->wakeOnStop(stop_signals::wakeDescriptor());
 
     if (const std::string error = outputs.openRecording(options); !error.empty()) return fail(error, kUsageError);
 

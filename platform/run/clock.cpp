@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backends/backend.h"
 #include "platform/run/runtime.h"
 
 namespace tarnivel {
@@ -34,10 +35,16 @@ void delayTicks(int ticks) {
         programTicks = std::max(programTicks, programStart + std::min<long>(upTo, currentTick() - start));
     };
     runtime::pollPoint(runtime::Wait::Tick);  // even a zero-tick delay lets handlers run
+    // On a real clock the delay sleeps through to its end, and each boundary it passed
+    // has its poll point when it wakes; whatever wakes it sooner (a key) brings back one
+    // sleep per boundary, so that the key is taken at the next boundary, as ever.
+    bool throughToEnd = !runtime::backend().clockIsVirtual();
     for (int i = 1; i <= ticks; ++i) {
         const double boundary = static_cast<double>(start + i);
         while (runtime::nowTicks() < boundary) {
-            runtime::sleepUntil(boundary);
+            const double until = throughToEnd ? static_cast<double>(start + ticks) : boundary;
+            runtime::sleepUntil(until);
+            throughToEnd = throughToEnd && runtime::nowTicks() >= until;
             countPassedBoundaries(i);
             if (runtime::scriptStepDue()) runtime::pollPoint(runtime::Wait::Tick);  // a timed key comes at once
         }

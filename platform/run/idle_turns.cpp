@@ -21,9 +21,11 @@ struct IdleTurn {
     Screen page;
 };
 
+// Made at the first prompt cycle: made at compile time (its tick is not 0) it would take
+// its page's 300 KB in the program file.
 IdleTurn& lastTurn() {
-    static IdleTurn t;
-    return t;
+    static IdleTurn* const t = new IdleTurn();
+    return *t;
 }
 
 bool samePicture(const Screen& a, const Screen& b) {

@@ -15,7 +15,9 @@ namespace tarnivel::stop_signals {
 void install();
 // A stop signal came.
 bool requested();
-// A stop is seen at the poll point after a wait: how long a wait lasts at most is part of
-// the backends' contract (kLongestRealTimeWaitSeconds in backends/backend.h).
+// A descriptor that becomes readable when a stop signal comes, and stays so: a wait
+// that polls descriptors polls it too, and the signal ends the wait at once (the
+// backends are given it, Backend::wakeOnStop).
+int wakeDescriptor();
 
 }  // namespace tarnivel::stop_signals

@@ -12,6 +12,7 @@
 #include <deque>
 #include <iostream>
 
+#include "platform/backends/sdl/input_wait.h"
 #include "platform/backends/sdl/lost_window.h"
 #include "platform/backends/sdl/sdl_display.h"
 #include "platform/backends/sdl/sdl_speaker.h"
@@ -115,6 +116,7 @@ public:
             display_ = std::make_unique<SdlDisplay>();
             if (!display_->open(options, error)) return false;
             watchWindow(display_->window());
+            inputWait_.watchDisplay(display_->window());
             SDL_StartTextInput();
         } catch (const DisplayConnectionBroken&) {
         }
@@ -126,18 +128,19 @@ public:
         return std::chrono::duration<double>(Clock::now() - start_).count() * kTicksPerSecond;
     }
 
-    // A stop signal cannot wake SDL's wait: it ends after realTimeWaitSeconds at the latest.
+    // Input, a stop signal, the tick, the next frame or the speaker's next look ends the wait.
     void sleepUntil(double tick) override {
         withDisplay([&] {
             showPendingFrame();
             double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
             if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
-            seconds = realTimeWaitSeconds(seconds);
             if (seconds <= 0) return;
-            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
+            inputWait_.wait(seconds);
             pumpEvents();
         });
     }
+
+    void wakeOnStop(int descriptor) override { inputWait_.watchStops(descriptor); }
 
     bool takeEvent(InputEvent& event) override {
         withDisplay([&] { pumpEvents(); });
@@ -258,6 +261,7 @@ private:
     Clock::time_point lastFrame_{};
     Clock::time_point start_{};
     std::deque<InputEvent> events_;
+    InputWait inputWait_;
     bool windowKeyPressed_ = false;  // the last key was the window's own: its text is dropped
 };
 

@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/backends/changed_rows.h"
 #include "platform/backends/sdl/full_screen.h"
 #include "platform/run/command_line.h"
 #include "platform/backends/page_scaling.h"
@@ -44,9 +46,11 @@ public:
 private:
     static int fittingScale();
     void fillMargins(SDL_Surface* window, const PageArea& area);
-    SDL_Rect drawRows(SDL_Surface* window, const PageArea& area, int top, int bottom);
+    SDL_Rect drawRows(SDL_Surface* window, const PageArea& area, RowSpan rows, ColumnRange columns);
     void prepareSteps(const PageArea& area);
     const std::uint32_t* scaledRow(int pageRow, const std::array<std::uint32_t, 16>& colours);
+    SDL_Rect drawChangedSharply(SDL_Surface* window, const PageArea& area, RowSpan rows,
+                                const std::array<std::uint32_t, 16>& colours);
     void writeRow(SDL_Surface* window, const ScaleStep& row, const std::array<std::uint32_t, 16>& colours,
                   Uint8* target);
 
@@ -63,9 +67,17 @@ private:
     std::vector<ColumnSpan> columnSpans_;  // empty unless the page is enlarged
     std::vector<int> nearestColumns_;
     int stepsWidth_ = 0, stepsHeight_ = 0;
-    // The last two page rows scaled to the window's width, by the parity of the row.
-    std::array<std::vector<std::uint32_t>, 2> scaledRows_;
-    std::array<int, 2> scaledFrom_{-1, -1};
+    // Every page row scaled to the window's width, as the window shows it; the pass in
+    // which each was last made; the window columns first to last of the frame being
+    // drawn (page columns from and to).
+    std::unique_ptr<std::uint32_t[]> scaledPage_;
+    std::vector<std::uint32_t> scaledInPass_;
+    std::uint32_t pass_ = 0;
+    int firstX_ = 0, lastX_ = -1, fromColumn_ = 0, toColumn_ = -1;
+    // The window columns of each page row that a key's change scaled again, and the
+    // changed runs of one row.
+    std::array<std::vector<ColumnRange>, kPageHeight> rowChanges_;
+    std::vector<ColumnRange> runs_;
 };
 
 }  // namespace tarnivel

@@ -23,8 +23,9 @@ public:
     double nowTicks() override { return ticks_; }
 
     // Until the tick, or until input arrives; kNoDeadline waits for input only. On a real
-    // clock return after realTimeWaitSeconds at the latest. A backend with no input at
-    // all ends the run when asked to wait for ever.
+    // clock a stop signal ends the wait: poll the descriptor that wakeOnStop gives among
+    // your own, or return after realTimeWaitSeconds at the latest. A backend with no
+    // input at all ends the run when asked to wait for ever.
     void sleepUntil(double tick) override {
         if (std::isinf(tick)) throw ScriptFinished{};
         ticks_ = std::max(ticks_, std::ceil(tick));
