@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's wait for input: the display connection and the stop signals' descriptor
 // polled together, so that a key, a window event or a stop signal ends it, and nothing
