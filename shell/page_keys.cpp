@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/text/catalogue.h"
 #include "shell/menu_dispatch.h"
 
 namespace tarnivel {
@@ -48,7 +49,7 @@ const std::vector<std::string>& allKeys() {
 std::vector<std::string> ownKeysOf(std::string_view pageName) {
     std::vector<std::string> named;
     for (const MenuChoice& choice : menuChoices()) {
-        if (choice.pageName != pageName) continue;
+        if (translated(choice.pageName) != pageName) continue;
         for (std::string_view names : choice.pageKeys) {
             std::vector<std::string> group;
             addKeys(group, names);
@@ -65,7 +66,7 @@ std::vector<std::string> ownKeysOf(std::string_view pageName) {
 }  // namespace
 
 std::vector<std::string> touchKeysOf(std::string_view pageName) {
-    std::vector<std::string> keys = pageName == kMenuPageName ? menuKeys() : ownKeysOf(pageName);
+    std::vector<std::string> keys = pageName == translated(kMenuPageName) ? menuKeys() : ownKeysOf(pageName);
     for (const std::string& key : allKeys()) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     }

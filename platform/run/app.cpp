@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/run/app.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/access/describe_output.h"
@@ -13,6 +14,7 @@
 #include "platform/run/run_end.h"
 #include "platform/run/runtime.h"
 #include "platform/run/stop_signals.h"
+#include "platform/text/catalogue.h"
 
 namespace tarnivel {
 
@@ -39,6 +41,8 @@ int runProgram(const Options& options, const BackendOffer& backends, const std::
         return fail(error, kUsageError);
     }
     stop_signals::install();
+    setLanguage(options.language ? languageNamed(*options.language).value_or(Language::German)
+                                 : languageFromEnvironment([](const char* name) -> const char* { return std::getenv(name); }));
 
     RunOutputs outputs;
     if (const std::string error = outputs.open(options); !error.empty()) return fail(error, kUsageError);
