@@ -11,12 +11,13 @@ find_program(XGETTEXT xgettext REQUIRED)
 find_program(MSGMERGE msgmerge REQUIRED)
 find_program(MSGFMT msgfmt REQUIRED)
 find_program(MSGCAT msgcat REQUIRED)
+find_program(MSGGREP msggrep REQUIRED)
 get_filename_component(PO_DIR ${CMAKE_CURRENT_LIST_DIR} ABSOLUTE)
 get_filename_component(PO_SOURCE_ROOT ${PO_DIR} DIRECTORY)
 
 # Where the texts are: the drawing calls that take a text (keyword NAME:ARGUMENT), and
-# tr() for texts built from values; in po/texts.list, files whose every string is a
-# text of the page (tables of lines).
+# tr() for texts built from values; in po/texts.list, files whose strings are texts
+# of the page (tables of lines).
 set(PO_KEYWORDS TextOut:6 printText:1 tr:1 translated:1 drawSolutionText:3 drawStatementLine:4 drawCaption:3
     panelText:3 drawTitle:1 drawHeading:1)
 file(GLOB_RECURSE PO_KEYWORD_SOURCES CONFIGURE_DEPENDS ${PO_SOURCE_ROOT}/shell/*.cpp ${PO_SOURCE_ROOT}/topics/*.cpp
@@ -26,6 +27,9 @@ list(TRANSFORM PO_TEXT_FILES PREPEND ${PO_SOURCE_ROOT}/)
 file(STRINGS ${PO_DIR}/LINGUAS PO_LANGUAGES REGEX "^[^#]")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PO_DIR}/texts.list ${PO_DIR}/LINGUAS)
 
+# xgettext runs in the source tree and names the files from there.
+list(TRANSFORM PO_KEYWORD_SOURCES REPLACE "^${PO_SOURCE_ROOT}/" "" OUTPUT_VARIABLE po_keyword_files)
+list(TRANSFORM PO_TEXT_FILES REPLACE "^${PO_SOURCE_ROOT}/" "" OUTPUT_VARIABLE po_text_files)
 set(PO_BUILD_DIR ${CMAKE_BINARY_DIR}/po)
 set(PO_TEMPLATE ${PO_BUILD_DIR}/tarnivel.pot)
 list(TRANSFORM PO_KEYWORDS PREPEND --keyword= OUTPUT_VARIABLE po_keyword_options)
@@ -34,9 +38,14 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PO_BUILD_DIR}
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --keyword= ${po_keyword_options} --add-location=file
           --sort-by-file --package-name=tarnivel -o ${PO_BUILD_DIR}/keywords.pot
-          ${PO_KEYWORD_SOURCES}
+          ${po_keyword_files}
   COMMAND ${XGETTEXT} --from-code=UTF-8 --language=C++ --extract-all --add-location=file --sort-by-file
-          --package-name=tarnivel -o ${PO_BUILD_DIR}/texts.pot ${PO_TEXT_FILES}
+          --package-name=tarnivel -o ${PO_BUILD_DIR}/all-strings.pot ${po_text_files}
+  # Of all strings, not the draw commands and symbols ("TA120BU5", "U1") nor the lists
+  # of key names ("a b c <Enter>").
+  COMMAND ${MSGGREP} --invert-match --msgid -E -e "^[][A-Z0-9,;.+=/()-]*$"
+          -e "^ *([^ ]|<[A-Za-z0-9:]+>)( +([^ ]|<[A-Za-z0-9:]+>))* *$" -o ${PO_BUILD_DIR}/texts.pot
+          ${PO_BUILD_DIR}/all-strings.pot
   COMMAND ${MSGCAT} --use-first -o ${PO_TEMPLATE} ${PO_BUILD_DIR}/keywords.pot ${PO_BUILD_DIR}/texts.pot
   WORKING_DIRECTORY ${PO_SOURCE_ROOT}
   DEPENDS ${PO_KEYWORD_SOURCES} ${PO_TEXT_FILES} ${PO_DIR}/texts.list ${CMAKE_CURRENT_LIST_FILE}
