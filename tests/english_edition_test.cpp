@@ -87,11 +87,9 @@ std::vector<std::string> drawnTexts(const std::string& trace) {
     return texts;
 }
 
-// The pages whose English is not finished: the value texts and triangle names of the
-// series and parallel circuits, and the exercises (texts built from values that are
-// still to become messages with placeholders).
-const std::set<std::string> kPagesNotYetInEnglish = {"6", "6 x <F10>", "7", "9 a", "9 a 1", "9 a 2",
-                                                     "9 a 3", "9 a 4", "9 b", "9 c"};
+// The pages whose English is not finished: the exercises (their statements and steps
+// are texts built from values, still to become messages with placeholders).
+const std::set<std::string> kPagesNotYetInEnglish = {"9 a", "9 a 1", "9 a 2", "9 a 3", "9 a 4", "9 b", "9 c"};
 
 TEST(EnglishEdition, EveryPageIsInEnglish) {
     ASSERT_FALSE(germanOnlyWords().empty());

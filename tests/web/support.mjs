@@ -13,6 +13,8 @@ import { chromium } from 'playwright-core';
 
 export const [siteDir, program] = process.argv.slice(2);
 export const CHROMIUM = '/usr/bin/chromium';
+// The browser's language: German, the program's own (language_test.mjs chooses others).
+export const GERMAN_BROWSER = '--lang=de-DE';
 export const TICKS_PER_SECOND = 18.2065;
 export const PROMPT_CELL = [568, 144, 575, 159];  // the menu's blinking prompt
 export const END_PROMPT_CELL = [560, 440, 567, 455];  // the prompt of "end the program?"
@@ -172,7 +174,7 @@ export async function runBrowserTest(name, body) {
   siteUrl = `http://127.0.0.1:${server.address().port}/`;
   browser = await chromium.launch({
     executablePath: CHROMIUM,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', GERMAN_BROWSER],
   });
   try {
     await body();
