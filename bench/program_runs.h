@@ -21,12 +21,13 @@ inline double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// Runs the program headless with the key script until the script is used up; returns
-// the CPU seconds it took (no trace, no PNG).
-inline double cpuSecondsOfRun(const std::string& keys) {
+// Runs the program headless with the key script, in the language ("de", "en"), until
+// the script is used up; returns the CPU seconds it took (no trace, no PNG).
+inline double cpuSecondsOfRun(const std::string& keys, const char* language = "de") {
     Options options;
     options.backend = kHeadlessBackend;
     options.keys = keys;
+    options.language = language;
     const double start = threadCpuSeconds();
     runProgram(options, {}, runTarnivel);
     return threadCpuSeconds() - start;
@@ -52,17 +53,19 @@ struct InteractivePage {
 // away, hardly matters.
 constexpr int kKeyRounds = 20;
 
-// Times one key press of the page: a run with the keys minus the same run without
-// them, per key.
-inline void timeKeyPress(benchmark::State& state, const InteractivePage& page) {
+// Times one key press of the page in the language: a run with the keys minus the same
+// run without them, per key.
+inline void timeKeyPressIn(benchmark::State& state, const InteractivePage& page, const char* language) {
     const std::string opening = page.opening;
     const std::string withKeys = repeated(opening, page.keys, kKeyRounds);
     const int presses = kKeyRounds * page.keysPerRound;
     for (auto _ : state) {
-        const double base = cpuSecondsOfRun(opening);
-        const double pressed = cpuSecondsOfRun(withKeys);
+        const double base = cpuSecondsOfRun(opening, language);
+        const double pressed = cpuSecondsOfRun(withKeys, language);
         state.SetIterationTime((pressed - base) / presses);
     }
 }
+
+inline void timeKeyPress(benchmark::State& state, const InteractivePage& page) { timeKeyPressIn(state, page, "de"); }
 
 }  // namespace tarnivel::bench

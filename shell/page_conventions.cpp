@@ -6,6 +6,7 @@
 
 #include "platform/run/clock.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/text_cells.h"
 #include "platform/text/text_out.h"
@@ -26,7 +27,7 @@ void muteFunctionKeys() {
 }
 
 void drawMakerBanner() {
-    TextOut(466, 222, inkWhite, 31, 1, std::string("ein »Nortavo") + glyph::makerMark + "« -Programm");
+    TextOut(466, 222, inkWhite, 31, 1, tr("ein »Nortavo%s« -Programm", {glyph::makerMark}));
 }
 
 void drawPageFrame(int colour) {

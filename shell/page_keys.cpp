@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/text/catalogue.h"
 #include "shell/menu_dispatch.h"
 
 namespace tarnivel {
@@ -49,7 +50,7 @@ const std::vector<std::string>& allKeys() {
 std::vector<std::string> ownKeysOf(std::string_view pageName) {
     std::vector<std::string> keys;
     for (const MenuChoice& choice : menuChoices()) {
-        if (choice.pageName == pageName) addKeys(keys, choice);
+        if (translated(choice.pageName) == pageName) addKeys(keys, choice);
     }
     return keys;
 }
@@ -57,7 +58,7 @@ std::vector<std::string> ownKeysOf(std::string_view pageName) {
 }  // namespace
 
 TouchKeys touchKeysOf(std::string_view pageName) {
-    TouchKeys keys{pageName == kMenuPageName ? menuKeys() : ownKeysOf(pageName), {}};
+    TouchKeys keys{pageName == translated(kMenuPageName) ? menuKeys() : ownKeysOf(pageName), {}};
     for (const std::string& key : allKeys()) {
         if (std::find(keys.page.begin(), keys.page.end(), key) == keys.page.end()) keys.others.push_back(key);
     }

@@ -35,8 +35,8 @@ int rightmostInk(const testing::TracedText& t) {
     return rightmost;
 }
 
-// Every page, and the series page swept over its whole frequency range with the
-// largest and smallest L and C (values of every size).
+// Every page in both languages, and the series page swept over its whole frequency
+// range with the largest and smallest L and C (values of every size).
 TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
     const std::string sweep = " u" + repeatedKey("<Up>", 300) + repeatedKey("<Left>", 300) + repeatedKey("<Right>", 1000);
     for (const std::string& keys : {std::string("1 n"), std::string("2 n"), std::string("3 a x"), std::string("3 b x"),
@@ -44,15 +44,18 @@ TEST(PageTexts, EveryTextEndsBeforeTheRightFrameLine) {
                                     std::string("8 x"), "5 c x" + sweep,
                                     "5 c x" + repeatedKey("<F6>", 80) + repeatedKey("<F7>", 100) + sweep,
                                     "5 c x" + repeatedKey("<F5>", 80) + repeatedKey("<F8>", 100) + sweep}) {
-        const ProgramRun run = runTarnivelHeadless(keys);
-        for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
-            EXPECT_LE(rightmostInk(t), 638) << keys << ": \"" << cp437ToUtf8(t.codes) << "\" at x=" << t.x;
+        for (const char* language : {"de", "en"}) {
+            const ProgramRun run = runTarnivelHeadless(keys, language);
+            for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
+                EXPECT_LE(rightmostInk(t), 638)
+                    << language << " " << keys << ": \"" << cp437ToUtf8(t.codes) << "\" at x=" << t.x;
+            }
         }
     }
 }
 
-// Description columns: every line of the column starts at the column's left edge and
-// ends at least 2 pixels before the line on its right.
+// Description columns, in both languages: every line of the column starts at the
+// column's left edge and ends at least 2 pixels before the line on its right.
 TEST(PageTexts, ColumnLinesStartAtTheColumnEdgeAndKeepClearOfTheLines) {
     struct Column {
         const char* keys;
@@ -61,18 +64,20 @@ TEST(PageTexts, ColumnLinesStartAtTheColumnEdgeAndKeepClearOfTheLines) {
     };
     for (const Column c : {Column{"1 n", 257, 449, 180, 185, 639}, Column{"5 a x", 389, 450, 423, 427, 639},
                            Column{"5 b x", 413, 449, 423, 427, 639}, Column{"5 c x", 295, 451, 465, 470, 639}}) {
-        const ProgramRun run = runTarnivelHeadless(c.keys);
-        int lines = 0;
-        for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
-            if (t.y < c.firstY || t.y > c.lastY || t.x <= c.leftLine) continue;
-            const std::string text = cp437ToUtf8(t.codes);
-            if (t.font == 35) {
-                EXPECT_EQ(t.x, c.leftEdge) << c.keys << ": " << text;
-                ++lines;
+        for (const char* language : {"de", "en"}) {
+            const ProgramRun run = runTarnivelHeadless(c.keys, language);
+            int lines = 0;
+            for (const testing::TracedText& t : testing::tracedTexts(run.trace)) {
+                if (t.y < c.firstY || t.y > c.lastY || t.x <= c.leftLine) continue;
+                const std::string text = cp437ToUtf8(t.codes);
+                if (t.font == 35) {
+                    EXPECT_EQ(t.x, c.leftEdge) << c.keys << ": " << text;
+                    ++lines;
+                }
+                EXPECT_LE(rightmostInk(t), c.rightLine - 3) << language << " " << c.keys << ": " << text;
             }
-            EXPECT_LE(rightmostInk(t), c.rightLine - 3) << c.keys << ": " << text;
+            EXPECT_GE(lines, 2) << c.keys;
         }
-        EXPECT_GE(lines, 2) << c.keys;
     }
 }
 

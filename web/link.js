@@ -29,13 +29,15 @@
   }
 
   // This page with the keys in its fragment, named as index.html; a page that shows its
-  // text ("Text anzeigen") gives links that show it too (text=1).
+  // text ("Text anzeigen") gives links that show it too (text=1), an English one links
+  // to English (lang=en).
   function linkFor(keys) {
     const url = new URL(window.location.href);
     if (url.pathname.endsWith('/')) url.pathname += 'index.html';
     url.hash = '';
     const parts = keys ? [`keys=${readableKeys(keys)}`] : [];
     if (document.getElementById('show-text')?.checked) parts.push('text=1');
+    if (window.tarnivelLanguage === 'en') parts.push('lang=en');
     return parts.length ? `${url.href}#${parts.join('&')}` : url.href;
   }
 

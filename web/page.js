@@ -72,7 +72,7 @@
   // The program's end is shown by end_page.js, the loading by loader.js.
   window.Module = {
     canvas,
-    arguments: keys === null ? [] : ['--keys', keys],
+    arguments: [...(keys === null ? [] : ['--keys', keys]), '--lang', window.tarnivelLanguage ?? 'de'],
     showNote,
     onFrame: (top, bottom) => window.tarnivelLayout.showFrame(top, bottom),
     // A link's keys have played (or the learner's key ended them): the program's own pace.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/page/screen.h"
+#include "platform/text/catalogue.h"
 
 namespace tarnivel::page_announcer {
 
@@ -21,8 +22,8 @@ constexpr long kAnimationTicks = 18;
 constexpr long kQuietTicks = 4;
 constexpr std::size_t kMostNewTexts = 3;     // new texts named when no value changed
 constexpr std::size_t kMostLabelValues = 8;  // values in the canvas's label
-constexpr char kAnimationStarts[] = "Animation läuft.";
-constexpr char kAnimationEnds[] = "Animation beendet.";
+std::string animationStarts() { return std::string(translated("Animation läuft.")); }
+std::string animationEnds() { return std::string(translated("Animation beendet.")); }
 constexpr char kUnnamedPage[] = "Tarnivel";
 constexpr char kProgramEnded[] = "Das Programm ist beendet.";
 
@@ -68,7 +69,7 @@ void listen(Listener listener) {
     page_text::follow(static_cast<bool>(a.listener));
 }
 
-void setDrawing(std::string_view drawing) { announcer().drawing = drawing; }
+void setDrawing(std::string_view drawing) { announcer().drawing = translated(drawing); }
 
 void tellWhenAsked(bool whenAsked) { announcer().whenAsked = whenAsked; }
 
@@ -136,7 +137,7 @@ void tellPending() {
         PageText now = page_text::current();
         if (now != a.told || a.animationEnded) {
             std::string change = describeChange(a.told, now);
-            if (a.animationEnded) change = change.empty() ? kAnimationEnds : std::string(kAnimationEnds) + " " + change;
+            if (a.animationEnded) change = change.empty() ? animationEnds() : animationEnds() + " " + change;
             a.told = std::move(now);
             tell(a.told, change);
         }
@@ -149,7 +150,7 @@ void tellPending() {
         PageText now = page_text::current();
         const bool newPage = now.heading != a.told.heading && !now.heading.empty();
         if (newPage) a.told = std::move(now);
-        tell(a.told, newPage ? a.told.heading + ". " + kAnimationStarts : kAnimationStarts);
+        tell(a.told, newPage ? a.told.heading + ". " + animationStarts() : animationStarts());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text/catalogue.h"
+
 namespace tarnivel {
 
 std::vector<std::string> wordsOf(const std::string& text) {
@@ -21,12 +23,13 @@ std::vector<std::string> wordsOf(const std::string& text) {
 
 namespace {
 
-// "12", "-1,25", "90°".
+// "12", "-1,25", "90°" (in English "-1.25").
 bool isNumber(std::string_view word) {
+    const char decimalSign = language() == Language::German ? ',' : '.';
     if (word.starts_with('-')) word.remove_prefix(1);
     if (word.ends_with("°")) word.remove_suffix(std::string_view("°").size());
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    return !word.empty() && isDigit(word.front()) && std::all_of(word.begin(), word.end(), [&](char c) { return isDigit(c) || c == ','; });
+    return !word.empty() && isDigit(word.front()) && std::all_of(word.begin(), word.end(), [&](char c) { return isDigit(c) || c == decimalSign; });
 }
 
 bool isUnit(const std::string& word) {
@@ -52,7 +55,8 @@ std::optional<std::size_t> statementStart(const std::vector<std::string>& words,
 }  // namespace
 
 bool isQuantityName(const std::string& word) {
-    static const std::string words[] = {"mal", "Quadrat", "Wurzel", "aus", "Pi", "ungefähr"};
+    static const std::string words[] = {"mal", "Quadrat", "Wurzel", "aus", "Pi", "ungefähr",
+                                        "times", "squared", "square", "root", "of", "approximately"};
     return !word.empty() && std::isalpha(static_cast<unsigned char>(word.front())) && !isUnit(word) &&
            word.find('/') == std::string::npos && (word.back() != ')' || word.find('(') != std::string::npos) &&
            std::find(std::begin(words), std::end(words), word) == std::end(words);

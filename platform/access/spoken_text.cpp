@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "platform/text/cp437.h"
 #include "platform/text/font.h"
 #include "platform/text/utf8.h"
@@ -72,21 +73,23 @@ bool startsUnit(char32_t c) {
 
 std::u32string replaceReadings(std::u32string text) {
     for (const Replacement& r : kReadings) {
-        for (std::size_t at = text.find(r.shown); at != std::u32string::npos; at = text.find(r.shown, at + r.spoken.size())) {
-            text.replace(at, r.shown.size(), r.spoken);
+        const std::u32string spoken = toUtf32(translated(toUtf8(std::u32string(r.spoken))));
+        for (std::size_t at = text.find(r.shown); at != std::u32string::npos; at = text.find(r.shown, at + spoken.size())) {
+            text.replace(at, r.shown.size(), spoken);
         }
     }
     return text;
 }
 
-// "1.25mA" is said "1,25 mA": a decimal comma, and the unit apart from the number. A
+// "1.25mA" is said "1,25 mA" in German: a decimal comma (English keeps the point), and
+// the unit apart from the number. A
 // number that is part of a name ("U1", "F10") keeps its letters.
 std::u32string spaceNumbers(std::u32string_view text) {
     std::u32string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         const bool betweenDigits = i > 0 && i + 1 < text.size() && isDigit(text[i - 1]) && isDigit(text[i + 1]);
-        if (c == U'.' && betweenDigits) {
+        if (c == U'.' && betweenDigits && language() == Language::German) {
             out += U',';
             continue;
         }
@@ -127,7 +130,7 @@ std::string spokenGlyphs(int fontSlot, std::string_view cp437) {
                 if (r.code == code) spoken = r.spoken;
             }
         }
-        out += spoken ? std::string(spoken) : cp437Char(code);
+        out += spoken ? std::string(translated(spoken)) : cp437Char(code);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/run/app.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/access/describe_output.h"
@@ -15,6 +16,7 @@
 #include "platform/run/runtime.h"
 #include "platform/run/script_source.h"
 #include "platform/run/stop_signals.h"
+#include "platform/text/catalogue.h"
 
 namespace tarnivel {
 
@@ -43,6 +45,8 @@ int runProgram(const Options& options, const BackendOffer& backends, const std::
     if (const std::string error = sharedOutputPath(options, script ? &*script : nullptr); !error.empty()) {
         return fail(error, kUsageError);
     }
+    setLanguage(options.language ? languageNamed(*options.language).value_or(Language::German)
+                                 : languageFromEnvironment([](const char* name) -> const char* { return std::getenv(name); }));
 
     RunOutputs outputs;
     if (const std::string error = outputs.open(options); !error.empty()) return fail(error, kUsageError);

@@ -13,7 +13,7 @@ constexpr int kLargestScale = 16;
 
 std::string usageText() {
     return "Usage: tarnivel [OPTION]...\n"
-           "An interactive teaching program, in German, on alternating current.\n\n"
+           "An interactive teaching program on alternating current, in German or English.\n\n"
            "  --scale N       window scale factor (default: the largest that fits)\n"
            "  --fullscreen    start in full screen; Alt+Enter toggles it at any time\n"
            "  --headless      no window and no sound; a virtual clock\n"
@@ -22,6 +22,8 @@ std::string usageText() {
            "  --png FILE      when the run ends, write the screen (640x480) as PNG\n"
            "  --trace FILE    log each text drawn, key, tone and beep (-: standard output)\n"
            "  --record FILE   write the keys taken as a script that --keys replays\n"
+           "  --lang LANG     the pages' language: de (German) or en (English); without it\n"
+           "                  LANGUAGE, LC_ALL, LC_MESSAGES or LANG, else German\n"
            "  --describe      say on standard output, a line each, what changes on the page\n"
            "                  (for a screen reader or a braille display)\n"
            "  -h, --help      show this help\n"
@@ -57,7 +59,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
         const bool takesValue = name == "--scale" || name == "--keys" || name == "--keys-file" || name == "--png" ||
-                                name == "--trace" || name == "--record";
+                                name == "--trace" || name == "--record" || name == "--lang";
         if (takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = "option '" + name + "' needs a value";
@@ -88,6 +90,12 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args, st
              : name == "--trace"     ? options.traceFile
              : name == "--keys-file" ? options.keysFile
                                      : options.recordFile) = *value;
+        } else if (name == "--lang") {
+            if (*value != "de" && *value != "en") {
+                error = "option '--lang' wants de or en, not '" + *value + "'";
+                return std::nullopt;
+            }
+            options.language = *value;
         } else if (name == "--fullscreen") {
             options.fullscreen = true;
         } else if (name == "--describe") {

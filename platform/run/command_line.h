@@ -18,6 +18,7 @@ struct Options {
     std::optional<std::string> pngFile;
     std::optional<std::string> traceFile;  // "-": standard output
     std::optional<std::string> recordFile;
+    std::optional<std::string> language;  // --lang: "de" or "en"; otherwise the environment's
     bool describe = false;  // say what changes on the page, a line each, on standard output
     bool help = false;
     bool version = false;

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/run/runtime.h"
+#include "platform/text/catalogue.h"
 
 namespace tarnivel {
 
-void showPageName(std::string_view page) { runtime::backend().setTitle("Tarnivel – " + std::string(page)); }
+void showPageName(std::string_view page) { runtime::backend().setTitle("Tarnivel – " + std::string(translated(page))); }
 
 }  // namespace tarnivel

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/text/catalogue.h"
 #include "platform/text/cp437.h"
 #include "platform/page/drawing.h"
 #include "platform/page/screen.h"
@@ -42,7 +43,7 @@ void drawCell(int row, int column, unsigned char code, int colour) {
 }
 
 void printText(std::string_view utf8) {
-    const Cp437Text codes = toCp437(utf8);
+    const Cp437Text codes = toCp437(translated(utf8));
     Cursor& at = cursor();
     text_drawn::tell({.kind = DrawnText::Kind::Cells, .row = at.row, .column = at.column, .colour = currentColour(),
                       .cp437 = codes});

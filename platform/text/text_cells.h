@@ -17,8 +17,9 @@ int textCursorRow();
 int textCursorColumn();
 void homeTextCursor();
 
-// Writes whole cells at the cursor in the current colour (glyph in the colour, the rest
-// of each cell attribute 0) and moves the cursor on; text past column 80 is cut off.
+// Writes the text, in the chosen language (catalogue.h), as whole cells at the cursor
+// in the current colour (glyph in the colour, the rest of each cell attribute 0) and
+// moves the cursor on; text past column 80 is cut off.
 void printText(std::string_view utf8);
 
 // Writes one cell of the 8 x 16 font (a code page 437 code) at row, column (from 1).

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/text/catalogue.h"
 #include "platform/text/cp437.h"
 #include "platform/text/font.h"
 #include "platform/page/screen.h"
@@ -12,7 +13,7 @@
 namespace tarnivel {
 
 void TextOut(double y, double x, int colour, int fontSlot, int spacing, std::string_view utf8text) {
-    const Cp437Text codes = toCp437(utf8text);
+    const Cp437Text codes = toCp437(translated(utf8text));
     for (unsigned char code : codes) requireGlyph(fontSlot, code);  // a bad text draws nothing
 
     const int top = static_cast<int>(std::lround(y));

@@ -7,7 +7,7 @@
 
 namespace tarnivel {
 
-// Draws utf8text in the font of fontSlot (31, 32, 34 or 35) with the top of its
+// Draws utf8text, in the chosen language (catalogue.h), in the font of fontSlot (31, 32, 34 or 35) with the top of its
 // character cells at row y and the first character's left edge at column x (both
 // rounded). Only the set pixels of each glyph are drawn, in colour & 15, so the page
 // shows through and drawing the same text in the background colour erases it. After

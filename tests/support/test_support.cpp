@@ -14,6 +14,7 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/page/drawing.h"
 #include "platform/keys/key_queue.h"
+#include "platform/text/catalogue.h"
 #include "platform/keys/key_script.h"
 #include "platform/run/runtime.h"
 #include "platform/outputs/trace.h"
@@ -41,6 +42,7 @@ void freshRun(const std::string& text) {
     key_queue::reset();
     setGraphicsMode();
     setColours(15, 0);
+    setLanguage(Language::German);
 }
 
 void endRun() { runtime::install(nullptr, nullptr); }
@@ -80,10 +82,11 @@ std::string readFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-ProgramRun runTarnivelHeadless(const std::string& keys) {
+ProgramRun runTarnivelHeadless(const std::string& keys, const std::string& language) {
     Options options;
     options.backend = kHeadlessBackend;
     options.keys = keys;
+    options.language = language;
     std::ostringstream traceText;
     trace::open(&traceText);
     ProgramRun run;

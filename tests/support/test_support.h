@@ -54,14 +54,14 @@ protected:
 
 namespace tarnivel::testing {
 
-// The whole program, headless, with a key script: its trace and exit status; the page
-// stays on screen() afterwards for pixel checks.
+// The whole program, headless, with a key script, in a language ("de", "en"): its trace
+// and exit status; the page stays on screen() afterwards for pixel checks.
 struct ProgramRun {
     std::string trace;
     int exitStatus = 0;
     bool contains(const std::string& fragment) const { return trace.find(fragment) != std::string::npos; }
 };
-ProgramRun runTarnivelHeadless(const std::string& keys);
+ProgramRun runTarnivelHeadless(const std::string& keys, const std::string& language = "de");
 
 // The key the given number of times, each between blanks, so that it joins any script.
 std::string repeatedKey(const std::string& key, int times);

@@ -12,7 +12,7 @@
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
-import { CHROMIUM, END_PROMPT_CELL, PROMPT_CELL, TICKS_PER_SECOND, canvasBecomes, check, headlessPicture,
+import { BROWSER_LOCALE, CHROMIUM, END_PROMPT_CELL, PROMPT_CELL, TICKS_PER_SECOND, canvasBecomes, check, headlessPicture,
          openPage, pageHelpers, pressKey, runBrowserTest, scriptName, siteUrl } from './support.mjs';
 
 const REVOLUTION_TICKS = 730;      // menu "1": the beep after the first revolution, at 0.1 s a step
@@ -120,7 +120,7 @@ async function pictureKey() {
 // under the page says how to leave it; after the program's end F5 reloads again.
 async function shortcutsInAWindow() {
   const windowed = await chromium.launch({executablePath: CHROMIUM, headless: false, args: ['--no-sandbox']});
-  const context = await windowed.newContext({viewport: {width: 1000, height: 800}});
+  const context = await windowed.newContext({viewport: {width: 1000, height: 800}, locale: BROWSER_LOCALE});
   const page = await context.newPage();
   await page.addInitScript(pageHelpers);
   let loads = 0;

@@ -17,7 +17,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
-import { CHROMIUM, PROMPT_CELL, browser, canvasBecomes, check, pageHelpers, runBrowserTest, served, siteDir, siteUrl } from './support.mjs';
+import { BROWSER_LOCALE, CHROMIUM, PROMPT_CELL, browser, canvasBecomes, check, pageHelpers, runBrowserTest, served, siteDir, siteUrl } from './support.mjs';
 
 const LOADS = 5;
 const NOTE = '#note';
@@ -171,7 +171,7 @@ const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 // In a browser with a profile of its own: Chromium offers no app of a private window.
 async function installable(siteUrl) {
   const profile = mkdtempSync(join(tmpdir(), 'tarnivel-profile-'));
-  const context = await chromium.launchPersistentContext(profile, {executablePath: CHROMIUM});
+  const context = await chromium.launchPersistentContext(profile, {executablePath: CHROMIUM, locale: BROWSER_LOCALE});
   await context.addInitScript(pageHelpers);
   const page = await context.newPage();
   await page.goto(`${siteUrl}index.html`);

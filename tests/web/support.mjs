@@ -14,6 +14,9 @@ import { chromium } from 'playwright-core';
 
 export const [siteDir, program] = process.argv.slice(2);
 export const CHROMIUM = '/usr/bin/chromium';
+// The browser's language in every context a test opens: German, the program's own
+// (language_test.mjs chooses others).
+export const BROWSER_LOCALE = 'de-DE';
 export const TICKS_PER_SECOND = 18.2065;
 export const PROMPT_CELL = [568, 144, 575, 159];  // the menu's blinking prompt
 export const END_PROMPT_CELL = [560, 440, 567, 455];  // the prompt of "end the program?"
@@ -175,6 +178,8 @@ export async function runBrowserTest(name, body) {
     executablePath: CHROMIUM,
     args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
   });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options = {}) => newContext({locale: BROWSER_LOCALE, ...options});
   try {
     await body();
   } catch (error) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
@@ -108,7 +109,7 @@ void drawParallelFormulaPanel(CircuitKind kind) {
                    {{{614, 49 + d, "U"}, 603, 629, 60 + d, {606, 64 + d, "Iges"}}});
 
     drawCaption(445, 82 + d, "Nach dem Pythagoras ist:");
-    drawFormulaBox(446, 96 + d, 547, 115 + d, {451, 103 + d, "Iges=  IR²+" + ix + "²"}, {});
+    drawFormulaBox(446, 96 + d, 547, 115 + d, {451, 103 + d, tr("Iges=  IR²+%s²", {ix})}, {});
     drawFormulaRootSign(484, 105 + d, 52);
     drawFormulaBox(553, 96 + d, 634, 115 + d, {555, 103 + d, " Y =  G²+" + b + "²"}, {});
     drawFormulaRootSign(582, 105 + d, 44);

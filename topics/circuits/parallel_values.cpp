@@ -6,6 +6,7 @@
 
 #include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
@@ -51,7 +52,7 @@ void drawRlValuePanel(const ParallelFields& s) {
     panelText(5, 143, "f = " + s.f + "kHz;");
     panelText(78, 143, "L = " + s.L + "mH");
     panelText(5, 155, "U = " + s.U + "V;");
-    panelText(65, 155, "Iges=" + s.Iges + "mA");
+    panelText(65, 155, tr("Iges=%smA", {s.Iges}));
     panelText(5, 167, "R = " + s.R + "kΩ;");
     panelText(75, 167, "G =" + s.G + "mS");
     panelText(5, 179, "XL=" + s.X + "kΩ;");
@@ -66,7 +67,7 @@ void drawRcValuePanel(const ParallelFields& s) {
     panelText(5, 367, "f = " + s.f + "kHz;");
     panelText(78, 367, "C = " + s.C + "nF");
     panelText(5, 379, "U = " + s.U + "V;");
-    panelText(65, 379, "Iges=" + s.Iges + "mA");
+    panelText(65, 379, tr("Iges=%smA", {s.Iges}));
     panelText(5, 391, "R = " + s.R + "kΩ;");
     panelText(75, 391, "G =" + s.G + "mS");
     panelText(5, 403, "Xc=" + s.X + "kΩ;");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/circuits/series_drawings.h"
 
+#include "platform/text/catalogue.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/circuits/circuit_drawings.h"
@@ -119,7 +120,7 @@ void drawSeriesFormulaPanel(CircuitKind kind) {
                    {{{604, 49 + d, "Uges"}, 603, 629, 60 + d, {616, 64 + d, "I"}}});
 
     drawCaption(445, 82 + d, "Nach dem Pythagoras ist:");
-    drawFormulaBox(446, 96 + d, 547, 115 + d, {451, 103 + d, "Uges=  UR²+" + ux + "²"}, {});
+    drawFormulaBox(446, 96 + d, 547, 115 + d, {451, 103 + d, tr("Uges=  UR²+%s²", {ux})}, {});
     drawFormulaRootSign(489, 105 + d, 52);
     drawFormulaBox(553, 96 + d, 634, 115 + d, {555, 103 + d, " Z =  R²+" + x + "²"}, {});
     drawFormulaRootSign(582, 105 + d, 44);

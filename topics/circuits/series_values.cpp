@@ -8,6 +8,7 @@
 #include "platform/access/page_description.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/font.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
@@ -69,7 +70,7 @@ void drawRlValuePanel(const SeriesFields& s) {
     erase(5, 149, 126, 158);
     erase(5, 159, 140, 188);
     panelText(5, 149, "f = " + s.f + "kHz");
-    panelText(5, 159, "Uges= " + s.U + "V");
+    panelText(5, 159, tr("Uges= %sV", {s.U}));
     panelText(78, 159, "I =" + s.I + "mA");
     panelText(5, 169, "R = " + s.R + "kΩ");
     panelText(78, 169, "L = " + s.L + "mH");
@@ -80,7 +81,7 @@ void drawRlValuePanel(const SeriesFields& s) {
 void drawRcValuePanel(const SeriesFields& s) {
     erase(5, 373, 140, 413);
     panelText(5, 373, "f = " + s.f + "kHz");
-    panelText(5, 383, "Uges= " + s.U + "V");
+    panelText(5, 383, tr("Uges= %sV", {s.U}));
     panelText(78, 383, "I =" + s.I + "mA");
     panelText(5, 393, "R = " + s.R + "kΩ");
     panelText(78, 393, "C = " + s.C + "nF");
@@ -101,7 +102,7 @@ void drawRlCalculationLines(const SeriesFields& s) {
     calculationText(5, 228, "phi=arctan(XL/R)=arctan(" + s.X + "kΩ/" + s.R + "kΩ)=" + s.phi + "°");
     drawLine(285, 204, 285, 237, inkWhite);
     erase(300, 205, 475, 216);
-    calculationText(290, 205, "I=Uges/Z=" + s.U + "V/" + s.Z + "kΩ=" + s.I + "mA");
+    calculationText(290, 205, tr("I=Uges/Z=%sV/%skΩ=%smA", {s.U, s.Z, s.I}));
     erase(300, 217, 475, 227);
     calculationText(290, 217, "UR=I∙RL=" + s.I + "mA∙" + s.R + "kΩ =" + s.UR + "V");
     erase(320, 228, 475, 239);
@@ -138,7 +139,7 @@ void drawRcCalculationLines(const SeriesFields& s, float reactanceOhms) {
     // The right column starts at x 290 as in the RL half, so that its longest line ends
     // before the formula box at x 476.
     erase(302, 427, 475, 438);
-    calculationText(290, 427, "I=Uges/Z=" + s.U + "V/" + s.Z + "kΩ=" + s.I + "mA");
+    calculationText(290, 427, tr("I=Uges/Z=%sV/%skΩ=%smA", {s.U, s.Z, s.I}));
     erase(300, 440, 475, 451);
     calculationText(290, 440, "UR=I∙Rc=" + s.I + "mA∙" + s.R + "kΩ=" + s.UR + "V");
     erase(320, 452, 475, 462);

@@ -13,6 +13,7 @@
 #include "platform/page/drawing.h"
 #include "platform/run/clock.h"
 #include "platform/run/sound.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/text_cells.h"
 #include "platform/text/text_out.h"
@@ -117,7 +118,7 @@ void drawSineFrame() {
 void drawSpeedHints() {
     // The left key cap and the hint are one text; its arrow sits 2 pixels inside the cap.
     TextOut(468, 12, inkYellow, 31, 1, glyph::solidArrowLeft);
-    TextOut(466, 10, inkYellow, 31, 1, std::string(glyph::keyCap) + " langsamer <- Lauf -> schneller");
+    TextOut(466, 10, inkYellow, 31, 1, tr("%s langsamer <- Lauf -> schneller", {glyph::keyCap}));
     drawKeyCap(233, 466, glyph::solidArrowRight, inkYellow);
     drawLine(260, 463, 260, 478, inkWhite);
 }

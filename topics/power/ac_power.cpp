@@ -11,6 +11,7 @@
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/font.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/numbers.h"
@@ -114,7 +115,7 @@ void setStartValues() {
 // "S = √(P² + Q²)": the root sign stands in the gap before P² and its bar runs over
 // the whole sum.
 void drawApparentPowerRoot(int ink) {
-    const std::string before = "Es gilt auch:            S = ";
+    const std::string before(translated("Es gilt auch:            S = "));
     const std::string radicand = "P² + Q²";
     const int rootX = 435 + textWidth(32, 0, before);
     const int rootWidth = textWidth(32, 0, "√");

@@ -14,6 +14,7 @@
 #include "platform/keys/keyboard.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/numbers.h"
 #include "platform/text/text_out.h"
@@ -201,12 +202,12 @@ void drawPeakValues() {
     const std::string instant =
         formatNumber("####.#", s.amplitudeU * std::sin(2 * pi * s.frequencyFactor * instantAngle / 360));
     TextOut(25, 60, inkBlue, 35, 1, "+û = " + peak + "V");
-    TextOut(25, 290, inkBlue, 35, 1, "Uss = " + peakToPeak + "V");
+    TextOut(25, 290, inkBlue, 35, 1, tr("Uss = %sV", {peakToPeak}));
     TextOut(205, 180, inkBlue, 35, 1, "-û = " + formatNumber("####", -s.amplitudeU) + "V");
     drawLine(xm, 38, xm, 223, inkYellow, LineStyle::Dotted);
     TextOut(223, std::round(xl), inkBlue, 35, 1, "u(t) =" + instant + "V");
     TextOut(225, std::round(xl + 75), inkYellow, 32, 1,
-            " bei " + instantTimeText + "ms  " + glyph::cornerArrow + instantAngleText + "°");
+            tr(" bei %sms  %s%s°", {instantTimeText, glyph::cornerArrow, instantAngleText}));
     TextOut(212, 464, inkYellow, 32, 1, "= " + peak + "V∙sin(2∙π∙" + instantTimeText + "ms/1ms) =");
     TextOut(226, 464, inkYellow, 32, 1, "=" + instant + "V");
     describePeakValues(peak, peakToPeak, instant);
@@ -294,12 +295,12 @@ void drawEffectiveValues() {
     const float peakMax = s.amplitudeI * s.amplitudeI / (kHundredthsPerVolt * kHundredthsPerVolt);
     TextOut(245, 60, inkBlue, 35, 1, "+û = " + formatNumber("#.##", s.amplitudeI / kHundredthsPerVolt) + "V");
     TextOut(245, 165, inkGreen, 35, 1, "Pmax = " + formatNumber("#.##", peakMax) + "W");
-    TextOut(245, 320, inkBrown, 35, 1, "Peff = Pmittel =" + formatNumber("#.##", peakMax / 2) + "W");
+    TextOut(245, 320, inkBrown, 35, 1, tr("Peff = Pmittel =%sW", {formatNumber("#.##", peakMax / 2)}));
     drawLine(375, 254, 390, meanPowerLevelY(), inkBrown, LineStyle::Dotted);
     const float yEff = effectiveLevelY();
     const float effective = (s.amplitudeI / std::sqrt(2.0f)) / kHundredthsPerVolt;
     TextOut(std::round(yEff - 3), 467, inkYellow, 32, 1, glyph::smallArrowLeft);
-    TextOut(std::round(yEff - 6), 477, inkYellow, 35, 1, "Ueff = " + formatNumber("#.###", effective) + "V");
+    TextOut(std::round(yEff - 6), 477, inkYellow, 35, 1, tr("Ueff = %sV", {formatNumber("#.###", effective)}));
     describeEffectiveValues(peakMax, effective);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/access/page_description.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/glyphs.h"
 #include "platform/keys/keyboard.h"
 #include "platform/text/text_out.h"
@@ -137,8 +138,8 @@ void drawFieldBand() {
 }
 
 void drawLineLabels() {
-    TextOut(145, 21, inkDarkGrey, 31, 1, std::string(glyph::solidArrowLeft) + " Leitungsanfang");
-    TextOut(145, 520, inkDarkGrey, 31, 1, std::string("Leitungsende ") + glyph::solidArrowRight);
+    TextOut(145, 21, inkDarkGrey, 31, 1, tr("%s Leitungsanfang", {glyph::solidArrowLeft}));
+    TextOut(145, 520, inkDarkGrey, 31, 1, tr("Leitungsende %s", {glyph::solidArrowRight}));
 }
 
 void drawPageKeyLegend() {
