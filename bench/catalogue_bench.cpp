@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the catalogues cost: one lookup of a drawn text in the English catalogue (a text
 // it has, and one it has not, as a value text), against a key press in each language.

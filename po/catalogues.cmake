@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The message catalogues. The pages are written in German; po/LINGUAS names the other
 # languages, each a GNU gettext catalogue po/LANG.po. At build time:

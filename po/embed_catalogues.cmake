@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DMO_FILES="en.mo;..." -DOUTPUT=... -P embed_catalogues.cmake
 # Writes every compiled catalogue into OUTPUT as a byte array, with the table that

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages' language: chosen by --lang, else by the environment as gettext reads it,
 // German where nothing matches; the catalogue's lookup, its German fallback and its

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The English edition: on every page no German text is left (no word that only the
 // German texts use appears), each translated text stands whole and clear of other ink,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages' language, Deutsch or English: the link's #lang=de|en, else the one the
 // learner chose here before (kept, so the installed app keeps it), else the first of

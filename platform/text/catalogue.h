@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts by language. The pages are written in German, the source
 // language; each other language is a GNU gettext catalogue (po/LANG.po) compiled into

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled catalogues (GNU MO files made by msgfmt from po/*.po), embedded at
 // build time by po/embed_catalogues.cmake.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages' language in Chromium: the link's lang= first, then the language chosen on
 // the page before, then the browser's languages, else German; the page's lang attribute
