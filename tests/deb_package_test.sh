@@ -32,6 +32,7 @@ expected=$(sort <<'LIST'
 ./usr/share/icons/hicolor/32x32/apps/org.tarnivel.tarnivel.png
 ./usr/share/icons/hicolor/48x48/apps/org.tarnivel.tarnivel.png
 ./usr/share/icons/hicolor/64x64/apps/org.tarnivel.tarnivel.png
+./usr/share/lintian/overrides/tarnivel
 ./usr/share/man/man1/tarnivel.1.gz
 ./usr/share/metainfo/org.tarnivel.tarnivel.metainfo.xml
 LIST
