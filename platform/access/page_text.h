@@ -39,5 +39,18 @@ bool following();
 // The texts that can be seen on the page now.
 PageText current();
 
+// Follows the drawn texts for the pointer's presses as well (pressable_keys.h), whatever
+// follow() says; the texts followed so far are kept.
+void followForPointer(bool on);
+
+// A text that can be seen on the page now, as drawn: where it stands, its box, its
+// colour and its code page 437 codes.
+struct SeenText {
+    int x = 0, y = 0, width = 0, height = 0;
+    int font = 0, spacing = 0, colour = 0;
+    std::string cp437;
+};
+std::vector<SeenText> seenTexts();
+
 }  // namespace page_text
 }  // namespace tarnivel
