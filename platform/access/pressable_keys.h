@@ -24,8 +24,8 @@ struct Pressable {
     bool operator==(const Pressable&) const = default;
 };
 
-// Starts or stops following the page's texts for the pointer (a backend with a pointer
-// turns it on when it opens).
+// Starts or stops following the page's texts for the pointer (a run whose backend has
+// one turns it on).
 void follow(bool on);
 
 // Every pressable place on the page now.
@@ -37,7 +37,5 @@ std::optional<Key> keyAt(int x, int y);
 
 // Held down, the keys that change a value repeat as on a keyboard (the arrows, F3 to F8).
 bool repeatsWhenHeld(const Key& key);
-inline constexpr double kRepeatDelaySeconds = 0.5;
-inline constexpr double kRepeatIntervalSeconds = 0.1;
 
 }  // namespace tarnivel::pressable_keys
