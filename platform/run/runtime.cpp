@@ -116,7 +116,7 @@ void install(Backend* backend, KeyScript* script) {
     run().shownGeneration = ~std::uint64_t{0};
     run().pressedKeys = KeyGate{};
     run().pointerKey.reset();
-    pressable_keys::follow(backend && backend->hasPointer());
+    if (backend && backend->hasPointer()) pressable_keys::follow(true);
     resetProgramTick();
     key_recording::start({});
     forgetIdleTurns();

@@ -12,6 +12,7 @@ set(TARNIVEL_BROWSER_TESTS
   browser_layout layout_test.mjs
   browser_offline offline_test.mjs
   browser_links links_test.mjs
+  browser_pointer pointer_test.mjs
 )
 while(TARNIVEL_BROWSER_TESTS)
   list(POP_FRONT TARNIVEL_BROWSER_TESTS name file)
