@@ -7,9 +7,18 @@
 #include <sstream>
 #include <string>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/access/pressable_keys.h"
 #include "platform/keys/key_names.h"
+#include "platform/keys/key_queue.h"
+#include "platform/outputs/trace.h"
+#include "platform/run/run_end.h"
+#include "platform/run/runtime.h"
+#include "platform/text/font.h"
 #include "shell/menu_dispatch.h"
+#include "shell/startup.h"
 #include "tests/support/test_support.h"
 
 namespace tarnivel {
@@ -71,6 +80,19 @@ TEST_F(PressableKeysTest, PressesTheKeyOfThePlace) {
     }
 }
 
+// Each line of each choice in the menu's list, at the middle of its text, presses the
+// choice's key.
+TEST_F(PressableKeysTest, EveryLineOfTheMenuPressesItsChoice) {
+    open("");
+    for (const MenuChoice& choice : menuChoices()) {
+        for (const MenuLine& line : choice.lines) {
+            const int x = line.x + textWidth(line.font, 1, line.text) / 2, y = line.y + 5;
+            const auto key = pressable_keys::keyAt(x, y);
+            EXPECT_EQ(key ? keys::scriptName(*key) : "", choice.key) << line.text;
+        }
+    }
+}
+
 // Every place of every page presses a key that page takes: one its legend names, one of
 // the menu's (whose lines stay in view under its second choices), or the space bar.
 TEST_F(PressableKeysTest, EveryPlaceOnEveryPagePressesAKeyOfThatPage) {
@@ -87,6 +109,80 @@ TEST_F(PressableKeysTest, EveryPlaceOnEveryPagePressesAKeyOfThatPage) {
             }
         }
     }
+}
+
+// A window whose pointer events come at ticks of its own virtual clock.
+class PointingWindow final : public Backend {
+public:
+    struct Pointing {
+        double tick;
+        InputEvent::Kind kind;
+        int x, y;
+    };
+    explicit PointingWindow(std::vector<Pointing> pointings) : pointings_(std::move(pointings)) {}
+
+    double nowTicks() override { return now_; }
+    void sleepUntil(double tick) override {
+        const double wake = next_ < pointings_.size() ? std::min(tick, pointings_[next_].tick) : tick;
+        if (std::isinf(wake)) throw QuitRequested{};
+        now_ = std::max(now_, wake);
+    }
+    bool takeEvent(InputEvent& event) override {
+        if (next_ >= pointings_.size() || pointings_[next_].tick > now_) return false;
+        const Pointing& p = pointings_[next_++];
+        event = {p.kind, {}, p.x, p.y};
+        return true;
+    }
+    void present(const Screen&) override {}
+    void playTone(int, int) override {}
+    void finish(bool) override {}
+    bool hasPointer() const override { return true; }
+    void pointerOverKey(bool over) override { overKey.push_back(over); }
+
+    std::vector<bool> overKey;
+
+private:
+    std::vector<Pointing> pointings_;
+    std::size_t next_ = 0;
+    double now_ = 0;
+};
+
+// A press by the pointer is a key press: traced, and held, repeated only if the key
+// repeats on its own and the pointer is still on it; moving tells the window whether a
+// key is under the pointer.
+TEST(PointerPresses, AreKeyPressesAndRepeatOnlyTheKeysThatRepeat) {
+    using Kind = InputEvent::Kind;
+    PointingWindow window({
+        {10, Kind::Hover, 100, 192}, {11, Kind::Hover, 300, 8},
+        {12, Kind::Press, 100, 192}, {20, Kind::HeldPress, 100, 192}, {22, Kind::HeldPress, 100, 192},  // the line of 6
+        {40, Kind::Press, 340, 470}, {50, Kind::HeldPress, 340, 470}, {52, Kind::HeldPress, 340, 470},  // F4
+        {54, Kind::HeldPress, 290, 470},  // moved onto F3 while held
+        {60, Kind::Press, 5, 300},        // on no key
+    });
+    std::ostringstream trace;
+    trace::open(&trace);
+    runtime::install(&window, nullptr);
+    runtime::setEndsWithScript(false);
+    key_queue::reset();
+    try {
+        runTarnivel();
+    } catch (const QuitRequested&) {
+    } catch (const ScriptFinished&) {
+        ADD_FAILURE() << "the run ended before the window closed";
+    }
+    runtime::install(nullptr, nullptr);
+    pressable_keys::follow(false);
+    trace::open(nullptr);
+    const Screen pointed = screen();
+    std::string pressed;
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto at = line.find(" key "); at != std::string::npos) pressed += line.substr(at + 5) + " ";
+    }
+    EXPECT_EQ(pressed, "6 <F4> <F4> <F4> ");
+    EXPECT_EQ(window.overKey, (std::vector<bool>{true, false}));
+    testing::runTarnivelHeadless("6 <F4> <F4> <F4>");
+    EXPECT_TRUE(pointed.pixels == screen().pixels) << "the pointer's page is the keys' page";
 }
 
 }  // namespace
