@@ -330,9 +330,8 @@ bool following() { return followed().on || followed().forPointer; }
 
 void followForPointer(bool on) { followed().forPointer = on; }
 
-std::vector<SeenText> seenTexts() {
-    dropUnseen();
-    std::vector<SeenText> texts;
+std::vector<FollowedText> followedTexts() {
+    std::vector<FollowedText> texts;
     texts.reserve(followed().texts.size());
     for (const auto& [place, t] : followed().texts) texts.push_back({t.x, t.y, t.width, t.height, t.font, t.spacing, t.colour, t.codes});
     return texts;

@@ -43,14 +43,16 @@ PageText current();
 // follow() says; the texts followed so far are kept.
 void followForPointer(bool on);
 
-// A text that can be seen on the page now, as drawn: where it stands, its box, its
-// colour and its code page 437 codes.
-struct SeenText {
+// A text followed: drawn, and not yet replaced by another in its place and font. Where
+// it stands, its box, its colour and its code page 437 codes; whether the page still
+// shows it is for the reader to judge (the pointer looks at the pixels of the few it
+// needs). The codes stay valid until the next text is drawn.
+struct FollowedText {
     int x = 0, y = 0, width = 0, height = 0;
     int font = 0, spacing = 0, colour = 0;
-    std::string cp437;
+    std::string_view cp437;
 };
-std::vector<SeenText> seenTexts();
+std::vector<FollowedText> followedTexts();
 
 }  // namespace page_text
 }  // namespace tarnivel

@@ -2,7 +2,9 @@
 #include "platform/access/pressable_keys.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -14,11 +16,14 @@ namespace tarnivel::pressable_keys {
 
 namespace {
 
+using Text = page_text::FollowedText;
+
 constexpr int kCellFontSlot = 0;
 constexpr int kTitleBarBottom = 16;  // the line under the title
 constexpr int kBottomLineTop = 463;  // the line above the key legend
 constexpr int kSameRowPixels = 4;    // centres this close lie on one row
 constexpr int kBelongingGap = 4;     // a line this close under a menu line belongs to it
+constexpr int kMostLinesUnderAChoice = 48;  // how far the lines under a choice may reach
 constexpr int kNextToPixels = 14;    // a text this close right of a key belongs to it
 constexpr int kReachPixels = 2;      // a press this close beside a place still reaches it
 constexpr int kMenuFont = 31, kMenuNoteFont = 35, kSmallFont = 32;
@@ -29,10 +34,10 @@ constexpr unsigned char kEnterArrow = 7, kKeyCap = 18, kSolidUp = 21, kSolidDown
 
 const Font& fontOf(int slot) { return slot == kCellFontSlot ? cellFont() : fontForSlot(slot); }
 
-int right(const page_text::SeenText& t) { return t.x + t.width; }
-int bottom(const page_text::SeenText& t) { return t.y + t.height; }
-int centre(const page_text::SeenText& t) { return t.y + t.height / 2; }
-bool sameRow(const page_text::SeenText& a, const page_text::SeenText& b) {
+int right(const Text& t) { return t.x + t.width; }
+int bottom(const Text& t) { return t.y + t.height; }
+int centre(const Text& t) { return t.y + t.height / 2; }
+bool sameRow(const Text& a, const Text& b) {
     return std::abs(centre(a) - centre(b)) <= kSameRowPixels;
 }
 
@@ -116,7 +121,7 @@ std::vector<Named> keysNamedIn(std::string_view codes) {
 
 // The key of a menu line's choice: "= 3", "= F1", "=  RETURN = " or "Xc = b" (a name
 // before the "=" takes a letter only, so that "phi(R) = 0" is no choice).
-std::optional<Key> choiceKey(const page_text::SeenText& t) {
+std::optional<Key> choiceKey(const Text& t) {
     if (t.font != kMenuFont && t.font != kMenuNoteFont) return std::nullopt;
     std::string_view text = trimmed(t.cp437);
     if (text.ends_with('=')) text = trimmed(text.substr(0, text.size() - 1));
@@ -133,7 +138,7 @@ std::optional<Key> choiceKey(const page_text::SeenText& t) {
 }
 
 // The pixel where character `index` of the text begins.
-int edgeOf(const page_text::SeenText& t, std::size_t index) {
+int edgeOf(const Text& t, std::size_t index) {
     const Font& font = fontOf(t.font);
     int x = t.x;
     for (std::size_t i = 0; i < index && i < t.cp437.size(); ++i) {
@@ -144,20 +149,18 @@ int edgeOf(const page_text::SeenText& t, std::size_t index) {
 
 // Menu lines: the line of the choice, from its first text to its key, and the lines
 // just under it that are no choices of their own.
-void addChoices(const std::vector<page_text::SeenText>& body, std::vector<Pressable>& out) {
-    std::vector<bool> isChoice(body.size());
-    for (std::size_t i = 0; i < body.size(); ++i) isChoice[i] = choiceKey(body[i]).has_value();
-    const auto onAChoiceRow = [&](const page_text::SeenText& t) {
-        for (std::size_t i = 0; i < body.size(); ++i) {
-            if (isChoice[i] && sameRow(body[i], t)) return true;
-        }
-        return false;
+void addChoices(const std::vector<Text>& body, std::vector<Pressable>& out) {
+    std::vector<std::pair<const Text*, Key>> choices;
+    for (const Text& t : body) {
+        if (auto key = choiceKey(t)) choices.emplace_back(&t, std::move(*key));
+    }
+    const auto onAChoiceRow = [&](const Text& t) {
+        return std::any_of(choices.begin(), choices.end(), [&](const auto& c) { return sameRow(*c.first, t); });
     };
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        if (!isChoice[i]) continue;
-        const page_text::SeenText& choice = body[i];
-        Pressable line{choice.x, choice.y, right(choice), bottom(choice), *choiceKey(choice)};
-        for (const page_text::SeenText& t : body) {
+    for (const auto& [choicePointer, key] : choices) {
+        const Text& choice = *choicePointer;
+        Pressable line{choice.x, choice.y, right(choice), bottom(choice), key};
+        for (const Text& t : body) {
             if (!sameRow(t, choice)) continue;
             if (t.x < choice.x) {
                 line.left = std::min(line.left, t.x);
@@ -170,7 +173,7 @@ void addChoices(const std::vector<page_text::SeenText>& body, std::vector<Pressa
         }
         for (bool grew = true; grew;) {
             grew = false;
-            for (const page_text::SeenText& t : body) {
+            for (const Text& t : body) {
                 const bool under = t.y >= line.bottom - kSameRowPixels && t.y <= line.bottom + kBelongingGap;
                 const bool within = t.x >= line.left && right(t) <= line.right;
                 if (!under || !within || bottom(t) <= line.bottom || onAChoiceRow(t)) continue;
@@ -183,12 +186,12 @@ void addChoices(const std::vector<page_text::SeenText>& body, std::vector<Pressa
 }
 
 // The inner sign of a key cap: an arrow (font 31) or a letter (font 32) just inside it.
-std::optional<Key> capKey(const page_text::SeenText& cap, const page_text::SeenText& inner) {
+std::optional<Key> capKey(const Text& cap, const Text& inner) {
     if (inner.x <= cap.x || inner.x > cap.x + 6 || inner.y < cap.y || inner.y > cap.y + 4 || inner.cp437.size() != 1) {
         return std::nullopt;
     }
     const auto code = static_cast<unsigned char>(inner.cp437[0]);
-    if (inner.font == kSmallFont) return isAsciiAlnum(code) ? std::optional<Key>(inner.cp437) : std::nullopt;
+    if (inner.font == kSmallFont) return isAsciiAlnum(code) ? std::optional<Key>(Key(inner.cp437)) : std::nullopt;
     switch (code) {
         case kSolidUp: return keys::kUp;
         case kSolidDown: return keys::kDown;
@@ -199,11 +202,11 @@ std::optional<Key> capKey(const page_text::SeenText& cap, const page_text::SeenT
 }
 
 // The bottom line: key caps, the keys its texts name, and a name just before a key.
-void addLegend(const std::vector<page_text::SeenText>& legend, std::vector<Pressable>& out) {
+void addLegend(const std::vector<Text>& legend, std::vector<Pressable>& out) {
     const std::size_t first = out.size();
     std::vector<bool> used(legend.size());
     for (std::size_t c = 0; c < legend.size(); ++c) {
-        const page_text::SeenText& cap = legend[c];
+        const Text& cap = legend[c];
         if (cap.cp437.empty() || static_cast<unsigned char>(cap.cp437[0]) != kKeyCap) continue;
         for (std::size_t i = 0; i < legend.size(); ++i) {
             if (i == c || used[i]) continue;
@@ -214,10 +217,10 @@ void addLegend(const std::vector<page_text::SeenText>& legend, std::vector<Press
             }
         }
     }
-    std::vector<const page_text::SeenText*> names;
+    std::vector<const Text*> names;
     for (std::size_t i = 0; i < legend.size(); ++i) {
         if (used[i]) continue;
-        const page_text::SeenText& t = legend[i];
+        const Text& t = legend[i];
         const std::vector<Named> named = keysNamedIn(t.cp437);
         if (named.empty() && trimmed(t.cp437).ends_with('=')) names.push_back(&t);
         // The text is shared among its keys, each up to the middle of the gap to the next.
@@ -227,7 +230,7 @@ void addLegend(const std::vector<page_text::SeenText>& legend, std::vector<Press
             out.push_back({left, kBottomLineTop, rightEdge, kPageHeight, named[k].key});
         }
     }
-    for (const page_text::SeenText* name : names) {
+    for (const Text* name : names) {
         Pressable* nearest = nullptr;
         for (std::size_t p = first; p < out.size(); ++p) {
             const int gap = out[p].left - right(*name);
@@ -237,20 +240,35 @@ void addLegend(const std::vector<page_text::SeenText>& legend, std::vector<Press
     }
 }
 
-// Every pixel of the text's ink still shows its colour: a key the page shows now, not
-// one that an overlapping text or the page drawn over it happens to share pixels with.
-bool shownWhole(const page_text::SeenText& t) {
+// The text's ink still shows its colour, in every pixel of the characters looked at (all
+// of a short text, a dozen spread over a long one): a key the page shows now, not one that
+// an overlapping text or the page drawn over it happens to share pixels with.
+constexpr std::size_t kCharactersLookedAt = 12;
+bool shownWhole(const Text& t) {
     const Screen& page = screen();
-    bool whole = true;
-    forEachInkPixel(fontOf(t.font), t.cp437, t.x, t.y, t.spacing, [&](int x, int y) {
-        whole = whole && Screen::onPage(x, y) && page.at(x, y) == t.colour;
-    });
-    return whole;
+    const Font& font = fontOf(t.font);
+    const std::size_t step = std::max<std::size_t>(1, t.cp437.size() / kCharactersLookedAt);
+    int left = t.x;
+    for (std::size_t i = 0; i < t.cp437.size(); ++i) {
+        const Glyph& glyph = font.glyph(static_cast<std::uint8_t>(t.cp437[i]));
+        if (i % step == 0) {
+            for (int row = 0; row < glyph.height(); ++row) {
+                for (std::uint32_t bits = glyph.rows[row]; bits != 0;) {
+                    const int column = std::countl_zero(bits);
+                    const int x = left + column, y = t.y + row;
+                    if (!Screen::onPage(x, y) || page.at(x, y) != t.colour) return false;
+                    bits &= ~(0x80000000u >> column);
+                }
+            }
+        }
+        left += glyph.width + t.spacing;
+    }
+    return true;
 }
 
-bool goesOnWithAnyKey(const std::vector<page_text::SeenText>& texts) {
-    return std::any_of(texts.begin(), texts.end(), [](const page_text::SeenText& t) {
-        return t.cp437.find("beliebige") != std::string::npos && t.cp437.find("Taste") != std::string::npos;
+bool goesOnWithAnyKey(const std::vector<Text>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const Text& t) {
+        return t.cp437.find("beliebige") != std::string_view::npos && t.cp437.find("Taste") != std::string_view::npos;
     });
 }
 
@@ -261,28 +279,64 @@ int distance(const Pressable& p, int x, int y) {
     return std::max(dx, dy);
 }
 
+// The places, worked out once per picture of the page: the pointer moving over a page
+// that stays as it is costs a look-up only.
+struct Made {
+    std::uint64_t forGeneration = ~std::uint64_t{0};
+    std::vector<Pressable> places;
+};
+Made& made() {
+    static Made m;
+    return m;
+}
+
 }  // namespace
 
-void follow(bool on) { page_text::followForPointer(on); }
+void follow(bool on) {
+    page_text::followForPointer(on);
+    made() = Made{};
+}
 
 std::vector<Pressable> pressables() {
-    std::vector<page_text::SeenText> texts = page_text::seenTexts();
-    std::erase_if(texts, [](const page_text::SeenText& t) { return !shownWhole(t); });
-    std::vector<page_text::SeenText> body, legend;
-    for (const page_text::SeenText& t : texts) {
+    Made& m = made();
+    if (m.forGeneration == screen().generation) return m.places;
+
+    // Of the texts followed, those the page shows whole and that can make a place: the
+    // bottom line's, the choices', the texts on a choice's row or just under it, and a
+    // prompt that takes any key. Looking at the pixels of those few only keeps a press
+    // cheap on a page full of texts.
+    std::vector<Text> texts = page_text::followedTexts();
+    std::vector<std::pair<int, int>> choiceRows;  // top and bottom of each shown choice
+    for (const Text& t : texts) {
+        if (t.y < kBottomLineTop && choiceKey(t) && shownWhole(t)) choiceRows.emplace_back(t.y, bottom(t));
+    }
+    const auto mayMakeAPlace = [&](const Text& t) {
+        if (t.y >= kBottomLineTop || t.cp437.find("beliebige") != std::string_view::npos) return true;
+        return std::any_of(choiceRows.begin(), choiceRows.end(), [&](const auto& row) {
+            return centre(t) >= row.first - kSameRowPixels && t.y <= row.second + kMostLinesUnderAChoice;
+        });
+    };
+    std::erase_if(texts, [&](const Text& t) { return !mayMakeAPlace(t) || !shownWhole(t); });
+    std::vector<Text> body, legend;
+    for (const Text& t : texts) {
         if (t.y >= kBottomLineTop) {
             legend.push_back(t);
         } else if (t.y >= kTitleBarBottom) {
             body.push_back(t);
         }
     }
+    std::vector<Pressable>& made = m.places;
+    made.clear();
     // A page that goes on with any key takes it wherever it is pressed, on what it shows
     // of the menu under it too.
-    if (goesOnWithAnyKey(texts)) return {{0, 0, kPageWidth, kPageHeight, keys::kSpace, true}};
-    std::vector<Pressable> out;
-    addChoices(body, out);
-    addLegend(legend, out);
-    return out;
+    if (goesOnWithAnyKey(texts)) {
+        made.push_back({0, 0, kPageWidth, kPageHeight, keys::kSpace, true});
+    } else {
+        addChoices(body, made);
+        addLegend(legend, made);
+    }
+    m.forGeneration = screen().generation;
+    return made;
 }
 
 std::optional<Key> keyAt(int x, int y) {
