@@ -95,6 +95,7 @@ async function offThePageAndTheCursor() {
   check(await cursorAt([300, 400]) !== 'pointer', 'the arrow where nothing is pressed');
   await pointAt(page, false, [250, 294]);  // "Hinweise zum Programm = F1"
   await canvasBecomes(page, '<F1>', {masks: [PROMPT_CELL]});
+  check(await cursorAt([250, 294]) === 'pointer', 'a hand anywhere on a page that goes on with any key');
   await pointAt(page, false, [600, 30]);
   const result = await canvasBecomes(page, '<F1> <Space>', {settled: true, masks: [PROMPT_CELL]});
   check(result.differing === 0, `a press anywhere on the program hints goes on (${result.differing} pixels differ)`);

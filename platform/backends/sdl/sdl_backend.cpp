@@ -153,6 +153,7 @@ public:
         withDisplay([&] {
             display_->setPage(page);
             showPendingFrame();
+            hoverWhereTheMouseIs();
         });
     }
 
@@ -268,6 +269,14 @@ private:
         if (!held_ || Clock::now() < held_->next) return;
         events_.push_back(pointerEvent(InputEvent::Kind::HeldPress, held_->point));
         held_->next = Clock::now() + secondsOnClock(kPointerRepeatIntervalSeconds);
+    }
+
+    // The page changed under a mouse that stands still: its cursor is looked at again.
+    void hoverWhereTheMouseIs() {
+        if (SDL_GetMouseFocus() != display_->window()) return;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        hoverAt(display_->pagePointAt(x, y));
     }
 
     // Off the page (on the bars) the pointer is over no key.

@@ -89,13 +89,16 @@ var LibraryTarnivelWeb = {
       };
       TarnivelWeb.held = setTimeout(again, TarnivelWeb.repeatDelayMs);
     },
-    onPointerMove: function(event) {
-      if (event.pointerType !== 'mouse') return;
-      var point = TarnivelWeb.pagePoint(event);
-      if (!point) return;
+    mousePoint: null,  // where the mouse stands over the page, if it does
+    hover: function(point) {
       var keys = TarnivelWeb.keys;
       if (keys.length > 0 && keys[keys.length - 1].startsWith('<hover:')) keys.pop();  // the latest counts
       TarnivelWeb.press('<hover:' + point + '>');
+    },
+    onPointerMove: function(event) {
+      if (event.pointerType !== 'mouse') return;
+      TarnivelWeb.mousePoint = TarnivelWeb.pagePoint(event);
+      if (TarnivelWeb.mousePoint) TarnivelWeb.hover(TarnivelWeb.mousePoint);
     },
 
     onKeyDown: function(event) {
@@ -171,6 +174,7 @@ var LibraryTarnivelWeb = {
     canvas.style.touchAction = 'none';  // a touch on the page presses; it does not scroll or zoom
     canvas.addEventListener('pointerdown', TarnivelWeb.onPointerDown);
     canvas.addEventListener('pointermove', TarnivelWeb.onPointerMove);
+    canvas.addEventListener('pointerleave', function() { TarnivelWeb.mousePoint = null; });
     ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
       canvas.addEventListener(type, TarnivelWeb.letGo);
     });
@@ -221,6 +225,7 @@ var LibraryTarnivelWeb = {
     }
     self.context.putImageData(self.image, 0, 0, 0, top, self.pageWidth, bottom - top + 1);
     if (Module.onFrame) Module.onFrame(top, bottom);  // the page shows these rows at the screen's size
+    if (self.mousePoint) self.hover(self.mousePoint);  // the page changed under the mouse: its cursor again
   },
 
   tarnivel_web_tone__deps: ['$TarnivelWeb'],
