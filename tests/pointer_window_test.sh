@@ -90,4 +90,8 @@ pointer_case 1366x768 "--scale 2" 505,192 340,470 = "6 <F4>"
 # repeats (after half a second, ten a second), a menu line held does not.
 pointer_case 1366x768 "--fullscreen" bar 300,100 bar 360,100 370,470 = "3 a <F6>"
 pointer_case 1024x768 "--scale 1" hold:300,100 hold:360,100 hold:370,470 = "3 a (<F6> ){6,12}<F6>"
+# A key of the legend on a page of each other topic, and Enter back to the menu (from 4
+# by a press anywhere on the end of its page).
+pointer_case 1024x768 "--scale 1" 100,140 340,470 520,470 300,300 100,160 150,172 400,470 520,470 100,207 290,470 520,470 \
+  100,222 280,470 520,470 100,254 380,265 50,470 = "4 <F5> <Enter> <Space> 5 b <F7> <Enter> 7 <F3> <Enter> 8 <Left> <Enter> 9 c 1"
 finish_checks "pointer in the window"

@@ -71,6 +71,7 @@ TEST_F(PressableKeysTest, PressesTheKeyOfThePlace) {
         {"9 a", 100, 470, "2"},     {"9 a", 150, 470, "4"},
         {"<F1>", 300, 200, "<Space>"}, {"<F1>", 10, 470, "<Space>"},
         {"6", -1, 470, ""},         {"6", 640, 470, ""},      {"6", 300, 480, ""},
+        {"4 <F5> <Enter>", 100, 160, "<Space>"}, {"", 300, 470, ""},
     };
     for (const Case& c : cases) {
         open(c.page);

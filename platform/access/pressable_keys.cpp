@@ -272,6 +272,14 @@ bool goesOnWithAnyKey(const std::vector<Text>& texts) {
     });
 }
 
+// The end of a topic's page: no menu line and no key anywhere, the foot line showing the
+// maker's banner alone; the page waits for any key.
+bool endsWithAnyKey(const std::vector<Text>& legend, const std::vector<Pressable>& places) {
+    return places.empty() && std::any_of(legend.begin(), legend.end(), [](const Text& t) {
+        return t.cp437.find("Nortavo") != std::string_view::npos;
+    });
+}
+
 // How far the pixel lies outside the place (0 inside).
 int distance(const Pressable& p, int x, int y) {
     const int dx = x < p.left ? p.left - x : x >= p.right ? x - p.right + 1 : 0;
@@ -334,6 +342,7 @@ std::vector<Pressable> pressables() {
     } else {
         addChoices(body, made);
         addLegend(legend, made);
+        if (endsWithAnyKey(legend, made)) made.push_back({0, 0, kPageWidth, kPageHeight, keys::kSpace, true});
     }
     m.forGeneration = screen().generation;
     return made;
