@@ -104,7 +104,6 @@ TEST_F(PressableKeysTest, EveryPlaceOnEveryPagePressesAKeyOfThatPage) {
         for (std::string_view names : choice.pageKeys) taken.merge(wordsOf(names));
         for (std::string_view path : choice.pages) {
             open(std::string(path));
-            if (std::getenv("DUMP")) std::cerr << path << "\n" << dumped();
             for (const auto& p : pressable_keys::pressables()) {
                 EXPECT_TRUE(taken.contains(keys::scriptName(p.key))) << path << ": " << keys::scriptName(p.key);
             }
