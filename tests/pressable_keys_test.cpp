@@ -72,6 +72,8 @@ TEST_F(PressableKeysTest, PressesTheKeyOfThePlace) {
         {"<F1>", 300, 200, "<Space>"}, {"<F1>", 10, 470, "<Space>"},
         {"6", -1, 470, ""},         {"6", 640, 470, ""},      {"6", 300, 480, ""},
         {"4 <F5> <Enter>", 100, 160, "<Space>"}, {"", 300, 470, ""},
+        {"<Enter>", 377, 445, "j"},   {"<Enter>", 432, 445, "<Enter>"}, {"<Enter>", 462, 445, "n"},
+        {"<Enter>", 200, 445, ""},
     };
     for (const Case& c : cases) {
         open(c.page);

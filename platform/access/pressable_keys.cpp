@@ -266,6 +266,33 @@ bool shownWhole(const Text& t) {
     return true;
 }
 
+// A question on the page ("... verlassen  j oder <┘ / n  ?"): its answers are the
+// letters standing alone in it, and an Enter sign drawn beside them.
+bool isQuestion(const Text& t) {
+    return (t.font == kMenuFont || t.font == kMenuNoteFont) && trimmed(t.cp437).ends_with('?') && t.cp437.size() > 2;
+}
+
+constexpr int kAnswerMargin = 6;  // an answer's place reaches this far beside its letter
+
+void addAnswers(const std::vector<Text>& body, std::vector<Pressable>& out) {
+    for (const Text& question : body) {
+        if (!isQuestion(question)) continue;
+        const int top = question.y - kSameRowPixels, under = bottom(question) + kSameRowPixels;
+        for (const Named& answer : keysNamedIn(question.cp437)) {
+            out.push_back({edgeOf(question, answer.begin) - kAnswerMargin, top,
+                           edgeOf(question, answer.end) + kAnswerMargin, under, answer.key});
+        }
+        std::optional<Pressable> enter;
+        for (const Text& t : body) {
+            if (!isEnterSignPart(t.cp437) || !sameRow(t, question)) continue;
+            if (!enter) enter = Pressable{t.x, top, right(t), under, keys::kEnter};
+            enter->left = std::min(enter->left, t.x - kAnswerMargin);
+            enter->right = std::max(enter->right, right(t) + kAnswerMargin);
+        }
+        if (enter) out.push_back(*enter);
+    }
+}
+
 bool goesOnWithAnyKey(const std::vector<Text>& texts) {
     return std::any_of(texts.begin(), texts.end(), [](const Text& t) {
         return t.cp437.find("beliebige") != std::string_view::npos && t.cp437.find("Taste") != std::string_view::npos;
@@ -315,11 +342,15 @@ std::vector<Pressable> pressables() {
     // cheap on a page full of texts.
     std::vector<Text> texts = page_text::followedTexts();
     std::vector<std::pair<int, int>> choiceRows;  // top and bottom of each shown choice
+    std::vector<const Text*> questions;
     for (const Text& t : texts) {
-        if (t.y < kBottomLineTop && choiceKey(t) && shownWhole(t)) choiceRows.emplace_back(t.y, bottom(t));
+        if (t.y >= kBottomLineTop) continue;
+        if (choiceKey(t) && shownWhole(t)) choiceRows.emplace_back(t.y, bottom(t));
+        if (isQuestion(t)) questions.push_back(&t);
     }
     const auto mayMakeAPlace = [&](const Text& t) {
         if (t.y >= kBottomLineTop || t.cp437.find("beliebige") != std::string_view::npos) return true;
+        if (std::any_of(questions.begin(), questions.end(), [&](const Text* q) { return sameRow(*q, t); })) return true;
         return std::any_of(choiceRows.begin(), choiceRows.end(), [&](const auto& row) {
             return centre(t) >= row.first - kSameRowPixels && t.y <= row.second + kMostLinesUnderAChoice;
         });
@@ -341,6 +372,7 @@ std::vector<Pressable> pressables() {
         made.push_back({0, 0, kPageWidth, kPageHeight, keys::kSpace, true});
     } else {
         addChoices(body, made);
+        addAnswers(body, made);
         addLegend(legend, made);
         if (endsWithAnyKey(legend, made)) made.push_back({0, 0, kPageWidth, kPageHeight, keys::kSpace, true});
     }

@@ -6,6 +6,8 @@
 // - In the bottom line each key cap, each function key ("F3/F4": F3 left, F4 right),
 //   the Enter sign, and each letter or digit standing alone as an answer ("n/j",
 //   "1 - 2 - 3 - 4") presses its key; the name just before a key cap ("U= ") too.
+// - A question's answers, the letters standing alone in it and an Enter sign beside
+//   them ("verlassen  j oder <┘ / n  ?"), where they are drawn.
 // - On a page that goes on with any key ("weiter mit beliebiger Taste", or the end of a
 //   topic's page, whose foot line then names no key), the whole page presses the space bar.
 #pragma once
