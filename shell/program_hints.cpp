@@ -27,6 +27,8 @@ void drawProgramHints() {
             "* Berechnungen zur Reihen- und Parallelschaltung von R-L und R-C werden erklärt und durchgeführt.    ");
     TextOut(408, x, inkWhite, 35, 1,
             "* Auch die Wechselstromleistungen Wirk-, Blind- und Scheinleistung werden dargestellt und berechnet.");
+    TextOut(419, x, inkWhite, 35, 1,
+            "* Jede Menüzeile und jede Taste, die eine Seite nennt, lässt sich auch mit Maus, Finger oder Stift drücken.");
 }
 
 }  // namespace

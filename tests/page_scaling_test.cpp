@@ -153,5 +153,28 @@ TEST(PageScalingTest, QuickRowsEqualPlainRows) {
     EXPECT_TRUE(columnSpans(scaleSteps(kPageWidth / 2, kPageWidth), kPageWidth).empty());
 }
 
+// A press in the window reaches the page pixel that the window pixel shows (the one it
+// mostly shows where two mix), at whole factors and sharply scaled; none on the bars.
+TEST(PageScalingTest, AWindowPointFindsThePagePixelItShows) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{640, 480}, Case{1280, 960}, Case{1366, 768}, Case{1920, 1080}, Case{390, 292}}) {
+        const PageArea area = fitPage(c.width, c.height);
+        const std::vector<ScaleStep> columns = scaleSteps(area.width, kPageWidth);
+        for (int t = 0; t < area.width; ++t) {
+            const auto point = pagePointAt(area, area.left + t, area.top + area.height / 2);
+            ASSERT_TRUE(point.has_value());
+            const ScaleStep step = columns[static_cast<std::size_t>(t)];
+            const int shown = step.nextShare > kFullShare / 2 ? step.first + 1 : step.first;
+            EXPECT_LE(std::abs(point->x - shown), step.nextShare == 0 ? 0 : 1) << c.width << "x" << c.height << " column " << t;
+        }
+        EXPECT_FALSE(pagePointAt(area, area.left - 1, area.top));
+        EXPECT_FALSE(pagePointAt(area, area.left + area.width, area.top));
+        EXPECT_FALSE(pagePointAt(area, area.left, area.top + area.height));
+        EXPECT_EQ(pagePointAt(area, area.left + area.width - 1, area.top + area.height - 1), (PagePoint{kPageWidth - 1, kPageHeight - 1}));
+    }
+}
+
 }  // namespace
 }  // namespace tarnivel

@@ -53,6 +53,7 @@ using Place = std::tuple<int, int, int>;  // y, x, font
 
 struct Followed {
     bool on = false;
+    bool forPointer = false;
     std::map<Place, DrawnText> texts;
 };
 
@@ -338,7 +339,16 @@ void follow(bool on) {
     page_description::keep(on);
 }
 
-bool following() { return followed().on; }
+bool following() { return followed().on || followed().forPointer; }
+
+void followForPointer(bool on) { followed().forPointer = on; }
+
+std::vector<FollowedText> followedTexts() {
+    std::vector<FollowedText> texts;
+    texts.reserve(followed().texts.size());
+    for (const auto& [place, t] : followed().texts) texts.push_back({t.x, t.y, t.width, t.height, t.font, t.spacing, t.colour, t.codes});
+    return texts;
+}
 
 namespace {
 
@@ -357,7 +367,7 @@ void cellsPrinted(int row, int column, int colour, std::string_view cp437) {
 }
 
 void drawn(const tarnivel::DrawnText& text) {
-    if (!followed().on) return;
+    if (!following()) return;
     if (text.kind == tarnivel::DrawnText::Kind::Font) {
         textDrawn(text.x, text.y, text.fontSlot, text.colour, text.spacing, text.cp437);
     } else {

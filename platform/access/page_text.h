@@ -47,5 +47,20 @@ bool following();
 // The texts that can be seen on the page now.
 PageText current();
 
+// Follows the drawn texts for the pointer's presses as well (pressable_keys.h), whatever
+// follow() says; the texts followed so far are kept.
+void followForPointer(bool on);
+
+// A text followed: drawn, and not yet replaced by another in its place and font. Where
+// it stands, its box, its colour and its code page 437 codes; whether the page still
+// shows it is for the reader to judge (the pointer looks at the pixels of the few it
+// needs). The codes stay valid until the next text is drawn.
+struct FollowedText {
+    int x = 0, y = 0, width = 0, height = 0;
+    int font = 0, spacing = 0, colour = 0;
+    std::string_view cp437;
+};
+std::vector<FollowedText> followedTexts();
+
 }  // namespace page_text
 }  // namespace tarnivel

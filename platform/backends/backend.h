@@ -19,10 +19,22 @@ struct InputEvent {
         Key,
         Quit,
         SavePicture,  // the window's picture key: the page goes to the pictures folder
+        // A pointer (mouse, finger, pen) at a page pixel: the core presses the key of that
+        // place (pressable_keys.h). A backend sends Press when it goes down and, while it is
+        // held there, HeldPress after kPointerRepeatDelaySeconds and then every
+        // kPointerRepeatIntervalSeconds, as a keyboard repeats a held key; Hover when it
+        // moves, for pointerOverKey.
+        Press,
+        HeldPress,
+        Hover,
     };
     Kind kind = Kind::Key;
     Key key;  // readKey form, for Kind::Key
+    int x = 0, y = 0;  // the page pixel, for the pointer's kinds
 };
+
+inline constexpr double kPointerRepeatDelaySeconds = 0.5;
+inline constexpr double kPointerRepeatIntervalSeconds = 0.1;
 
 inline constexpr double kNoDeadline = std::numeric_limits<double>::infinity();
 
@@ -55,6 +67,11 @@ public:
     virtual void finish(bool letTonesSound) = 0;
     // Names the page the learner is on where the backend can show it (a window's title).
     virtual void setTitle(const std::string&) {}
+    // A backend with a pointer sends its events; the core then follows the page's texts
+    // to find the keys they press.
+    virtual bool hasPointer() const { return false; }
+    // The pointer is over a place that presses a key (a hand), or not (the arrow).
+    virtual void pointerOverKey(bool) {}
     // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
     virtual bool clockIsVirtual() const { return false; }
     // The key script has played to its end, or the learner's key ended it: a backend

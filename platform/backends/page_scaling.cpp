@@ -27,6 +27,13 @@ PageArea fitPage(int windowWidth, int windowHeight) {
     return area;
 }
 
+std::optional<PagePoint> pagePointAt(const PageArea& area, int windowX, int windowY) {
+    const long x = windowX - area.left, y = windowY - area.top;
+    if (x < 0 || y < 0 || x >= area.width || y >= area.height) return std::nullopt;
+    return PagePoint{static_cast<int>((2 * x + 1) * kPageWidth / (2L * area.width)),
+                     static_cast<int>((2 * y + 1) * kPageHeight / (2L * area.height))};
+}
+
 // Screen pixel t samples the picture enlarged by the whole factor at its centre,
 // (t + 1/2) * enlarged / screen - 1/2, and mixes the two enlarged pixels around that
 // point, as linear filtering does. In whole numbers: the point is `numerator` /

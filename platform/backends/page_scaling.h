@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tarnivel {
@@ -20,6 +21,14 @@ struct PageArea {
     int factor = 0;
 };
 PageArea fitPage(int windowWidth, int windowHeight);
+
+// The page pixel that a window pixel shows (the one its centre samples), or nothing on
+// the bars around the page.
+struct PagePoint {
+    int x = 0, y = 0;
+    bool operator==(const PagePoint&) const = default;
+};
+std::optional<PagePoint> pagePointAt(const PageArea& area, int windowX, int windowY);
 
 // The share of the next page pixel in a screen pixel, in 256ths.
 constexpr int kFullShare = 256;

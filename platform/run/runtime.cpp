@@ -3,6 +3,7 @@
 #include "platform/run/runtime.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/backends/backend_factory.h"
 #include "platform/run/clock.h"
@@ -13,6 +14,7 @@
 #include "platform/keys/key_recording.h"
 #include "platform/keys/key_script.h"
 #include "platform/access/page_announcer.h"
+#include "platform/access/pressable_keys.h"
 #include "platform/outputs/page_picture.h"
 #include "platform/outputs/script_shots.h"
 #include "platform/run/stop_signals.h"
@@ -31,6 +33,7 @@ struct Run {
     bool scriptPlayed = false;  // the backend has heard that the script is over
     long lastPollTick = -1;     // the program tick of the last poll point
     int pollsAtLastTick = 0;    // poll points so far at that tick
+    std::optional<Key> pointerKey;  // the key the pointer pressed last, which a held press repeats
 };
 
 Run& run() {
@@ -115,6 +118,8 @@ void install(Backend* backend, KeyScript* script) {
     run().script = script;
     run().shownGeneration = ~std::uint64_t{0};
     run().pressedKeys = KeyGate{};
+    run().pointerKey.reset();
+    if (backend && backend->hasPointer()) pressable_keys::follow(true);
     resetProgramTick();
     key_recording::start({});
     forgetIdleTurns();
@@ -130,6 +135,24 @@ const KeyScript* script() { return run().script; }
 std::uint64_t keysDelivered() { return run().deliveries; }
 
 double nowTicks() { return backend().nowTicks(); }
+
+// A pointer's event as the key it presses (true), or what it shows (false): the hand
+// over a pressable place. A held press repeats only a key that repeats when held.
+bool keyOfPointer(InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Key) return true;
+    const std::optional<Key> key = pressable_keys::keyAt(event.x, event.y);
+    switch (event.kind) {
+        case InputEvent::Kind::Hover: backend().pointerOverKey(key.has_value()); return false;
+        case InputEvent::Kind::Press: run().pointerKey = key; break;
+        case InputEvent::Kind::HeldPress:
+            if (!key || key != run().pointerKey || !pressable_keys::repeatsWhenHeld(*key)) return false;
+            break;
+        default: return false;
+    }
+    if (!key) return false;
+    event.key = *key;
+    return true;
+}
 
 void pollPoint(Wait wait) {
     if (stop_signals::requested()) throw QuitRequested{};
@@ -150,6 +173,7 @@ void pollPoint(Wait wait) {
             savePagePicture(screen(), backend());
             continue;
         }
+        if (!keyOfPointer(event)) continue;
         run().pressedKeys.pressed(event.key, key_queue::waitingKeyCount());
         noticeScriptEnd(true, false);
     }

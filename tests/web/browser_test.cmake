@@ -14,6 +14,7 @@ set(TARNIVEL_BROWSER_TESTS
   browser_offline offline_test.mjs
   browser_links links_test.mjs
   browser_language language_test.mjs
+  browser_pointer pointer_test.mjs
 )
 while(TARNIVEL_BROWSER_TESTS)
   list(POP_FRONT TARNIVEL_BROWSER_TESTS name file)

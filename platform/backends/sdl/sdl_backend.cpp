@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <iostream>
 
 #include "platform/backends/sdl/input_wait.h"
@@ -86,6 +87,8 @@ public:
             display_.reset();
             return;
         }
+        if (handCursor_) SDL_FreeCursor(handCursor_);
+        if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
         display_.reset();
         SDL_Quit();
     }
@@ -134,6 +137,7 @@ public:
             showPendingFrame();
             double seconds = std::min((tick - nowTicks()) / kTicksPerSecond, speaker().rest());
             if (display_->pending()) seconds = std::min(seconds, secondsUntilNextFrame());
+            if (held_) seconds = std::min(seconds, std::chrono::duration<double>(held_->next - Clock::now()).count());
             if (seconds <= 0) return;
             inputWait_.wait(seconds);
             pumpEvents();
@@ -157,6 +161,7 @@ public:
         withDisplay([&] {
             display_->setPage(page);
             showPendingFrame();
+            hoverWhereTheMouseIs();
         });
     }
 
@@ -236,6 +241,19 @@ private:
                         events_.push_back({InputEvent::Kind::Key, *key});
                     }
                     break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                        pressAt(display_->pagePointAt(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_FINGERDOWN: pressAt(display_->pagePointAtShare(e.tfinger.x, e.tfinger.y)); break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID) held_.reset();
+                    break;
+                case SDL_FINGERUP: held_.reset(); break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID) hoverAt(display_->pagePointAt(e.motion.x, e.motion.y));
+                    break;
                 case SDL_TEXTINPUT:
                     if (!windowKeyPressed_) typed(e.text.text);  // the picture key types no "g"
                     windowKeyPressed_ = false;
@@ -243,8 +261,63 @@ private:
                 default: break;
             }
         }
+        repeatHeldPress();
     }
 
+    // A press of the mouse or a finger on the page goes to the core as its page pixel,
+    // again and again while it is held.
+    void pressAt(std::optional<PagePoint> point) {
+        held_.reset();
+        if (!point) return;
+        events_.push_back(pointerEvent(InputEvent::Kind::Press, *point));
+        held_ = Held{*point, Clock::now() + secondsOnClock(kPointerRepeatDelaySeconds)};
+    }
+
+    void repeatHeldPress() {
+        if (!held_ || Clock::now() < held_->next) return;
+        events_.push_back(pointerEvent(InputEvent::Kind::HeldPress, held_->point));
+        held_->next = Clock::now() + secondsOnClock(kPointerRepeatIntervalSeconds);
+    }
+
+    // The page changed under a mouse that stands still: its cursor is looked at again.
+    void hoverWhereTheMouseIs() {
+        if (SDL_GetMouseFocus() != display_->window()) return;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        hoverAt(display_->pagePointAt(x, y));
+    }
+
+    // Off the page (on the bars) the pointer is over no key.
+    void hoverAt(std::optional<PagePoint> point) {
+        if (point) {
+            if (!events_.empty() && events_.back().kind == InputEvent::Kind::Hover) events_.pop_back();  // the latest counts
+            events_.push_back(pointerEvent(InputEvent::Kind::Hover, *point));
+        } else {
+            pointerOverKey(false);
+        }
+    }
+
+    static InputEvent pointerEvent(InputEvent::Kind kind, PagePoint point) { return {kind, {}, point.x, point.y}; }
+    static Clock::duration secondsOnClock(double seconds) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+
+public:
+    bool hasPointer() const override { return true; }
+
+    // A hand over a place that presses a key, else the arrow.
+    void pointerOverKey(bool pressable) override {
+        withDisplay([&] {
+            if (!handCursor_) {
+                handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+                arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+            }
+            SDL_Cursor* wanted = pressable ? handCursor_ : arrowCursor_;
+            if (wanted && wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+        });
+    }
+
+private:
     // Characters as typed on the learner's layout; those outside code page 437 are ignored.
     void typed(const char* utf8) {
         if ((SDL_GetModState() & KMOD_LALT) != 0) return;  // Alt+key is no character; AltGr is
@@ -263,6 +336,13 @@ private:
     std::deque<InputEvent> events_;
     InputWait inputWait_;
     bool windowKeyPressed_ = false;  // the last key was the window's own: its text is dropped
+    struct Held {
+        PagePoint point;
+        Clock::time_point next;  // when it is pressed again
+    };
+    std::optional<Held> held_;   // the pointer's press, not let go
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
 };
 
 }  // namespace

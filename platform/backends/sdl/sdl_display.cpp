@@ -102,6 +102,20 @@ void SdlDisplay::show() {
     everything_ = false;
 }
 
+std::optional<PagePoint> SdlDisplay::pagePointAt(int windowX, int windowY) const {
+    if (!window_) return std::nullopt;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return tarnivel::pagePointAt(fitPage(width, height), windowX, windowY);
+}
+
+std::optional<PagePoint> SdlDisplay::pagePointAtShare(float x, float y) const {
+    if (!window_) return std::nullopt;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return pagePointAt(static_cast<int>(x * static_cast<float>(width)), static_cast<int>(y * static_cast<float>(height)));
+}
+
 // The window's black bands beside and below or above the page.
 void SdlDisplay::fillMargins(SDL_Surface* window, const PageArea& area) {
     const Uint32 black = SDL_MapRGB(window->format, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     void toggleFullscreen();
     void setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
     SDL_Window* window() const { return window_; }
+    // The page pixel at a point of the window, if the page is there (not on the bars).
+    std::optional<PagePoint> pagePointAt(int windowX, int windowY) const;
+    // The same for a touch: a point in 0..1 of the window's width and height.
+    std::optional<PagePoint> pagePointAtShare(float x, float y) const;
     // The connection to the display is gone: the window is not taken down at the end.
     void forgetWindow() { window_ = nullptr; }
 

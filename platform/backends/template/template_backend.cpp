@@ -32,8 +32,9 @@ public:
     }
 
     // One input event per call: a key in readKey form (platform/keys/key_names.h), a
-    // pointer press already turned into the key it presses, Quit when the person closes
-    // the program, SavePicture for a picture key. False when none is waiting.
+    // pointer's Press, HeldPress or Hover at a page pixel (the core finds the key there),
+    // Quit when the person closes the program, SavePicture for a picture key. False when
+    // none is waiting.
     bool takeEvent(InputEvent&) override { return false; }
 
     // The page changed: show it at the next display refresh, never blocking long. A
@@ -49,8 +50,11 @@ public:
     void finish(bool) override {}
 
     // Optional: the page's name where the backend can show it, whether the clock is
-    // virtual (reaches any tick at once), and the end of the key script.
+    // virtual (reaches any tick at once), and the end of the key script; whether it
+    // sends a pointer's events, and the cursor over a place that presses a key.
     void setTitle(const std::string&) override {}
+    bool hasPointer() const override { return false; }
+    void pointerOverKey(bool) override {}
     bool clockIsVirtual() const override { return true; }
     void scriptPlayed() override {}
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,7 @@ constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
 // A stretch of work without a wait gives the tab back this often, so the browser
 // shows frames and takes keys meanwhile.
 constexpr double kLongestBusyMilliseconds = 1000.0 / 60.0;
-constexpr int kLongestKeyName = 16;
+constexpr int kLongestKeyName = 24;  // "<hover:639,479>" and the like
 // The page's text is built once the browser has had a frame's time to paint the key's
 // picture, so that it never holds the picture back.
 constexpr double kFrameMilliseconds = 1000.0 / 60.0;
@@ -41,6 +42,19 @@ std::optional<Key> keyOfPageName(std::string_view name) {
         const Cp437Text code = toCp437(name);
         if (code.size() == 1 && static_cast<unsigned char>(code[0]) >= 32) return code;
     } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
+
+// A pointer's event the page queued: "<press:X,Y>", "<held:X,Y>" or "<hover:X,Y>".
+std::optional<InputEvent> pointerEventOfPageName(std::string_view name) {
+    static constexpr std::pair<std::string_view, InputEvent::Kind> kinds[] = {
+        {"<press:", InputEvent::Kind::Press}, {"<held:", InputEvent::Kind::HeldPress}, {"<hover:", InputEvent::Kind::Hover}};
+    for (const auto& [prefix, kind] : kinds) {
+        if (!name.starts_with(prefix) || !name.ends_with('>')) continue;
+        InputEvent event{kind, {}, 0, 0};
+        if (std::sscanf(std::string(name.substr(prefix.size())).c_str(), "%d,%d", &event.x, &event.y) != 2) return std::nullopt;
+        return event;
     }
     return std::nullopt;
 }
@@ -112,10 +126,18 @@ public:
 
     bool clockIsVirtual() const override { return atOnce_; }
 
+    bool hasPointer() const override { return true; }
+    void pointerOverKey(bool over) override { tarnivel_web_pointer_over_key(over ? 1 : 0); }
+
     bool takeEvent(InputEvent& event) override {
         yieldWhenBusy();
         char name[kLongestKeyName + 1];
         while (tarnivel_web_take_key(name, sizeof name) > 0) {
+            if (auto pointer = pointerEventOfPageName(name)) {
+                if (atOnce_) continue;  // while a link plays, the page is not shown yet
+                event = *pointer;
+                return true;
+            }
             if (auto key = keyOfPageName(name)) {
                 event = {InputEvent::Kind::Key, *key};
                 return true;

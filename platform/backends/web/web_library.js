@@ -68,6 +68,53 @@ var LibraryTarnivelWeb = {
       if (TarnivelWeb.wake) TarnivelWeb.wake();
     },
 
+    // Mouse, touch and pen on the page travel as the page pixel they point at:
+    // "<press:X,Y>" when one goes down, "<held:X,Y>" while it is held there (after the
+    // delay, ten a second, as a held key repeats), "<hover:X,Y>" when it moves; the
+    // program presses the key of that place.
+    repeatDelayMs: 500,
+    repeatIntervalMs: 100,
+    held: null,
+    pagePoint: function(event) {
+      var box = Module.canvas.getBoundingClientRect();
+      if (box.width <= 0 || box.height <= 0) return null;
+      var x = Math.floor((event.clientX - box.left) * TarnivelWeb.pageWidth / box.width);
+      var y = Math.floor((event.clientY - box.top) * TarnivelWeb.pageHeight / box.height);
+      if (x < 0 || y < 0 || x >= TarnivelWeb.pageWidth || y >= TarnivelWeb.pageHeight) return null;
+      return x + ',' + y;
+    },
+    letGo: function() {
+      if (TarnivelWeb.held) clearTimeout(TarnivelWeb.held);
+      TarnivelWeb.held = null;
+    },
+    onPointerDown: function(event) {
+      if (event.button !== 0) return;
+      var point = TarnivelWeb.pagePoint(event);
+      if (!point) return;
+      event.preventDefault();  // no mouse click after a tap, the canvas keeps the focus
+      if (Module.canvas.setPointerCapture) Module.canvas.setPointerCapture(event.pointerId);
+      Module.canvas.focus({preventScroll: true});
+      TarnivelWeb.startAudio();
+      TarnivelWeb.letGo();
+      TarnivelWeb.press('<press:' + point + '>');
+      var again = function() {
+        TarnivelWeb.press('<held:' + point + '>');
+        TarnivelWeb.held = setTimeout(again, TarnivelWeb.repeatIntervalMs);
+      };
+      TarnivelWeb.held = setTimeout(again, TarnivelWeb.repeatDelayMs);
+    },
+    mousePoint: null,  // where the mouse stands over the page, if it does
+    hover: function(point) {
+      var keys = TarnivelWeb.keys;
+      if (keys.length > 0 && keys[keys.length - 1].startsWith('<hover:')) keys.pop();  // the latest counts
+      TarnivelWeb.press('<hover:' + point + '>');
+    },
+    onPointerMove: function(event) {
+      if (event.pointerType !== 'mouse') return;
+      TarnivelWeb.mousePoint = TarnivelWeb.pagePoint(event);
+      if (TarnivelWeb.mousePoint) TarnivelWeb.hover(TarnivelWeb.mousePoint);
+    },
+
     onKeyDown: function(event) {
       TarnivelWeb.startAudio();
       var pictureKey = event.altKey && !event.ctrlKey && event.key.toLowerCase() === 'g';
@@ -137,6 +184,15 @@ var LibraryTarnivelWeb = {
     TarnivelWeb.context = Module.canvas.getContext('2d');
     window.addEventListener('keydown', TarnivelWeb.onKeyDown);
     window.addEventListener('pointerdown', TarnivelWeb.startAudio);
+    var canvas = Module.canvas;
+    canvas.style.touchAction = 'none';  // a touch on the page presses; it does not scroll or zoom
+    canvas.addEventListener('pointerdown', TarnivelWeb.onPointerDown);
+    canvas.addEventListener('pointermove', TarnivelWeb.onPointerMove);
+    canvas.addEventListener('pointerleave', function() { TarnivelWeb.mousePoint = null; });
+    ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
+      canvas.addEventListener(type, TarnivelWeb.letGo);
+    });
+    canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });  // a long press is no menu
     Module.pressKey = function(name) {
       TarnivelWeb.startAudio();
       TarnivelWeb.press(name);
@@ -162,6 +218,11 @@ var LibraryTarnivelWeb = {
     });
   },
 
+  tarnivel_web_pointer_over_key__deps: ['$TarnivelWeb'],
+  tarnivel_web_pointer_over_key: function(over) {
+    Module.canvas.style.cursor = over ? 'pointer' : '';
+  },
+
   tarnivel_web_take_key__deps: ['$TarnivelWeb'],
   tarnivel_web_take_key: function(buffer, size) {
     if (TarnivelWeb.keys.length === 0) return 0;
@@ -178,6 +239,7 @@ var LibraryTarnivelWeb = {
     }
     self.context.putImageData(self.image, 0, 0, 0, top, self.pageWidth, bottom - top + 1);
     if (Module.onFrame) Module.onFrame(top, bottom);  // the page shows these rows at the screen's size
+    if (self.mousePoint) self.hover(self.mousePoint);  // the page changed under the mouse: its cursor again
   },
 
   tarnivel_web_tone__deps: ['$TarnivelWeb'],
@@ -210,6 +272,9 @@ var LibraryTarnivelWeb = {
   tarnivel_web_ended__deps: ['$TarnivelWeb'],
   tarnivel_web_ended: function(status) {
     window.removeEventListener('keydown', TarnivelWeb.onKeyDown);
+    TarnivelWeb.letGo();
+    Module.canvas.removeEventListener('pointerdown', TarnivelWeb.onPointerDown);
+    Module.canvas.style.cursor = '';
     Module.pressKey = function() {};
     Module.linkKeys = null;  // no state to link to
     if (Module.onProgramEnd) Module.onProgramEnd(status);

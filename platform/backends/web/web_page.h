@@ -13,9 +13,12 @@ void tarnivel_web_open();
 // Yields the tab to the browser until the milliseconds have passed or a key comes
 // (Infinity: until a key comes). The program's stack is unwound and rewound meanwhile.
 void tarnivel_web_wait(double milliseconds);
-// Copies the oldest queued key's script name ("3", "ä", "<F5>") into the buffer as
-// UTF-8 and returns its length; 0 when no key is queued.
+// Copies the oldest queued key's script name ("3", "ä", "<F5>") or pointer event
+// ("<press:X,Y>", "<held:X,Y>", "<hover:X,Y>" at a page pixel) into the buffer as UTF-8
+// and returns its length; 0 when no key is queued.
 int tarnivel_web_take_key(char* buffer, int size);
+// The pointer is over a place of the page that presses a key (a hand cursor), or not.
+void tarnivel_web_pointer_over_key(int over);
 // Puts rows top..bottom of the 640 x 480 RGBA picture onto the canvas.
 void tarnivel_web_show(const std::uint32_t* rgba, int top, int bottom);
 // Queues a square-wave tone behind the ones still sounding.
