@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer's cost per press, to set beside a key press's own (key_press/P in
 // pages_bench.cpp):

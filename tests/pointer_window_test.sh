@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnivel team
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Mouse clicks (xdotool) in the real window under a virtual X display, at scale 1, at
 # scale 2 and in full screen at 1366x768: on menu lines (the main menu's, the second

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a pointer presses, found in what the page draws: on the menus' lines, in the
 // key legends and on the pages that go on with any key.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a pointer presses: every key the page draws as a key or names, found in the
 // texts it shows (page_text.h), with the place on the page that presses it.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at the page in Chromium, with Playwright's mouse and touch screen, on a
 // phone held upright (390 x 844) and on a desktop (1366 x 768): a menu line, the second
