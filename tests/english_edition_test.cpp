@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,10 +80,20 @@ const std::set<std::string>& germanOnlyWords() {
 
 // The texts of a trace (font texts and cell texts), in UTF-8 as the trace writes them.
 std::vector<std::string> drawnTexts(const std::string& trace) {
-    static const std::regex quoted(R"re(@\d+ (?:text|print) [^"]*"((?:[^"\\]|\\.)*)")re");
     std::vector<std::string> texts;
-    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), quoted); it != std::sregex_iterator(); ++it) {
-        texts.push_back(std::regex_replace((*it)[1].str(), std::regex(R"(\\(.))"), "$1"));
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t kind = line.find(' ');
+        if (line.empty() || line[0] != '@' || kind == std::string::npos) continue;
+        if (line.compare(kind, 6, " text ") != 0 && line.compare(kind, 7, " print ") != 0) continue;
+        std::size_t at = line.find('"');
+        if (at == std::string::npos) continue;
+        std::string text;
+        for (++at; at < line.size() && line[at] != '"'; ++at) {
+            if (line[at] == '\\' && at + 1 < line.size()) ++at;
+            text += line[at];
+        }
+        texts.push_back(text);
     }
     return texts;
 }
