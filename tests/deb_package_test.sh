@@ -56,7 +56,9 @@ for licence in GPL-3+ OFL-1.1 FSFAP; do
 done
 # lintian leaves a cache file in TMPDIR: it goes with the scratch folder.
 lintian_report=$(TMPDIR="$dir" lintian --no-cfg --display-info --fail-on error,warning "$deb" 2>&1) || fail "lintian: $lintian_report"
-! grep -q 'hardening-' <<<"$lintian_report" || fail "lintian: $(grep 'hardening-' <<<"$lintian_report")"
+# A hardening tag (an override the build had no use for, as a sanitizer build's, is no tag of it).
+hardening_tags=$(grep -E '^[EWI]: tarnivel[^:]*: hardening-' <<<"$lintian_report" || true)
+[ -z "$hardening_tags" ] || fail "lintian: $hardening_tags"
 # Both ELF files: stack protection and relocations bound at start; the program also
 # fortified calls (the window module may have none to fortify: a call is fortified only
 # where the compiler knows the size of its buffer, and lintian above finds any left
