@@ -49,10 +49,11 @@ public:
     void finish(bool) override {}
 
     // Optional: the page's name where the backend can show it, whether the clock is
-    // virtual (reaches any tick at once), and the end of the key script.
+    // virtual (reaches any tick at once), and the end of the key script (with whether the
+    // learner's key left some of its keys out).
     void setTitle(const std::string&) override {}
     bool clockIsVirtual() const override { return true; }
-    void scriptPlayed() override {}
+    void scriptPlayed(bool) override {}
 
 private:
     double ticks_ = 0;
