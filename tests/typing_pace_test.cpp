@@ -42,8 +42,12 @@ public:
     TypingWindow(std::vector<Press> presses, double frameTicks, double endTick = kNoDeadline)
         : ScheduledPressesWindow(std::move(presses), endTick), frameTicks_(frameTicks) {}
 
-    void scriptPlayed() override { playedAt_.push_back(now()); }
+    void scriptPlayed(bool keysLeftOut) override {
+        playedAt_.push_back(now());
+        keysLeftOut_.push_back(keysLeftOut);
+    }
     const std::vector<double>& playedAt() const { return playedAt_; }
+    const std::vector<bool>& keysLeftOut() const { return keysLeftOut_; }
     const Screen& shown() const { return shown_; }
 
 private:
@@ -55,6 +59,7 @@ private:
 
     double frameTicks_;
     std::vector<double> playedAt_;
+    std::vector<bool> keysLeftOut_;
     Screen shown_;
 };
 
@@ -166,6 +171,7 @@ std::vector<std::string> deliveredKeys(const std::string& trace) {
 struct Playback {
     std::vector<std::string> keys;
     std::vector<double> playedAt;
+    std::vector<bool> keysLeftOut;  // at each time: the learner's key left some keys out
 };
 
 Playback playInAWindow(const std::string& keys, std::vector<TypingWindow::Press> presses, double endTick) {
@@ -184,7 +190,7 @@ Playback playInAWindow(const std::string& keys, std::vector<TypingWindow::Press>
     }
     runtime::install(nullptr, nullptr);
     trace::open(nullptr);
-    return {deliveredKeys(trace.str()), window.playedAt()};
+    return {deliveredKeys(trace.str()), window.playedAt(), window.keysLeftOut()};
 }
 
 TEST(TypingPace, AKeyOfTheLearnersEndsThePlaybackOfAScript) {
@@ -194,6 +200,7 @@ TEST(TypingPace, AKeyOfTheLearnersEndsThePlaybackOfAScript) {
     EXPECT_EQ(run.keys, (std::vector<std::string>{"9", "a", "<Enter>"}));
     ASSERT_EQ(run.playedAt.size(), 1u);
     EXPECT_NEAR(run.playedAt.front(), 40, 1);
+    EXPECT_EQ(run.keysLeftOut, std::vector<bool>{true});
 }
 
 TEST(TypingPace, AScriptHasPlayedWhereTheProgramNextWaitsForTheLearnerOrItsLastWaitRunsOut) {
@@ -201,11 +208,16 @@ TEST(TypingPace, AScriptHasPlayedWhereTheProgramNextWaitsForTheLearnerOrItsLastW
     const Playback keys = playInAWindow("9 a", {{400, "x"}}, 500);
     ASSERT_EQ(keys.playedAt.size(), 1u);
     EXPECT_LT(keys.playedAt.front(), 100);
+    EXPECT_EQ(keys.keysLeftOut, std::vector<bool>{false});
     // A trailing wait leads into what the program does: played when it runs out.
     const Playback wait = playInAWindow("1 <wait:10>", {{1000, "x"}}, 1100);
     ASSERT_EQ(wait.playedAt.size(), 1u);
     EXPECT_GE(wait.playedAt.front(), ticksFor(10));
     EXPECT_LT(wait.playedAt.front(), 12 * kTicksPerSecond);
+    EXPECT_EQ(wait.keysLeftOut, std::vector<bool>{false});
+    // The learner's key in the trailing wait leaves no key out.
+    const Playback early = playInAWindow("1 <wait:10>", {{100, "x"}}, 400);
+    EXPECT_EQ(early.keysLeftOut, std::vector<bool>{false});
 }
 
 // The generator turns; the window is closed in the middle of the animation: the link at

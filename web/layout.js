@@ -19,6 +19,10 @@
   const KEY_WIDTH_PX = 48;      // an on-screen key's least width
   const KEY_CELL_PX = 52;       // an on-screen key with its gap
   const KEYS_PADDING_PX = 12;
+  // However many controls there are, the page keeps this share of the window's height
+  // (less where the width holds it smaller): the controls then lie under it, where the
+  // window scrolls to them (a window at 400 % zoom, a low window).
+  const LEAST_HEIGHT_SHARE = 0.75;
 
   const main = document.querySelector('main');
   const page = document.getElementById('page');
@@ -226,12 +230,23 @@
     // Under: the controls across the window, the canvas in what is left above them.
     main.classList.remove('beside');
     controls.style.width = '';
-    const below = fitted(clientWidth, Math.max(1, clientHeight - controls.offsetHeight), ratio);
-    // The larger page wins.
-    const useBeside = beside.width > below.width;
+    const below = fitted(clientWidth, Math.max(1, clientHeight - heightBeforeALink()), ratio);
+    // The larger page wins; the least size is kept, with the controls under it.
+    const least = fitted(clientWidth, clientHeight * LEAST_HEIGHT_SHARE, ratio);
+    const useBeside = beside.width > below.width && beside.width >= least.width;
     main.classList.toggle('beside', useBeside);
     controls.style.width = useBeside ? `${SIDE_WIDTH_PX}px` : '';
-    show(useBeside ? beside : below, ratio);
+    show(useBeside ? beside : below.width >= least.width ? below : least, ratio);
+  }
+
+  // The controls' height without a link's field, line and QR code: making a link never
+  // shrinks the page, and what it shows lies under the controls, where the window
+  // scrolls to it.
+  function heightBeforeALink() {
+    controls.classList.add('before-link');
+    const height = controls.offsetHeight;
+    controls.classList.remove('before-link');
+    return height;
   }
 
   // The canvas holds exactly the device pixels the screen shows of it: where its CSS

@@ -74,9 +74,10 @@ public:
     virtual void pointerOverKey(bool) {}
     // A virtual clock reaches any later tick at once; a real one sleeps until it comes.
     virtual bool clockIsVirtual() const { return false; }
-    // The key script has played to its end, or the learner's key ended it: a backend
-    // that played it at once on a virtual clock goes on in real time from here.
-    virtual void scriptPlayed() {}
+    // The key script has played to its end, or the learner's key ended it (keysLeftOut:
+    // some of its keys never came): a backend that played it at once on a virtual clock
+    // goes on in real time from here.
+    virtual void scriptPlayed(bool /*keysLeftOut*/) {}
 };
 
 }  // namespace tarnivel

@@ -95,12 +95,13 @@ bool takeScriptSteps(Wait wait) {
 void noticeScriptEnd(bool learnerPressed, bool atLearnerWait) {
     Run& r = run();
     if (!r.script || r.scriptPlayed) return;
+    const bool keysLeftOut = learnerPressed && r.script->stepsLeft();
     if (learnerPressed) r.script->stop();
     const bool played = r.script->finished(currentTick()) && (atLearnerWait || r.script->endsWithWait());
     if (!learnerPressed && !played) return;
     r.scriptPlayed = true;
     page_announcer::tellNow();  // the last key's change, before the learner's turn or the end
-    backend().scriptPlayed();
+    backend().scriptPlayed(keysLeftOut);
 }
 
 void takePressedKey(Wait wait) {

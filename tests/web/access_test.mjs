@@ -4,7 +4,8 @@
 // the canvas (heading, texts in reading order, the keys as a list), the live region's
 // words after a key, the canvas's label with the page's values, the order of Tab, Esc
 // from the link field, the controls pressed by Enter, Space and click(), "Text
-// anzeigen" kept in the link, no axe-core violation at WCAG 2.1 AA, and 200 % zoom.
+// anzeigen" kept in the link, no axe-core violation at WCAG 2.1 AA in any state of the
+// page with the on-screen keys shown, and 200 % zoom.
 //
 //   xvfb-run -a node access_test.mjs SITE_DIR TARNIVEL_BINARY  (support.mjs has the shared parts)
 import { execFileSync } from 'node:child_process';
@@ -232,6 +233,55 @@ async function showTextOption() {
   await context.close();
 }
 
+// Every state of the page with the on-screen keys shown, for axe-core: a page reached by
+// a link, its input prompt, the exit question, the program's end, a link that was not
+// played, the link made with its QR code, one too long for a QR code, the text shown,
+// the skip link focused, and the page at 400 % zoom.
+async function everyStateWithTheKeys() {
+  const madeLink = async (page) => {
+    await page.click('#link-button');
+    await page.waitForFunction(() => document.getElementById('link-field').value !== '');
+  };
+  const states = [
+    {what: 'the menu', keys: ''},
+    {what: 'a page', keys: '3 a'},
+    {what: 'an input prompt', keys: '3 a x <F10>'},
+    {what: 'the exit question', keys: '<Enter>'},
+    {what: 'the program\'s end', keys: '<Enter> j', reached: (page) => page.waitForSelector('#end-page')},
+    {what: 'a link that was not played', keys: '6 <Nope>',
+     reached: (page) => page.waitForFunction(() => /nicht abgespielt/.test(document.getElementById('note').textContent))},
+    {what: 'a link with its QR code', keys: '5 a', then: madeLink},
+    {what: 'a link too long for a QR code', keys: '3 a', then: (page) => page.evaluate(() => {
+      window.tarnivelQrPanel.show(`${window.location.href}#keys=${'f s '.repeat(2000)}`);
+    })},
+    {what: 'the text shown', keys: '8 x', then: (page) => page.check('#show-text')},
+    {what: 'the skip link focused', keys: '', then: async (page) => {
+      await page.locator('#page').focus();
+      await page.keyboard.press('Tab');
+      check(await page.evaluate(() => document.activeElement.id) === 'skip-touch-keys', 'Tab from the canvas: the skip link');
+    }},
+    {what: 'at 400 % zoom, a link made', keys: '3 a', zoom: true, then: madeLink},
+  ];
+  for (const {what, keys, reached, then, zoom} of states) {
+    const context = await browser.newContext(zoom ? {viewport: {width: 320, height: 200}, deviceScaleFactor: 4, hasTouch: true}
+                                                  : {viewport: {width: 1000, height: 800}, hasTouch: true});
+    const page = await context.newPage();
+    page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
+    await page.goto(`${siteUrl}index.html${keys ? `#keys=${encodeURIComponent(keys)}` : ''}`);
+    if (reached) {
+      await reached(page);
+    } else {
+      await page.waitForFunction((linked) => document.getElementById('text-legend').children.length > 0 &&
+                                             (!linked || document.body.dataset.link === 'played'), Boolean(keys));
+    }
+    await page.waitForTimeout(300);  // the text and the live region follow the page
+    if (then) await then(page);
+    check(await page.isVisible('#touch-keys'), `${what}: the on-screen keys are shown`);
+    await axeFinds(page, `${what}, with the on-screen keys`);
+    await context.close();
+  }
+}
+
 // 200 % zoom: a 1000 x 800 window shows 500 x 400 CSS pixels, twice as dense.
 async function doubleZoom() {
   const context = await browser.newContext({viewport: {width: 500, height: 400}, deviceScaleFactor: 2});
@@ -255,4 +305,5 @@ await runBrowserTest('access_test', async () => {
   await keyboardAlone();
   await showTextOption();
   await doubleZoom();
+  await everyStateWithTheKeys();
 });

@@ -6,7 +6,8 @@
 // repeated by a whole factor where one fits exactly and sharply scaled elsewhere (the
 // shown canvas equals the headless picture scaled the same way, so no glyph loses a
 // column); the on-screen keys are large enough for a finger, lead with the keys of the
-// page on screen, repeat while held and act on click() as well.
+// page on screen, repeat while held and act on click() as well; making a link never
+// shrinks the page, and at 400 % zoom and 320 CSS px wide the page stays usable.
 //
 //   xvfb-run -a node layout_test.mjs SITE_DIR TARNIVEL_BINARY  (support.mjs has the shared parts)
 import { chromium } from 'playwright-core';
@@ -70,6 +71,24 @@ function layoutHelpers() {
   window.placeOf = (selector) => {
     const box = document.querySelector(selector).getBoundingClientRect();
     return {left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: box.width, height: box.height};
+  };
+  // The boxes that cut the focused control's ring (outline and its offset): every
+  // ancestor that clips what overflows it.
+  window.ringCutBy = () => {
+    const focused = document.activeElement;
+    const style = getComputedStyle(focused);
+    const out = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+    const box = focused.getBoundingClientRect();
+    const cutting = [];
+    for (let at = focused.parentElement; at; at = at.parentElement) {
+      const {overflowX, overflowY} = getComputedStyle(at);
+      if (overflowX === 'visible' && overflowY === 'visible') continue;
+      const clip = at.getBoundingClientRect();
+      const [left, top] = [clip.left + at.clientLeft, clip.top + at.clientTop];
+      if (box.left - out < left || box.top - out < top || box.right + out > left + at.clientWidth ||
+          box.bottom + out > top + at.clientHeight) cutting.push(at.id || at.tagName);
+    }
+    return cutting;
   };
 }
 
@@ -282,10 +301,55 @@ async function touchKeys() {
   await desktop.context().close();
 }
 
+// A link made, with its field and QR code under the controls: the page keeps its size,
+// the field's focus ring shows whole, and every control is reached by scrolling, with
+// nothing off to the side. Without the on-screen keys the page keeps three quarters of
+// the window's height (at 400 %: 109x82 CSS px and 1x1 after a link before), with them
+// half of what the window holds.
+async function linksAndZoom() {
+  const cases = [
+    {what: 'a 1000x800 window', screen: {width: 1000, height: 800}},
+    {what: 'a 1280x720 window', screen: {width: 1280, height: 720}},
+    {what: 'a 1280x800 window at 400 %', screen: {width: 320, height: 200, ratio: 4}},
+    {what: 'a window 320 CSS px wide', screen: {width: 320, height: 480}},
+    {what: 'a 1000x800 window with the on-screen keys', screen: {width: 1000, height: 800, touch: true}},
+    {what: 'a 1280x800 window at 400 % with the on-screen keys', screen: {width: 320, height: 200, ratio: 4, touch: true}},
+  ];
+  for (const {what, screen} of cases) {
+    const page = await openSized(screen, '3 a');
+    await canvasBecomes(page, '3 a', {settled: true});
+    const before = await page.evaluate(() => window.placeOf('#view'));
+    const windowHolds = Math.min(screen.height, (screen.width * 3) / 4);
+    const least = screen.touch ? windowHolds / 2 : windowHolds * 0.75;
+    check(before.height >= least - 1, `${what}: the canvas is ${before.width.toFixed(0)}x${before.height.toFixed(0)} CSS px ` +
+          `(at least ${least.toFixed(0)} high)`);
+    await page.click('#link-button');
+    await page.waitForFunction(() => document.getElementById('link-field').value !== '');
+    await page.waitForTimeout(300);
+    const after = await page.evaluate(() => window.placeOf('#view'));
+    check(near(after.width, before.width, 0.5) && near(after.height, before.height, 0.5),
+          `${what}: making a link leaves the canvas at ${after.width.toFixed(0)}x${after.height.toFixed(0)} CSS px`);
+    await page.focus('#link-field');
+    const cutBy = await page.evaluate(() => window.ringCutBy());
+    check(cutBy.length === 0, `${what}: the link field's focus ring shows whole (${cutBy.join(', ') || 'not cut'})`);
+    const aside = await page.evaluate(() => document.documentElement.scrollWidth > document.documentElement.clientWidth);
+    const unreached = [];
+    for (const control of ['#link-button', '#link-field', '#link-qr-save', '#link-qr-close', '#show-text']) {
+      await page.locator(control).scrollIntoViewIfNeeded();
+      const place = await page.evaluate((c) => window.placeOf(c), control);
+      if (place.top < 0 || place.bottom > screen.height + 0.5 || place.left < 0 || place.right > screen.width + 0.5) unreached.push(control);
+    }
+    check(!aside && unreached.length === 0, `${what}: every control is reached by scrolling, none off to the side ` +
+          `(${unreached.join(', ') || 'all reached'})`);
+    await page.context().close();
+  }
+}
+
 await runBrowserTest('layout', async () => {
   await sizes();
   await pixels();
   await sharpness();
   await keysInView();
   await touchKeys();
+  await linksAndZoom();
 });

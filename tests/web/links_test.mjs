@@ -215,7 +215,7 @@ async function readableLinkAndQrCode() {
 }
 
 // A key of the learner's while a long link plays ends the playback: nothing of the
-// link comes after it.
+// link comes after it, and the line under the page says so until the next key.
 async function learnerKeyEndsPlayback() {
   const long = Array.from({length: 60000}, (_, i) => (i % 2 ? 'f w' : 'f s')).join(' ');
   const page = await openPage(encodeURIComponent(long));
@@ -228,6 +228,10 @@ async function learnerKeyEndsPlayback() {
   await page.waitForTimeout(1000);
   const later = await page.evaluate(() => window.Module.linkKeys());
   check(first === later && later.split(' ').length < 10, `after the learner's key no key of the link comes (${later})`);
+  const note = await page.textContent('#note');
+  check(/Rest des Links wurde nicht abgespielt/.test(note), `the line under the page says the rest was not played (${note})`);
+  await pressKey(page, 'a');
+  await page.waitForFunction(() => document.getElementById('note').textContent === '');
   await page.context().close();
 }
 

@@ -50,13 +50,14 @@ public:
     void finish(bool) override {}
 
     // Optional: the page's name where the backend can show it, whether the clock is
-    // virtual (reaches any tick at once), and the end of the key script; whether it
-    // sends a pointer's events, and the cursor over a place that presses a key.
+    // virtual (reaches any tick at once), and the end of the key script (with whether the
+    // learner's key left some of its keys out); whether it sends a pointer's events, and
+    // the cursor over a place that presses a key.
     void setTitle(const std::string&) override {}
     bool hasPointer() const override { return false; }
     void pointerOverKey(bool) override {}
     bool clockIsVirtual() const override { return true; }
-    void scriptPlayed() override {}
+    void scriptPlayed(bool) override {}
 
 private:
     double ticks_ = 0;

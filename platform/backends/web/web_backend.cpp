@@ -33,6 +33,8 @@ constexpr int kLongestKeyName = 24;  // "<hover:639,479>" and the like
 // The page's text is built once the browser has had a frame's time to paint the key's
 // picture, so that it never holds the picture back.
 constexpr double kFrameMilliseconds = 1000.0 / 60.0;
+constexpr const char* kLinkEndedNote =
+    "Der Rest des Links wurde nicht abgespielt: Ihre Taste hat ihn beendet.";
 
 // The program's key for a key the page queued: a script name ("<F5>", "<Up>") or one
 // typed character; nothing for a character outside code page 437.
@@ -99,7 +101,7 @@ public:
             yieldWhenBusy();
             return;
         }
-        if (atOnce_) scriptPlayed();  // nothing more to play: the learner's turn
+        if (atOnce_) scriptPlayed(false);  // nothing more to play: the learner's turn
         display_.show();
         if (const long quietEnds = page_announcer::quietEnds(); quietEnds >= 0 && quietEnds < tick) {
             yieldFor(std::max(0.0, (quietEnds - nowTicks()) * kMillisecondsPerTick));
@@ -114,7 +116,9 @@ public:
         yieldFor(milliseconds);
     }
 
-    void scriptPlayed() override {
+    // A link the learner's key ended says so in the line under the page.
+    void scriptPlayed(bool keysLeftOut) override {
+        if (keysLeftOut) tarnivel_web_note(kLinkEndedNote);
         if (!atOnce_) return;
         atOnce_ = false;
         start_ = emscripten_get_now() - virtualTicks_ * kMillisecondsPerTick;
@@ -162,7 +166,7 @@ public:
 
     // Queued tones go on sounding in the page; there is nothing to wait for.
     void finish(bool) override {
-        scriptPlayed();
+        scriptPlayed(false);
         display_.show();
     }
 
