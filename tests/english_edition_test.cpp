@@ -90,7 +90,7 @@ std::vector<std::string> drawnTexts(const std::string& trace) {
 
 // The pages whose English is not finished: the exercises (their statements and steps
 // are texts built from values, still to become messages with placeholders).
-const std::set<std::string> kPagesNotYetInEnglish = {"9 b", "9 c"};
+const std::set<std::string> kPagesNotYetInEnglish = {"9 c"};
 
 TEST(EnglishEdition, EveryPageIsInEnglish) {
     ASSERT_FALSE(germanOnlyWords().empty());

@@ -27,12 +27,12 @@ constexpr double kRootBarOverhang = 2;
 
 void drawSolutionCaptions(double y, double lineX, int spacing) {
     const auto caption = [&](double x, double captionY, std::string_view text) {
-        const double end = lineX - textWidth(32, spacing, translated(text));
+        const double end = lineX - textWidth(32, spacing, text);
         drawSolutionText(std::min(x, end), captionY, std::string(text), spacing);
     };
-    caption(23, y, "geg.:");
-    caption(23, y + kCaptionPitch, "ges.:");
-    caption(6, y + 2 * kCaptionPitch, "Lösung:");
+    caption(23, y, translated("geg.:"));
+    caption(23, y + kCaptionPitch, translated("ges.:"));
+    caption(6, y + 2 * kCaptionPitch, translated("Lösung:"));
 }
 
 void drawSolutionHead(double y, std::initializer_list<std::string> given, const std::string& wanted) {
