@@ -95,7 +95,8 @@ void drawWorkedValues(const CoilTexts& data, const CoilSolution& result) {
 }
 
 void drawLossAngleNote() {
-    drawSolutionText(55, 205, tr("Merke: Der Verlustwinkel %s liegt dem Phasenverschiebungswinkel phi gegenüber.", {kDelta}), 0);
+    drawSolutionText(55, 205, tr("Merke: Der Verlustwinkel %s liegt dem Phasenverschiebungswinkel phi gegenüber.", {kDelta}),
+                     0);
     drawSolutionText(55, 215, tr("Je größer der Verlustwiderstand RL, umso größer ist auch %s.", {kDelta}), 0);
 }
 

@@ -42,7 +42,8 @@ void drawExercise4Statement(double yBase) {
     drawStatementLine(18, yBase, 1, tr("Vorschalten eines Kondensators (Öffnen des Schalters) auf %s reduziert werden.",
                                        {data.reducedPower}));
     drawStatementLine(18, yBase, 2, "Berechnen Sie zunächst den Widerstand R der Heizwicklung, dann die reduzierte");
-    drawStatementLine(18, yBase, 3, tr("Spannung UR und den Strom I, die %s erzeugen und dann über den Blindwiderstand", {data.reducedPower}));
+    drawStatementLine(18, yBase, 3,
+                      tr("Spannung UR und den Strom I, die %s erzeugen und dann über den Blindwiderstand", {data.reducedPower}));
     drawStatementLine(18, yBase, 4, "Xc die Vorschalt-Kapazität Cv.");
     drawStatementLine(18, yBase, 5, "Berechnen Sie auch den Scheinwiderstand Z und den Phasenwinkel phi.");
 }

@@ -77,8 +77,9 @@ void drawCurrentSteps(const ParallelExercise& e, const BranchNames& n, const Par
     drawStep(kColumns, y += kStepPitch, "phi = arctan(" + n.current + "/IR) =",
              "arctan(" + ixShared + "/" + irShared + ") = " + angleText(s.phaseDeg));
     drawSolutionText(kColumns.formulaX, y + kStepPitch,
-                     std::string(e.branch == Branch::Coil ? translated("Der Gesamtstrom I eilt der Spannung U um phi nach.")
-                                                          : translated("Der Gesamtstrom I eilt der Spannung U um phi vor.")),
+                     std::string(e.branch == Branch::Coil
+                                     ? translated("Der Gesamtstrom I eilt der Spannung U um phi nach.")
+                                     : translated("Der Gesamtstrom I eilt der Spannung U um phi vor.")),
                      0);
 }
 
