@@ -98,16 +98,16 @@ std::vector<std::string> drawnTexts(const std::string& trace) {
     return texts;
 }
 
-// The pages whose English is not finished: the exercises (their statements and steps
-// are texts built from values, still to become messages with placeholders).
-const std::set<std::string> kPagesNotYetInEnglish = {"9 a", "9 a 1", "9 a 2", "9 a 3", "9 a 4", "9 b", "9 c"};
+// Every page of the menu and the solutions that sets b and c open from their overviews.
+std::vector<std::string> checkedPaths() {
+    std::vector<std::string> paths(kPagePaths.begin(), kPagePaths.end());
+    paths.insert(paths.end(), {"9 b 1", "9 b 2", "9 c 1", "9 c 2"});
+    return paths;
+}
 
 TEST(EnglishEdition, EveryPageIsInEnglish) {
     ASSERT_FALSE(germanOnlyWords().empty());
-    int pages = 0;
-    for (const std::string& path : kPagePaths) {
-        if (kPagesNotYetInEnglish.contains(path)) continue;
-        ++pages;
+    for (const std::string& path : checkedPaths()) {
         const std::vector<std::string> germanTexts = drawnTexts(runTarnivelHeadless(path, "de").trace);
         const std::set<std::string> german(germanTexts.begin(), germanTexts.end());
         for (const std::string& text : drawnTexts(runTarnivelHeadless(path, "en").trace)) {
@@ -120,7 +120,6 @@ TEST(EnglishEdition, EveryPageIsInEnglish) {
             }
         }
     }
-    EXPECT_EQ(pages + kPagesNotYetInEnglish.size(), kPagePaths.size()) << "a page named above that the menu has not";
 }
 
 // The places of the texts with layout faults on a page ("at (x,y)"), and what is wrong.
@@ -138,8 +137,7 @@ std::map<std::string, std::string> faultPlaces(const std::string& path, const st
 // Where a German text stands whole and clear of other ink and of the frame lines, so
 // does its English.
 TEST(EnglishEdition, TextsStandClearAsTheGermanDo) {
-    for (const std::string& path : kPagePaths) {
-        if (kPagesNotYetInEnglish.contains(path)) continue;
+    for (const std::string& path : checkedPaths()) {
         const std::map<std::string, std::string> german = faultPlaces(path, "de");
         for (const auto& [place, fault] : faultPlaces(path, "en"))
             if (!german.contains(place)) ADD_FAILURE() << path << ": " << fault;

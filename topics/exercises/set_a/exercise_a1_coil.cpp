@@ -4,6 +4,7 @@
 // (resistance RL and inductance L in series with their voltage and current arrows).
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/common/circuit_symbols.h"
@@ -16,14 +17,13 @@ void drawExercise1Statement(double yBase) {
     const CoilTexts data = coilTexts();
     drawStatementLine(3, yBase, 0,
                       "1.  Die Induktivität einer Spule soll bestimmt werden.  Dazu hat man den ohmschen Widerstand");
-    drawStatementLine(17, yBase, 1, "der Spule mit einem Multimeter zu RL= " + data.resistance + " gemessen.");
+    drawStatementLine(17, yBase, 1, tr("der Spule mit einem Multimeter zu RL= %s gemessen.", {data.resistance}));
     drawStatementLine(17, yBase, 2,
-                      "Legt man die Spule an " + data.frequency + "-Wechselspannung, so fließt bei " + data.voltage +
-                          " ein Strom von " + data.current + ".");
+                      tr("Legt man die Spule an %s-Wechselspannung, so fließt bei %s ein Strom von %s.",
+                         {data.frequency, data.voltage, data.current}));
     drawStatementLine(17, yBase, 3, "Zeichnen Sie zunächst die Zeigerbilder!");
     drawStatementLine(17, yBase, 4,
-                      std::string("Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (") + kDelta +
-                          ").");
+                      tr("Berechnen Sie daraus die Induktivität L und den Verlustwinkel delta (%s).", {kDelta}));
 }
 
 void drawCoilEquivalentCircuit(double yBase) {

@@ -8,6 +8,7 @@
 
 #include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/numbers.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
@@ -49,9 +50,7 @@ CoilSolution solveCoil() {
 }
 
 void drawGivenAndWanted(const CoilTexts& data) {
-    drawSolutionText(23, 72, "geg.:");
-    drawSolutionText(23, 84, "ges.:");
-    drawSolutionText(6, 96, "Lösung:");
+    drawSolutionCaptions(72, 51, 1);
     drawLine(51, 70, 51, 463, inkWhite);
     drawSolutionText(55, 72, "RL = " + data.resistance);
     drawSolutionText(135, 72, "U = " + data.voltage);
@@ -96,9 +95,9 @@ void drawWorkedValues(const CoilTexts& data, const CoilSolution& result) {
 }
 
 void drawLossAngleNote() {
-    drawSolutionText(55, 205, std::string("Merke: Der Verlustwinkel ") + kDelta +
-                      " liegt dem Phasenverschiebungswinkel phi gegenüber.", 0);
-    drawSolutionText(55, 215, std::string("Je größer der Verlustwiderstand RL, umso größer ist auch ") + kDelta + ".", 0);
+    drawSolutionText(55, 205, tr("Merke: Der Verlustwinkel %s liegt dem Phasenverschiebungswinkel phi gegenüber.", {kDelta}),
+                     0);
+    drawSolutionText(55, 215, tr("Je größer der Verlustwiderstand RL, umso größer ist auch %s.", {kDelta}), 0);
 }
 
 }  // namespace

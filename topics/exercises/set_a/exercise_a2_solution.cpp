@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/numbers.h"
 #include "platform/text/font.h"
 #include "shell/colours.h"
@@ -53,9 +54,7 @@ HighPassSolution solveHighPass(float frequencyHz) {
 }
 
 void drawGivenAndWanted(const HighPassTexts& data) {
-    drawSolutionText(23, 95, "geg.:", 0);
-    drawSolutionText(23, 107, "ges.:", 0);
-    drawSolutionText(6, 119, "Lösung:", 0);
+    drawSolutionCaptions(95, 48, 0);
     drawLine(48, 90, 48, 463, inkWhite);
     drawSolutionText(55, 95, "R = " + data.resistance);
     drawSolutionText(120, 95, "L = " + data.inductance);
@@ -73,7 +72,7 @@ void drawBlockLabels(const FrequencyBlock& block) {
     drawRootSignAt(block.labelRootX, block.rootY, kLabelRootBar);
     drawSolutionText(55, y + 24, "phi" + n + " = arctan(XL" + n + "/R) =");
     drawSolutionText(55, y + 36, kDelta + n + " = 90° - phi" + n + " =");
-    drawSolutionText(55, y + 48, "UL" + n + " = Uges∙sin(phi" + n + ") =");
+    drawSolutionText(55, y + 48, tr("UL%1$s = Uges∙sin(phi%1$s) =", {n}));
 }
 
 std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& data) {
@@ -82,7 +81,7 @@ std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& da
     const std::string z = formatNumber("#.##kΩ", result.impedanceOhm / kKilo);
     const std::string phi = formatNumber("##.#°", result.phaseDeg);
     const std::string delta = formatNumber("##.#°", result.leadDeg);
-    const std::string ul = formatNumber("#.#Vss", result.outputVpp);
+    const std::string ul = formatNumber(translated("#.#Vss"), result.outputVpp);
     const double y = block.y;
     drawSolutionText(165, y, "2∙π∙" + block.frequencyText + "∙" + data.inductance + " = " + xl);
     const std::string radicand = "(" + data.resistance + ")²+(" + xl + ")²";
@@ -96,8 +95,10 @@ std::string drawBlockValues(const FrequencyBlock& block, const HighPassTexts& da
 }
 
 void drawResultAndHint(const std::string& ul1, const std::string& ul2) {
-    drawSolutionText(55, 255, "Ergebnis: Die Ausgangsspannung hat bei 5kHz " + ul1 + " und bei 15kHz " + ul2 +
-                      ". Das zeigt den Hochpasscharakter.", 0);
+    drawSolutionText(55, 255,
+                     tr("Ergebnis: Die Ausgangsspannung hat bei 5kHz %s und bei 15kHz %s. Das zeigt den Hochpasscharakter.",
+                        {ul1, ul2}),
+                     0);
     drawSolutionText(104, 267, "Die Ausgangsspannung eilt der Eingangsspannung um den Winkel δ vor.", 0);
     drawSolutionText(55, 285, "Hinweis: Berechnen Sie UL ebenso für weitere Frequenzen von 10Hz bis 100kHz und zeichnen Sie "
                   "daraus die gesamte", 0);

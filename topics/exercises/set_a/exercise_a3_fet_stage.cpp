@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
@@ -86,9 +87,9 @@ void drawExercise3Statement(double yBase) {
     drawStatementLine(3, yBase, 0, "3. Am Eingang einer Spannungsverstärkerschaltung mit einem N-Kanal-MOS-FET");
     drawStatementLine(18, yBase, 1, "in Source-Schaltung liegt Ck zur Gleichspannungsentkopplung. Zusammen");
     drawStatementLine(18, yBase, 2, "mit dem Gatewiderstand Rg ergibt sich eine CR-Reihenschaltung, die als");
-    drawStatementLine(18, yBase, 3, "Hochpass wirkt. Am Eingang stehe eine Signalspannung u1 = " + data.inputVoltage + ".");
-    drawStatementLine(18, yBase, 4, "Berechnen Sie für f1 = " + data.frequency1 + " und für f2 = " + data.frequency2 +
-                                       " die Spannungen Ug am Gate");
+    drawStatementLine(18, yBase, 3, tr("Hochpass wirkt. Am Eingang stehe eine Signalspannung u1 = %s.", {data.inputVoltage}));
+    drawStatementLine(18, yBase, 4, tr("Berechnen Sie für f1 = %s und für f2 = %s die Spannungen Ug am Gate",
+                                       {data.frequency1, data.frequency2}));
     drawStatementLine(18, yBase, 5, "nach Amplitudenwerten und Phasenverschiebungen bezogen auf u1.   ");
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/set_a/series_exercises.h"
@@ -57,7 +58,7 @@ void drawFrequencyBlock(const std::string& n, const std::string& frequency, doub
              "1/(2∙π∙" + frequency + "∙" + data.capacitance + ") = " + xc);
     drawRootStep(kColumns, y += kRootStepPitch, "Z" + n, "Rg²+Xc" + n + "²",
                  "(" + data.resistance + ")²+(" + xc + ")²", z);
-    const std::string ug = quantityText(result.gateVpp, "Vss", result.gateDigits);
+    const std::string ug = quantityText(result.gateVpp, translated("Vss"), result.gateDigits);
     drawStep(kColumns, y += kStepPitch, "Ug" + n + " = u1∙Rg/Z" + n + " =",
              data.inputVoltage + "∙" + data.resistance + "/" + z + " = " + ug);
     drawStep(kColumns, y += kStepPitch, "ûg" + n + " = Ug" + n + "/2 =",
@@ -77,7 +78,7 @@ void drawCutoffStep(const GateTexts& data) {
 void drawGateSketch(const GateTexts& data) {
     const double xc = 1 / (2 * pi * kGateFrequency1Hz * kCouplingCapacitanceF);
     const double z = std::sqrt(kGateResistanceOhm * kGateResistanceOhm + xc * xc);
-    drawLabel(482, 176, "Zeigerbilder bei f1 = " + data.frequency1 + ":", inkDarkGrey);
+    drawLabel(482, 176, tr("Zeigerbilder bei f1 = %s:", {data.frequency1}), inkDarkGrey);
     drawLabel(450, 190, "Spannungen", inkBlue);
     drawLabel(555, 190, "Widerstände", inkGreen);
     const double base = kSketchSumPx * kGateResistanceOhm / z;
@@ -88,12 +89,12 @@ void drawGateSketch(const GateTexts& data) {
 
 void drawResult(const GateTexts& data, const GateSolution& low, const GateSolution& high) {
     drawSolutionText(55, 279,
-                     "Ergebnis: Bei " + data.frequency1 + " erreichen nur ûg1 = " +
-                         quantityText(low.gatePeakV, "V", low.gateDigits) + " das Gate, um " + angleText(low.leadDeg) + " voreilend;",
+                     tr("Ergebnis: Bei %s erreichen nur ûg1 = %s das Gate, um %s voreilend;",
+                        {data.frequency1, quantityText(low.gatePeakV, "V", low.gateDigits), angleText(low.leadDeg)}),
                      0);
     drawSolutionText(104, 291,
-                     "bei " + data.frequency2 + " sind es ûg2 = " + quantityText(high.gatePeakV, "V", high.gateDigits) + " mit nur " +
-                         angleText(high.leadDeg) + " Phasenverschiebung.",
+                     tr("bei %s sind es ûg2 = %s mit nur %s Phasenverschiebung.",
+                        {data.frequency2, quantityText(high.gatePeakV, "V", high.gateDigits), angleText(high.leadDeg)}),
                      0);
     drawSolutionText(104, 303, "Ck koppelt das Signal erst weit oberhalb von fu fast ohne Verlust ein.", 0);
 }

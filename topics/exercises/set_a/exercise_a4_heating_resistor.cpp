@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe 4, Vorschaltkapazität zur Leistungsminderung: the statement and the heating
 // resistor with its series capacitor, bridged by an open switch.
+#include "platform/text/catalogue.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "topics/common/circuit_symbols.h"
@@ -18,7 +19,7 @@ void drawHeatingArrows(double x0, double y0, double xR) {
     drawArrow(xR + 15, y0 + 12, "TA0R83TA15NL6TA345NL6", inkBlue);
     drawLabel(xR + 50, y0 + 15, "UR", inkBlue);
     drawArrow(x0, y0 + 26, "TA0R158TA15NL6TA345NL6", inkBlue);
-    drawLabel(x0 + 55, y0 + 29, "Uges=" + heatingTexts().voltage, inkBlue);
+    drawLabel(x0 + 55, y0 + 29, tr("Uges=%s", {heatingTexts().voltage}), inkBlue);
     drawArrow(x0 + 73, y0 - 6, "TA0R33TA15NL6TA345NL6TA0", inkRed);
     drawLabel(x0 + 88, y0 - 17, "I", inkRed);
 }
@@ -36,12 +37,13 @@ void drawBridgingSwitch(double x0, double y0) {
 void drawExercise4Statement(double yBase) {
     const HeatingTexts data = heatingTexts();
     drawStatementLine(3, yBase, 0,
-                      "4. Zur Leistungsminderung soll eine Heizwicklung (z.B. Lötkolben) mit " + data.voltage + "/" +
-                          data.ratedPower + " durch");
-    drawStatementLine(18, yBase, 1, "Vorschalten eines Kondensators (Öffnen des Schalters) auf " + data.reducedPower +
-                                        " reduziert werden.");
+                      tr("4. Zur Leistungsminderung soll eine Heizwicklung (z.B. Lötkolben) mit %s/%s durch",
+                         {data.voltage, data.ratedPower}));
+    drawStatementLine(18, yBase, 1, tr("Vorschalten eines Kondensators (Öffnen des Schalters) auf %s reduziert werden.",
+                                       {data.reducedPower}));
     drawStatementLine(18, yBase, 2, "Berechnen Sie zunächst den Widerstand R der Heizwicklung, dann die reduzierte");
-    drawStatementLine(18, yBase, 3, "Spannung UR und den Strom I, die " + data.reducedPower + " erzeugen und dann über den Blindwiderstand");
+    drawStatementLine(18, yBase, 3,
+                      tr("Spannung UR und den Strom I, die %s erzeugen und dann über den Blindwiderstand", {data.reducedPower}));
     drawStatementLine(18, yBase, 4, "Xc die Vorschalt-Kapazität Cv.");
     drawStatementLine(18, yBase, 5, "Berechnen Sie auch den Scheinwiderstand Z und den Phasenwinkel phi.");
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/set_a/series_exercises.h"
@@ -100,21 +101,20 @@ void drawHeatingSketch(const HeatingSolution& s) {
 void drawResult(const HeatingTexts& data, const HeatingSolution& s) {
     const SeriesResistorComparison rv = compareSeriesResistor(s);
     drawSolutionText(55, 231,
-                     "Ergebnis: Mit Cv = " + quantityText(s.capacitanceF, "F") + " in Reihe nimmt die Heizwicklung nur noch " +
-                         data.reducedPower + " auf.",
+                     tr("Ergebnis: Mit Cv = %s in Reihe nimmt die Heizwicklung nur noch %s auf.",
+                        {quantityText(s.capacitanceF, "F"), data.reducedPower}),
                      0);
     drawSolutionText(104, 243,
-                     "Der Kondensator selbst setzt keine Wirkleistung um. Ein Vorwiderstand Rv = (U-UR)/I = " +
-                         quantityText(rv.resistanceOhm, "Ω"),
+                     tr("Der Kondensator selbst setzt keine Wirkleistung um. Ein Vorwiderstand Rv = (U-UR)/I = %s",
+                        {quantityText(rv.resistanceOhm, "Ω")}),
                      0);
     drawSolutionText(104, 255,
-                     "gäbe der Heizwicklung zwar auch " + data.reducedPower + ", setzte aber selbst (U-UR)∙I = " +
-                         quantityText(rv.heatW, "W") + " in Wärme um:",
+                     tr("gäbe der Heizwicklung zwar auch %s, setzte aber selbst (U-UR)∙I = %s in Wärme um:",
+                        {data.reducedPower, quantityText(rv.heatW, "W")}),
                      0);
     drawSolutionText(104, 267,
-                     "Das Netz müsste dann " + data.reducedPower + " + " + quantityText(rv.heatW, "W") + " = " +
-                         quantityText(rv.supplyW, "W") + " liefern, mit Cv nur " +
-                         data.reducedPower + ".",
+                     tr("Das Netz müsste dann %1$s + %2$s = %3$s liefern, mit Cv nur %1$s.",
+                        {data.reducedPower, quantityText(rv.heatW, "W"), quantityText(rv.supplyW, "W")}),
                      0);
 }
 
@@ -130,7 +130,7 @@ void runExercise4Solution() {
     drawReturnFooter();
     drawSolutionHead(85,
                      {"U = " + data.voltage, "P1 = " + data.ratedPower, "P2 = " + data.reducedPower,
-                      "f = " + data.frequency + " (Netz)"},
+                      tr("f = %s (Netz)", {data.frequency})},
                      "R ; UR ; I ; Uc ; Xc ; Cv ; Z ; phi");
     drawResistorSteps(data, solution);
     drawCapacitorSteps(data, solution);

@@ -3,6 +3,7 @@
 // Berechnungsbeispiele zur Reihenschaltung R/L und R/C (menu "9", "a"): the four
 // exercises on series circuits, chosen with 1 to 4.
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "shell/colours.h"
 #include "topics/exercises/set_a/series_exercises.h"
 #include "topics/exercises/shared/exercises_topic.h"
@@ -48,7 +49,9 @@ constexpr OverviewExercise kSeriesExercises[] = {
 }  // namespace
 
 void runSeriesOverview() {
-    runExerciseOverview({">>>>         Berechnungsbeispiele zur Reihenschaltung R/L und R/C        <<<<", kSeriesExercises});
+    runExerciseOverview(
+        {std::string(translated(">>>>         Berechnungsbeispiele zur Reihenschaltung R/L und R/C        <<<<")),
+         kSeriesExercises});
 }
 
 }  // namespace tarnivel::exercises

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed data of set a as the pages show them.
+#include "platform/text/catalogue.h"
 #include "platform/text/numbers.h"
 #include "topics/exercises/set_a/series_exercises.h"
 
@@ -12,7 +13,7 @@ CoilTexts coilTexts() {
 }
 
 HighPassTexts highPassTexts() {
-    return {formatNumber("#kΩ", kHighPassResistanceOhm / 1000), formatNumber("##Vss", kHighPassInputVpp),
+    return {formatNumber("#kΩ", kHighPassResistanceOhm / 1000), formatNumber(translated("##Vss"), kHighPassInputVpp),
             formatNumber("###mH", 1000 * kHighPassInductanceH),
             formatNumber("##kHz", kHighPassFrequency1Hz / 1000),
             formatNumber("##kHz", kHighPassFrequency2Hz / 1000)};
@@ -23,7 +24,7 @@ GateTexts gateTexts() {
             formatNumber("###k", kGateResistanceOhm / kKilo),
             formatNumber("##nF", 1e9 * kCouplingCapacitanceF),
             formatNumber("###kΩ", kGateResistanceOhm / kKilo),
-            formatNumber("#Vss", kGateInputVpp),
+            formatNumber(translated("#Vss"), kGateInputVpp),
             formatNumber("##Hz", kGateFrequency1Hz),
             formatNumber("#kHz", kGateFrequency2Hz / kKilo)};
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Aufgabe b1, R parallel zu einer Spule: the data and the statement of the exercise.
+#include "platform/text/catalogue.h"
 #include "platform/text/numbers.h"
 #include "topics/exercises/set_b/parallel_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
@@ -23,10 +24,10 @@ ParallelExercise parallelRlExercise() {
 
 void drawParallelRlStatement(double yBase) {
     const ParallelExercise data = parallelRlExercise();
-    drawStatementLine(3, yBase, 0, "1. Ein Widerstand R = " + data.resistance + " und eine verlustfreie Spule mit L = " +
-                                       data.reactive);
-    drawStatementLine(18, yBase, 1, "liegen parallel an U = " + data.voltage + ", f = " + data.frequency +
-                                        ". Berechnen Sie den Blindwiderstand XL,");
+    drawStatementLine(3, yBase, 0, tr("1. Ein Widerstand R = %s und eine verlustfreie Spule mit L = %s",
+                                      {data.resistance, data.reactive}));
+    drawStatementLine(18, yBase, 1, tr("liegen parallel an U = %s, f = %s. Berechnen Sie den Blindwiderstand XL,",
+                                       {data.voltage, data.frequency}));
     drawStatementLine(18, yBase, 2, "die Zweigströme IR und IL, den Gesamtstrom I, den Scheinwiderstand Z");
     drawStatementLine(18, yBase, 3, "und den Phasenverschiebungswinkel phi. Zeichnen Sie das Stromdreieck!");
 }

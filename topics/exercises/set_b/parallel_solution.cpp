@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/set_b/parallel_exercises.h"
@@ -76,8 +77,9 @@ void drawCurrentSteps(const ParallelExercise& e, const BranchNames& n, const Par
     drawStep(kColumns, y += kStepPitch, "phi = arctan(" + n.current + "/IR) =",
              "arctan(" + ixShared + "/" + irShared + ") = " + angleText(s.phaseDeg));
     drawSolutionText(kColumns.formulaX, y + kStepPitch,
-                     std::string("Der Gesamtstrom I eilt der Spannung U um phi ") +
-                         (e.branch == Branch::Coil ? "nach." : "vor."),
+                     std::string(e.branch == Branch::Coil
+                                     ? translated("Der Gesamtstrom I eilt der Spannung U um phi nach.")
+                                     : translated("Der Gesamtstrom I eilt der Spannung U um phi vor.")),
                      0);
 }
 
@@ -100,12 +102,12 @@ void drawCurrentSketch(const ParallelExercise& e, const BranchNames& n, const Pa
 
 void drawResult(const ParallelExercise& e, const ParallelSolution& s) {
     drawSolutionText(55, kResultY,
-                     "Ergebnis: Aus " + std::string(e.supply) + " fließen " + quantityText(s.totalA, "A") +
-                         ". Das ist mehr als jeder Zweigstrom, aber weniger",
+                     tr("Ergebnis: Aus %s fließen %s. Das ist mehr als jeder Zweigstrom, aber weniger",
+                        {translated(e.supply), quantityText(s.totalA, "A")}),
                      0);
     drawSolutionText(104, kResultY + kStepPitch,
-                     "als deren Summe " + quantityText(s.resistorA + s.reactiveA, "A") +
-                         ": Die Zweigströme sind um 90° verschoben",
+                     tr("als deren Summe %s: Die Zweigströme sind um 90° verschoben",
+                        {quantityText(s.resistorA + s.reactiveA, "A")}),
                      0);
     drawSolutionText(104, kResultY + 2 * kStepPitch, "und addieren sich geometrisch.", 0);
 }

@@ -3,6 +3,7 @@
 // Aufgabe c1, Leistungen eines Motors: the data, the motor's powers and the statement.
 #include <cmath>
 
+#include "platform/text/catalogue.h"
 #include "platform/text/numbers.h"
 #include "shell/globals.h"
 #include "topics/exercises/set_c/power_exercises.h"
@@ -24,10 +25,10 @@ MotorPower motorPower() {
 
 void drawMotorStatement(double yBase) {
     const MotorTexts data = motorTexts();
-    drawStatementLine(3, yBase, 0, "1. Ein Wechselstrommotor nimmt an U = " + data.voltage + ", f = " + data.frequency +
-                                       " einen Strom I = " + data.current + " auf.");
-    drawStatementLine(18, yBase, 1, "Sein Leistungsfaktor beträgt cos phi = " + data.powerFactor +
-                                        ". Berechnen Sie die Scheinleistung S,");
+    drawStatementLine(3, yBase, 0, tr("1. Ein Wechselstrommotor nimmt an U = %s, f = %s einen Strom I = %s auf.",
+                                      {data.voltage, data.frequency, data.current}));
+    drawStatementLine(18, yBase, 1, tr("Sein Leistungsfaktor beträgt cos phi = %s. Berechnen Sie die Scheinleistung S,",
+                                       {data.powerFactor}));
     drawStatementLine(18, yBase, 2, "die Wirkleistung P, die Blindleistung Q und den Phasenverschiebungswinkel phi.");
     drawStatementLine(18, yBase, 3, "Zeichnen Sie das Leistungsdreieck!");
 }

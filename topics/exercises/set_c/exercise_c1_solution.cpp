@@ -5,6 +5,7 @@
 // power Q; the power triangle checks S and is drawn to the values.
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "shell/colours.h"
 #include "topics/exercises/set_c/power_exercises.h"
 #include "topics/exercises/shared/circuit_symbols.h"
@@ -50,11 +51,12 @@ void drawPowerSketch(const MotorPower& p) {
 
 void drawResult(const MotorPower& p) {
     drawSolutionText(55, 232,
-                     "Ergebnis: Der Motor nimmt die Wirkleistung " + quantityText(p.activeW, "W") +
-                         " auf; die Blindleistung " + quantityText(p.reactiveVar, "var"),
+                     tr("Ergebnis: Der Motor nimmt die Wirkleistung %s auf; die Blindleistung %s",
+                        {quantityText(p.activeW, "W"), quantityText(p.reactiveVar, "var")}),
                      0);
-    drawSolutionText(104, 244, "pendelt zwischen Netz und Motor. Das Netz muss die Scheinleistung " +
-                                   quantityText(p.apparentVA, "VA") + " liefern.",
+    drawSolutionText(104, 244,
+                     tr("pendelt zwischen Netz und Motor. Das Netz muss die Scheinleistung %s liefern.",
+                        {quantityText(p.apparentVA, "VA")}),
                      0);
     drawSolutionText(104, 256, "Der Leistungsfaktor cos phi = P/S sagt, welcher Teil von S Wirkleistung ist.", 0);
 }

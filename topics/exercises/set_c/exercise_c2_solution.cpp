@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/catalogue.h"
 #include "shell/colours.h"
 #include "shell/globals.h"
 #include "topics/exercises/set_c/power_exercises.h"
@@ -83,12 +84,11 @@ void drawCompensationSketch(const MotorPower& p, const Compensation& c) {
 
 void drawResult(const MotorTexts& data, const Compensation& c) {
     drawSolutionText(55, 285,
-                     "Ergebnis: Ein Kondensator von " + quantityText(c.capacitanceF, "F") +
-                         " senkt den Strom aus dem Netz von " + data.current + " auf " +
-                         quantityText(c.supplyA, "A") + ",",
+                     tr("Ergebnis: Ein Kondensator von %s senkt den Strom aus dem Netz von %s auf %s,",
+                        {quantityText(c.capacitanceF, "F"), data.current, quantityText(c.supplyA, "A")}),
                      0);
     drawSolutionText(104, 297, "bei gleicher Wirkleistung. Die Kompensation entlastet Leitungen und Generator", 0);
-    drawSolutionText(104, 309, "um die Blindleistung Qc = " + quantityText(c.capacitorVar, "var") + ".", 0);
+    drawSolutionText(104, 309, tr("um die Blindleistung Qc = %s.", {quantityText(c.capacitorVar, "var")}), 0);
 }
 
 }  // namespace

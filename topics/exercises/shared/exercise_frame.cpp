@@ -8,6 +8,7 @@
 #include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/run/clock.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/font.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
@@ -26,9 +27,10 @@ constexpr int kHeadingWidth = 511;  // ">>>>  ...  <<<<" of set a's overview in 
 
 std::string exerciseHeading(const std::string& title) {
     const int blankWidth = textWidth(31, 1, " ");
-    const int free = kHeadingWidth - textWidth(31, 1, ">>>><<<<" + title);
+    const std::string text(translated(title));
+    const int free = kHeadingWidth - textWidth(31, 1, ">>>><<<<" + text);
     const std::string blanks(static_cast<std::size_t>(std::max(1, free / (2 * blankWidth))), ' ');
-    return ">>>>" + blanks + title + blanks + "<<<<";
+    return ">>>>" + blanks + text + blanks + "<<<<";
 }
 
 void drawExerciseFrame(const std::string& heading) {

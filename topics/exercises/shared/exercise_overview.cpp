@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/font.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
@@ -20,7 +21,7 @@ constexpr double kMarkGap = 16;  // from the end of the prompt to its blinking m
 
 // "Wählen Sie 1 - 2 - 3 - 4:" with the keys of the set.
 std::string choosePrompt(const ExerciseSet& set) {
-    std::string prompt = "Wählen Sie";
+    std::string prompt(translated("Wählen Sie"));
     for (std::size_t i = 0; i < set.exercises.size(); ++i)
         prompt += std::string(i == 0 ? " " : " - ") + set.exercises[i].key;
     return prompt + ":";
@@ -56,7 +57,7 @@ void runChosenExercise(const ExerciseSet& set) {
 }  // namespace
 
 void drawChooseHint(double x, double y, const char* key) {
-    TextOut(y, x, inkYellow, 32, 1, std::string("Zur Berechnung wählen Sie die '") + key + "'!");
+    TextOut(y, x, inkYellow, 32, 1, tr("Zur Berechnung wählen Sie die '%s'!", {key}));
 }
 
 void drawShortExerciseBlock(const char* key, double yBase, void (*drawStatement)(double),

@@ -12,7 +12,7 @@
 
 namespace tarnivel::exercises {
 
-// ">>>>   title   <<<<" as wide as the headings of set a, the title in the middle.
+// ">>>>   title   <<<<" as wide as the headings of set a, the title (translated) in the middle.
 std::string exerciseHeading(const std::string& title);
 // Clears the page; frame, title line and bottom line in inkWhite; the heading at (60, 2).
 void drawExerciseFrame(const std::string& heading);

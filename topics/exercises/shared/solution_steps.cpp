@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topics/exercises/shared/solution_steps.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/access/page_description.h"
 #include "platform/page/draw_commands.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/font.h"
 #include "shell/colours.h"
 #include "topics/exercises/shared/circuit_symbols.h"
@@ -22,10 +25,18 @@ constexpr double kRootSignWidth = 8;  // from the sign's foot to its radicand
 constexpr double kRootBarOverhang = 2;
 }  // namespace
 
+void drawSolutionCaptions(double y, double lineX, int spacing) {
+    const auto caption = [&](double x, double captionY, std::string_view text) {
+        const double end = lineX - textWidth(32, spacing, text);
+        drawSolutionText(std::min(x, end), captionY, std::string(text), spacing);
+    };
+    caption(23, y, translated("geg.:"));
+    caption(23, y + kCaptionPitch, translated("ges.:"));
+    caption(6, y + 2 * kCaptionPitch, translated("Lösung:"));
+}
+
 void drawSolutionHead(double y, std::initializer_list<std::string> given, const std::string& wanted) {
-    drawSolutionText(23, y, "geg.:", 0);
-    drawSolutionText(23, y + kCaptionPitch, "ges.:", 0);
-    drawSolutionText(6, y + 2 * kCaptionPitch, "Lösung:", 0);
+    drawSolutionCaptions(y, 48, 0);
     drawLine(48, y - 5, 48, 463, inkWhite);
     double x = kSolutionX;
     for (const std::string& quantity : given) {

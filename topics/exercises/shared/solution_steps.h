@@ -10,6 +10,9 @@
 
 namespace tarnivel::exercises {
 
+// The captions "geg.:" at (23, y), "ges.:" 12 below and "Lösung:" at x 6 24 below, each
+// moved left where it would reach past the vertical line at lineX.
+void drawSolutionCaptions(double y, double lineX, int spacing);
 // "geg.:" at (23, y), "ges.:" 12 below, "Lösung:" at x 6 24 below (font 32, spacing 0)
 // and the vertical line at x 48 from 5 above y down to the bottom line; beside them
 // the given quantities in a row from x 55 and the wanted ones below them.
