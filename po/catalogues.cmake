@@ -20,7 +20,8 @@ get_filename_component(PO_SOURCE_ROOT ${PO_DIR} DIRECTORY)
 # tr() for texts built from values; in po/texts.list, files whose strings are texts
 # of the page (tables of lines).
 set(PO_KEYWORDS TextOut:6 printText:1 tr:1 translated:1 drawSolutionText:3 drawStatementLine:4 drawCaption:3 drawLabel:3
-    drawExerciseFrame:1 exerciseHeading:1 panelText:3 calculationText:3 writeAt:5)
+    drawExerciseFrame:1 exerciseHeading:1 panelText:3 calculationText:3 writeAt:5 newPage:1 prompt:1 choices:1
+    keys:1 groups:1 formula:2 placedFormula:4)
 file(GLOB_RECURSE PO_KEYWORD_SOURCES CONFIGURE_DEPENDS ${PO_SOURCE_ROOT}/shell/*.cpp ${PO_SOURCE_ROOT}/topics/*.cpp
      ${PO_SOURCE_ROOT}/platform/access/*.cpp)
 file(STRINGS ${PO_DIR}/texts.list PO_TEXT_FILES REGEX "^[^#]")

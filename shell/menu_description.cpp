@@ -4,6 +4,7 @@
 
 #include "platform/access/page_description.h"
 #include "platform/access/spoken_text.h"
+#include "platform/text/catalogue.h"
 #include "shell/menu_dispatch.h"
 
 namespace tarnivel {
@@ -11,7 +12,7 @@ namespace tarnivel {
 namespace {
 
 std::string spokenKey(std::string_view key) {
-    if (key == "<Enter>") return "Eingabetaste";
+    if (key == "<Enter>") return std::string(translated("Eingabetaste"));
     if (key.starts_with('<') && key.ends_with('>')) return std::string(key.substr(1, key.size() - 2));
     return std::string(key);
 }
@@ -26,7 +27,7 @@ std::string withoutMark(std::string text) {
 
 std::string spokenMenuLine(std::string_view menuKey, std::size_t line) {
     for (const MenuChoice& choice : menuChoices()) {
-        if (choice.key == menuKey && line < choice.lines.size()) return withoutMark(spokenLine(choice.lines[line].text));
+        if (choice.key == menuKey && line < choice.lines.size()) return withoutMark(spokenLine(translated(choice.lines[line].text)));
     }
     return {};
 }

@@ -156,20 +156,24 @@ TEST(EnglishEdition, TheScreenReaderSpeaksEnglish) {
     });
     runTarnivelHeadless("", "en");
     ASSERT_FALSE(page.paragraphs.empty());
-    for (const char* paragraph : {"* Generating a sinusoidal alternating voltage", "Choice", "About the program"}) {
-        EXPECT_NE(std::find(page.paragraphs.begin(), page.paragraphs.end(), paragraph), page.paragraphs.end()) << paragraph;
+    EXPECT_EQ(page.heading, "Main menu");
+    EXPECT_EQ(page.prompt, "Choice: press the key of your choice.");
+    for (const char* choice : {"1: Generating a sinusoidal alternating voltage: Sine-wave diagram and phasor diagram.",
+                               "F1: About the program.", "Enter key: End of the program."}) {
+        EXPECT_NE(std::find(page.choices.begin(), page.choices.end(), choice), page.choices.end()) << choice;
     }
     runTarnivelHeadless("3 a u <Down>", "en");
     page_announcer::listen({});
     const std::vector<std::string> expected = {
-        "Characteristics of alternating current: amplitude - frequency - period - phase",
-        "U1 = 99 V",
+        "Characteristics of alternating current: amplitude - frequency - period - phase. The keys change U1.",
+        "U1 equals 99 volts",
     };
     ASSERT_GE(announcements.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(announcements.end() - 2, announcements.end()), expected);
     EXPECT_EQ(label,
               "Characteristics of alternating current: amplitude - frequency - period - phase. phasors and sine "
-              "curves: U1 = 99 V, I1 = 80 mA, Phi(U1) = 90°, Phi(I1) = 0°.");
+              "curves: U1 equals 99 volts, phi of U1 equals 90 degrees, I1 equals 80 milliamperes, phi of I1 equals 0 "
+              "degrees, relative frequency equals 1.0.");
     EXPECT_EQ(page.legend.back(), "Enter key = Menu");
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/access/shown_values.h"
 #include "platform/access/spoken_text.h"
+#include "platform/text/catalogue.h"
 
 namespace tarnivel {
 
@@ -37,22 +38,107 @@ struct Reading {
     std::string_view spoken;
 };
 
-// The units as they are said.
-constexpr Reading kUnits[] = {
-    {"V", "Volt"},        {"mV", "Millivolt"},     {"kV", "Kilovolt"},     {"A", "Ampere"},
-    {"mA", "Milliampere"}, {"µA", "Mikroampere"},  {"Ω", "Ohm"},           {"kΩ", "Kiloohm"},
-    {"MΩ", "Megaohm"},    {"Hz", "Hertz"},         {"kHz", "Kilohertz"},   {"MHz", "Megahertz"},
-    {"H", "Henry"},       {"mH", "Millihenry"},    {"µH", "Mikrohenry"},   {"F", "Farad"},
-    {"µF", "Mikrofarad"}, {"nF", "Nanofarad"},     {"pF", "Pikofarad"},    {"W", "Watt"},
-    {"mW", "Milliwatt"},  {"kW", "Kilowatt"},      {"VA", "Voltampere"},   {"var", "Var"},
-    {"s", "Sekunden"},    {"ms", "Millisekunden"}, {"µs", "Mikrosekunden"}, {"m", "Meter"},
-    {"cm", "Zentimeter"}, {"km", "Kilometer"},     {"S", "Siemens"},       {"mS", "Millisiemens"},
-    {"µS", "Mikrosiemens"}, {"°", "Grad"},
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The units as they are said: in German, and in English after one and after any other number.
+struct UnitWords {
+    std::string_view shown;
+    std::string_view german;
+    std::string_view one;
+    std::string_view many;
 };
+constexpr UnitWords kUnits[] = {
+    {"V", "Volt", "volt", "volts"},
+    {"mV", "Millivolt", "millivolt", "millivolts"},
+    {"kV", "Kilovolt", "kilovolt", "kilovolts"},
+    {"A", "Ampere", "ampere", "amperes"},
+    {"mA", "Milliampere", "milliampere", "milliamperes"},
+    {"µA", "Mikroampere", "microampere", "microamperes"},
+    {"Ω", "Ohm", "ohm", "ohms"},
+    {"kΩ", "Kiloohm", "kilohm", "kilohms"},
+    {"MΩ", "Megaohm", "megohm", "megohms"},
+    {"Hz", "Hertz", "hertz", "hertz"},
+    {"kHz", "Kilohertz", "kilohertz", "kilohertz"},
+    {"MHz", "Megahertz", "megahertz", "megahertz"},
+    {"H", "Henry", "henry", "henries"},
+    {"mH", "Millihenry", "millihenry", "millihenries"},
+    {"µH", "Mikrohenry", "microhenry", "microhenries"},
+    {"F", "Farad", "farad", "farads"},
+    {"µF", "Mikrofarad", "microfarad", "microfarads"},
+    {"nF", "Nanofarad", "nanofarad", "nanofarads"},
+    {"pF", "Pikofarad", "picofarad", "picofarads"},
+    {"W", "Watt", "watt", "watts"},
+    {"mW", "Milliwatt", "milliwatt", "milliwatts"},
+    {"kW", "Kilowatt", "kilowatt", "kilowatts"},
+    {"VA", "Voltampere", "volt-ampere", "volt-amperes"},
+    {"var", "Var", "var", "vars"},
+    {"s", "Sekunden", "second", "seconds"},
+    {"s", "Sekunde", "second", "seconds"},
+    {"ms", "Millisekunden", "millisecond", "milliseconds"},
+    {"ms", "Millisekunde", "millisecond", "milliseconds"},
+    {"µs", "Mikrosekunden", "microsecond", "microseconds"},
+    {"m", "Meter", "metre", "metres"},
+    {"cm", "Zentimeter", "centimetre", "centimetres"},
+    {"km", "Kilometer", "kilometre", "kilometres"},
+    {"S", "Siemens", "siemens", "siemens"},
+    {"mS", "Millisiemens", "millisiemens", "millisiemens"},
+    {"µS", "Mikrosiemens", "microsiemens", "microsiemens"},
+    {"°", "Grad", "degree", "degrees"},
+};
+
+// The words the spoken forms are made of, German and English ("Wurzel aus" before "Wurzel").
+struct Translation {
+    std::string_view german;
+    std::string_view english;
+};
+constexpr Translation kWords[] = {
+    {"gleich", "equals"},    {"plus", "plus"},      {"minus", "minus"},   {"mal", "times"},
+    {"durch", "over"},       {"Quadrat", "squared"}, {"Wurzel aus", "square root of"},
+    {"Wurzel", "square root"}, {"von", "of"},       {"Dach", "peak"},     {"sinus", "sine"},
+    {"cosinus", "cosine"},   {"tangens", "tangent"}, {"ungefähr", "approximately"}, {"Pi", "pi"},
+    {"Phi", "phi"},          {"Lambda", "lambda"},  {"ges", "tot"},       {"mittel", "avg"},
+    {"und", "and"},          {"ein", "one"},        {"halb", "half"},     {"arcus", "arc"},
+    {"ss", "pp"},            {"unendlich", "infinity"},
+};
+
+bool english() { return language() == Language::English; }
+
+// A spoken form made of the words above in the chosen language: a decimal point in
+// English, a unit's word after one in the singular.
+std::string inLanguage(std::string_view german) {
+    if (!english()) return std::string(german);
+    if (const std::string_view whole = translated(german); whole != german) return std::string(whole);
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < german.size();) {
+        const std::size_t end = std::min(german.find(' ', at), german.size());
+        if (end > at) words.emplace_back(german.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string out;
+    std::string before;  // the word before, as German
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        std::string word = words[k];
+        std::string said = word;
+        if (word == "Wurzel" && k + 1 < words.size() && words[k + 1] == "aus") {
+            said = "square root of";
+            ++k;
+        } else if (isDigit(word.back())) {
+            for (std::size_t i = 1; i + 1 < said.size(); ++i)
+                if (said[i] == ',' && isDigit(said[i - 1]) && isDigit(said[i + 1])) said[i] = '.';
+        } else {
+            for (const Translation& r : kWords)
+                if (r.german == word) said = r.english;
+            for (const UnitWords& u : kUnits)
+                if (u.german == word) said = before == "1" ? u.one : u.many;
+        }
+        before = word;
+        out += (out.empty() ? "" : " ") + said;
+    }
+    return out;
+}
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool isLower(char c) { return c >= 'a' && c <= 'z'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string spaced(std::string_view letters) {
     std::string out;
@@ -76,7 +162,7 @@ void newPage(std::string_view title) {
     if (!kept()) return;
     described().page = {};
     described().groupOrder.clear();
-    described().page.title = title;
+    described().page.title = translated(title);
 }
 
 void clear() {
@@ -87,7 +173,8 @@ void clear() {
 
 void removeQuantity(std::string_view group, std::string_view name) {
     if (!kept()) return;
-    std::erase_if(described().page.quantities, [&](const DescribedQuantity& q) { return q.group == group && q.name == name; });
+    const std::string_view shownGroup = translated(group);
+    std::erase_if(described().page.quantities, [&](const DescribedQuantity& q) { return q.group == shownGroup && q.name == name; });
 }
 
 void restore(const PageDescription& kept) {
@@ -95,11 +182,14 @@ void restore(const PageDescription& kept) {
 }
 
 void groups(std::vector<std::string> inOrder) {
-    if (kept()) described().groupOrder = std::move(inOrder);
+    if (!kept()) return;
+    for (std::string& g : inOrder) g = translated(g);
+    described().groupOrder = std::move(inOrder);
 }
 
 void quantity(std::string_view group, std::string_view name, std::string_view value, std::string_view unit) {
     if (!kept()) return;
+    group = translated(group);
     auto& quantities = described().page.quantities;
     DescribedQuantity q{std::string(group), std::string(name), std::string(value), std::string(unit)};
     const auto same = std::find_if(quantities.begin(), quantities.end(),
@@ -133,9 +223,9 @@ void formula(std::string_view name, std::string_view spoken) {
     auto& formulas = described().page.formulas;
     const auto same = std::find_if(formulas.begin(), formulas.end(), [&](const DescribedFormula& f) { return f.name == name; });
     if (same != formulas.end()) {
-        same->spoken = spoken;
+        same->spoken = inLanguage(spoken);
     } else {
-        formulas.push_back({std::string(name), std::string(spoken)});
+        formulas.push_back({std::string(name), inLanguage(spoken)});
     }
 }
 
@@ -154,22 +244,26 @@ void removeFormula(std::string_view name) {
 }
 
 void prompt(std::string_view text) {
-    if (kept()) described().page.prompt = text;
+    if (kept()) described().page.prompt = translated(text);
 }
 
 void choices(std::vector<std::string> texts) {
-    if (kept()) described().page.choices = std::move(texts);
+    if (!kept()) return;
+    for (std::string& t : texts) t = translated(t);
+    described().page.choices = std::move(texts);
 }
 
 void keys(std::vector<std::string> entries) {
-    if (kept()) described().page.keys = std::move(entries);
+    if (!kept()) return;
+    for (std::string& e : entries) e = translated(e);
+    described().page.keys = std::move(entries);
 }
 
 const PageDescription& current() { return described().page; }
 
 std::string spokenUnit(std::string_view unit) {
-    for (const Reading& r : kUnits) {
-        if (r.shown == unit) return std::string(r.spoken);
+    for (const UnitWords& u : kUnits) {
+        if (u.shown == unit) return std::string(u.german);
     }
     return std::string(unit);
 }
@@ -187,7 +281,7 @@ std::string spokenName(std::string_view name) {
     const bool letters = std::all_of(index.begin(), index.end(), [](char c) { return isUpper(c) || isLower(c); });
     if (!letters) return std::string(name);  // "U1", "F10"
     if (std::all_of(index.begin(), index.end(), isUpper) || index.size() == 1) return spaced(name);  // "XL", "Xc"
-    static const std::string_view indices[] = {"ges", "eff", "max", "min", "mittel", "ss"};
+    static const std::string_view indices[] = {"ges", "tot", "eff", "max", "min", "mittel", "ss"};
     if (std::find(std::begin(indices), std::end(indices), index) == std::end(indices)) return std::string(name);  // a word
     return std::string(1, name.front()) + ' ' + std::string(index);  // "Iges", "Ueff"
 }
@@ -244,9 +338,9 @@ std::string spokenFormula(std::string_view drawn) {
 }
 
 std::string spoken(const DescribedQuantity& q) {
-    std::string out = spokenName(q.name) + " gleich " + spokenNumber(q.value);
+    std::string out = spokenName(translated(q.name)) + " gleich " + spokenNumber(q.value);
     if (!q.unit.empty()) out += ' ' + spokenUnit(q.unit);
-    return out;
+    return inLanguage(out);
 }
 
 }  // namespace tarnivel::page_description

@@ -5,7 +5,9 @@
 // they are said, its prompt or choice list whole and its keys as the legend names
 // them. The page fills it from its own variables where it draws them; the page text
 // (page_text.h) takes it in place of what it would read from the drawn texts, and
-// keeps only the running text from those.
+// keeps only the running text from those. The pages hand their texts in German; the
+// description keeps them in the chosen language (the catalogue's titles, groups,
+// prompts, choices and keys; the spoken formulas and values word by word).
 #pragma once
 
 #include <string>
@@ -64,6 +66,7 @@ void measured(std::string_view group, std::string_view name, std::string_view va
 void removeQuantity(std::string_view group, std::string_view name);
 // The groups in reading order, where a page draws a later group first.
 void groups(std::vector<std::string> inOrder);
+// spoken: in the German words of the spoken forms ("gleich", "Wurzel aus", "Kiloohm").
 void formula(std::string_view name, std::string_view spoken);
 void removeFormula(std::string_view name);
 // A formula said in place of the drawn texts in rows top ... bottom (pixels): a root
@@ -91,7 +94,7 @@ std::string spokenNumber(std::string_view value);
 // A formula as drawn ("Z²-RL²", "(1.2kΩ)²+(0.5kΩ)² = 1.3kΩ") as it is said: "Z
 // Quadrat minus R L Quadrat".
 std::string spokenFormula(std::string_view drawn);
-// "X L gleich 0,758 Kiloohm".
+// "X L gleich 0,758 Kiloohm"; in English "X L equals 0.758 kilohms".
 std::string spoken(const DescribedQuantity& q);
 // A number with its unit as said, for a formula's spoken form: "0,758 Kiloohm".
 std::string said(std::string_view value, std::string_view unit);

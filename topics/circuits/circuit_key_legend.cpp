@@ -3,6 +3,7 @@
 #include "topics/circuits/circuit_key_legend.h"
 
 #include "platform/access/page_description.h"
+#include "platform/text/catalogue.h"
 #include "platform/page/drawing.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/text_out.h"
@@ -49,10 +50,11 @@ void drawKeyLegend(CircuitTopic topic, CircuitKind active) {
 void describeKeyLegend(CircuitTopic topic, CircuitKind active) {
     const bool rl = active == CircuitKind::RL;
     page_description::keys({"Ändern:", "Schaltung 1 mit Taste 1", "Schaltung 2 mit Taste 2",
-                            std::string(topic == CircuitTopic::Series ? "U ges" : "U") + " ändern mit Pfeil nach unten und Pfeil nach oben",
+                            tr("%s ändern mit Pfeil nach unten und Pfeil nach oben", {translated(topic == CircuitTopic::Series ? "U ges" : "U")}),
                             "f ändern mit Pfeil nach links und Pfeil nach rechts", "R ändern mit F3 und F4",
                             rl ? "L ändern mit F5 und F6" : "C ändern mit F7 und F8", "Text mit F10", "Menü mit Eingabetaste"});
-    page_description::prompt(std::string("Die Tasten ändern ") + circuitGroupName(active) + (rl ? " mit R und L." : " mit R und C."));
+    page_description::prompt(tr(rl ? "Die Tasten ändern %s mit R und L." : "Die Tasten ändern %s mit R und C.",
+                                {translated(circuitGroupName(active))}));
 }
 
 }  // namespace tarnivel::circuits

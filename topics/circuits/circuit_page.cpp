@@ -8,6 +8,7 @@
 #include "platform/access/spoken_text.h"
 #include "platform/keys/keyboard.h"
 #include "platform/page/drawing.h"
+#include "platform/text/catalogue.h"
 #include "platform/text/text_out.h"
 #include "shell/colours.h"
 #include "shell/control_flow.h"
@@ -81,7 +82,7 @@ void drawLegend() {
 }
 
 void describePage(const char* heading) {
-    page_description::newPage(spokenLine(heading));
+    page_description::newPage(spokenLine(translated(heading)));
     page_description::groups({circuitGroupName(CircuitKind::RL), circuitGroupName(CircuitKind::RC)});
 }
 

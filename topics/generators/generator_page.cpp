@@ -81,7 +81,7 @@ void drawPageRegions() {
 }
 
 void drawHeadings(std::string_view title, std::string_view generatorHeading) {
-    page_description::newPage(spokenLine(title));
+    page_description::newPage(spokenLine(translated(title)));
     page_description::keys({"Lauf langsamer mit Pfeil nach links", "Lauf schneller mit Pfeil nach rechts"});
     setColours(inkWhite);
     TextOut(2, 120, inkBlue, 31, 1, title);

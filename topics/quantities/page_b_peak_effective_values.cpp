@@ -215,7 +215,7 @@ void drawPeakValues() {
 
 // What the keys change now.
 void describeActivePart() {
-    page_description::prompt(std::string("Die Tasten ändern ") + (activePart == PeakValuesPart ? kPeakPart : kEffectivePart) + ".");
+    page_description::prompt(tr("Die Tasten ändern %s.", {translated(activePart == PeakValuesPart ? kPeakPart : kEffectivePart)}));
 }
 
 // ---- part 2: effective value ----

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/access/page_description.h"
+#include "platform/text/catalogue.h"
 #include "platform/page/drawing.h"
 #include "platform/keys/input_number.h"
 #include "platform/text/numbers.h"
@@ -97,7 +98,7 @@ void describeSecondSignal(float u2, float phaseU2, float i2, float phaseI2) {
 }
 
 void describeInput(const char* name, const char* unit, const char* range) {
-    page_description::prompt(std::string("Geben Sie ein: ") + name + " in " + unit + ", " + range + ".");
+    page_description::prompt(tr("Geben Sie ein: %s in %s, %s.", {translated(name), translated(unit), translated(range)}));
 }
 
 void drawStartingValues() {
