@@ -101,14 +101,17 @@ TEST(SeriesCircuitsPage, LeavingThePage) {
 }
 
 // Pages 6 and 7: a key that comes while a pass draws or pauses leaves the page no more
-// (only Enter does), at any pace, and the value set before it stays.
-TEST(CircuitPages, AKeyTypedWhileThePageIsBusyKeepsThePage) {
+// (only Enter does); at any pace it is the next key: "2" makes the second circuit the
+// one the arrows change, and the value set before it stays on the first.
+TEST(CircuitPages, AKeyTypedWhileThePageIsBusyIsTheNextKey) {
     for (const char* page : {"6", "7"}) {
         for (const char* wait : {"<wait:1>", "<wait:0.25>", "<wait:0.05>", "<wait:0>"}) {
-            const std::string keys = std::string(page) + " x <Up> " + wait + " x " + wait + " 2";
+            const std::string keys = std::string(page) + " x <Up> " + wait + " x " + wait + " 2" +
+                                     " <wait:1> <Up> <wait:1> <Up> <wait:1> <Up>";
             const ProgramRun run = runTarnivelHeadless(keys);
             EXPECT_EQ(occurrences(run.trace, kMenuTitle), 1) << keys;
             EXPECT_TRUE(run.contains(page == std::string("6") ? "Uges= 101V" : "U = 101V;")) << keys;
+            EXPECT_TRUE(run.contains("103V") && !run.contains("104V")) << keys;
         }
     }
 }

@@ -46,7 +46,9 @@ void delayTicks(int ticks) {
             runtime::sleepUntil(until);
             throughToEnd = throughToEnd && runtime::nowTicks() >= until;
             countPassedBoundaries(i);
-            if (runtime::scriptStepDue()) runtime::pollPoint(runtime::Wait::Tick);  // a timed key comes at once
+            // A timed key comes at once; at the boundary itself it comes at the boundary's
+            // poll point, the one a key pressed in a window comes at.
+            if (runtime::nowTicks() < boundary && runtime::scriptStepDue()) runtime::pollPoint(runtime::Wait::Tick);
         }
         countPassedBoundaries(i);
         runtime::pollPoint(runtime::Wait::Tick);

@@ -39,8 +39,7 @@ constexpr float kResistanceStepOhm = 10;
 constexpr float kLowestResistanceOhm = 500;
 constexpr float kHighestResistanceOhm = 2000;
 
-// The pause after a pass's key; a key that came meanwhile waits in the buffer for the
-// passes after it.
+// The pause after a pass's key; a key that came meanwhile is the next pass's key.
 constexpr float kPauseAfterKeyS = 0.1f;
 
 CircuitValues rlValues = kEntryValues;

@@ -10,7 +10,7 @@ namespace tarnivel::common {
 void runPageLoop(const PageLoop& loop) {
     for (;;) {
         loop.redraw();
-        waitForKey();
+        if (!keyWaiting()) waitForKey();
         loop.actOnKey(readKey());
         loop.bindKeys();
         if (loop.pauseSeconds > 0) delaySeconds(loop.pauseSeconds);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarnivel team
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loop of an interactive page: draw what changes, wait for a key, act on it, record
-// the key handlers, and, on the pages that want it, a pause and an end when another key
-// came meanwhile. Keys trapped from the start do nothing until the first pass records
+// The loop of an interactive page: draw what changes, take the key waiting or wait for
+// one, act on it, record the key handlers, and, on the pages that want it, a pause and an
+// end when another key came meanwhile. Keys trapped from the start do nothing until the first pass records
 // their handlers: a press in the first wait only draws the page again unchanged.
 #pragma once
 
