@@ -24,12 +24,6 @@ namespace tarnivel::bench {
 
 namespace {
 
-// As in pages_bench.cpp, so the two key presses can be set side by side.
-constexpr InteractivePage kPages[] = {
-    {"3a", "3 a x", "<Up> <Down>", 2}, {"5a", "5 a x", "<Up> <Down>", 2},
-    {"6", "6 x", "<Up> <Down>", 2},    {"8", "8 x", "<Up> <Down>", 2},
-};
-
 constexpr int kRunsPerBenchmark = 30;
 
 // What the browser backend does with each change: the JSON for the page's script.
@@ -66,7 +60,7 @@ void buildText(benchmark::State& state, const InteractivePage& page, bool descri
 }
 
 const bool kRegistered = [] {
-    for (const InteractivePage& page : kPages) {
+    for (const InteractivePage& page : kSampledPages) {
         for (const bool described : {true, false}) {
             const std::string model = described ? "" : "guessed/";
             for (const bool afterTheFrame : {true, false}) {

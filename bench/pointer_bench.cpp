@@ -21,12 +21,6 @@ namespace tarnivel::bench {
 
 namespace {
 
-// As in pages_bench.cpp, so the key presses can be set side by side.
-constexpr InteractivePage kPages[] = {
-    {"3a", "3 a x", "<Up> <Down>", 2}, {"5a", "5 a x", "<Up> <Down>", 2},
-    {"6", "6 x", "<Up> <Down>", 2},    {"8", "8 x", "<Up> <Down>", 2},
-};
-
 constexpr int kRunsPerBenchmark = 30;
 
 struct Pressing {
@@ -57,7 +51,7 @@ void findKey(benchmark::State& state, const Pressing& press, bool pageChanged) {
 }
 
 const bool kRegistered = [] {
-    for (const InteractivePage& page : kPages) {
+    for (const InteractivePage& page : kSampledPages) {
         benchmark::RegisterBenchmark((std::string("pointer/key_press/") + page.name).c_str(), keyPressFollowed, page)
             ->UseManualTime()
             ->Iterations(kRunsPerBenchmark)

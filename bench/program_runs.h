@@ -49,6 +49,13 @@ struct InteractivePage {
     int keysPerRound;
 };
 
+// Four of the interactive pages (a few texts, many, the most), as key_press/ measures
+// them, for benchmarks whose cost is set beside a key press.
+inline constexpr InteractivePage kSampledPages[] = {
+    {"3a", "3 a x", "<Up> <Down>", 2}, {"5a", "5 a x", "<Up> <Down>", 2},
+    {"6", "6 x", "<Up> <Down>", 2},    {"8", "8 x", "<Up> <Down>", 2},
+};
+
 // The rounds of keys pressed per measured run: enough that the run's start-up, taken
 // away, hardly matters.
 constexpr int kKeyRounds = 20;
