@@ -130,18 +130,18 @@ std::string tr(std::string_view germanMessage, std::initializer_list<std::string
             continue;
         }
         std::size_t index = next++;
-        std::size_t spec = k + 1;
-        if (const std::size_t dollar = message.find('$', spec); dollar != std::string_view::npos) {
+        std::size_t conversion = k + 1;
+        if (const std::size_t dollar = message.find('$', conversion); dollar != std::string_view::npos) {
             std::size_t number = 0;
-            const auto [end, ec] = std::from_chars(message.data() + spec, message.data() + dollar, number);
+            const auto [end, ec] = std::from_chars(message.data() + conversion, message.data() + dollar, number);
             if (ec == std::errc{} && end == message.data() + dollar && number >= 1) {
                 index = number - 1;
-                spec = dollar + 1;
+                conversion = dollar + 1;
             }
         }
-        if (spec < message.size() && message[spec] == 's' && index < values.size()) {
+        if (conversion < message.size() && message[conversion] == 's' && index < values.size()) {
             out += values.begin()[index];
-            k = spec;
+            k = conversion;
         } else {
             out += message[k];
         }
