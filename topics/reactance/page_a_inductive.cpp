@@ -92,11 +92,7 @@ void describeValues(const std::string& uText, const std::string& iText, const st
                     const std::string& lText) {
     namespace d = page_description;
     const SignalAdjustment& s = adjustment;
-    d::quantity("", "UL", uText, "V");
-    d::quantity("", "phi(UL)", numberToText(s.phaseU), "°");
-    d::quantity("", "IL", iText, "mA");
-    d::quantity("", "phi(IL)", numberToText(s.phaseI), "°");
-    d::quantity("", "f", fText, "kHz");
+    describeReactSignal("L", uText, iText, fText);
     d::measured("", "L", lText);
     d::quantity("", "XL", xText, "kΩ");
     const std::string x = d::said(xText, "kΩ");

@@ -95,11 +95,7 @@ void describeValues(const std::string& uText, const std::string& iText, const st
                     const std::string& cText) {
     namespace d = page_description;
     const SignalAdjustment& s = adjustment;
-    d::quantity("", "UC", uText, "V");
-    d::quantity("", "phi(UC)", numberToText(s.phaseU), "°");
-    d::quantity("", "IC", iText, "mA");
-    d::quantity("", "phi(IC)", numberToText(s.phaseI), "°");
-    d::quantity("", "f", fText, "kHz");
+    describeReactSignal("C", uText, iText, fText);
     d::measured("", "C", cText);
     d::quantity("", "XC", xText, "kΩ");
     const std::string x = d::said(xText, "kΩ");

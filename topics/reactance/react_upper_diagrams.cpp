@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/access/page_description.h"
 #include "platform/page/drawing.h"
 #include "platform/text/glyphs.h"
 #include "platform/text/numbers.h"
@@ -93,6 +94,16 @@ void drawReactCurves() {
         setPoint(x, 120 - s.amplitudeI * std::sin((2 * k * pi / 360) * (s.phaseI / k + t)), inkRed);
         setPoint(x, 120 - s.amplitudeU * std::sin((2 * k * pi / 360) * (s.phaseU / k + t)), inkBlue);
     }
+}
+
+void describeReactSignal(std::string_view component, const std::string& uText, const std::string& iText,
+                         const std::string& fText) {
+    const std::string u = "U" + std::string(component), i = "I" + std::string(component);
+    page_description::quantity("", u, uText, "V");
+    page_description::quantity("", "phi(" + u + ")", numberToText(adjustment.phaseU), "°");
+    page_description::quantity("", i, iText, "mA");
+    page_description::quantity("", "phi(" + i + ")", numberToText(adjustment.phaseI), "°");
+    page_description::quantity("", "f", fText, "kHz");
 }
 
 }  // namespace tarnivel::reactance

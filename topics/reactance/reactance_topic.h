@@ -97,6 +97,10 @@ float drawReactPhasors(int reactanceColour);
 // page gives them: placed together inside the phasor panel, beside their phasors.
 void drawReactPhasorLabels(std::vector<common::PhasorLabel> labels, float reactanceLength);
 void drawReactCurves();
+// For a screen reader: the signal's voltage and current at the component (named U and I
+// with its letter, "L" or "C", each with its phase) and the frequency, as drawn.
+void describeReactSignal(std::string_view component, const std::string& uText, const std::string& iText,
+                         const std::string& fText);
 
 // The pages.
 [[noreturn]] void runInductivePage();
